@@ -1,0 +1,41 @@
+#include "app/program.h"
+#include "common/fonts.h"
+#include "common/notifier.h"
+#include "common/random_source.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <cstdio>
+
+namespace {
+
+// Qt aborts with a core dump when it finds no display; say why instead.
+bool displayMissing()
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return false;
+    return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (displayMissing()) {
+        std::fputs("vemsa: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                   "to run it without a desktop, start it under Xvfb: xvfb-run -a scripts/run\n",
+            stderr);
+        return 1;
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vemsa"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/vemsa.svg")));
+    registerFontSubstitutes();
+
+    MessageBoxNotifier notifier;
+    ClockRandomSource random;
+    Program program(notifier, random);
+    QObject::connect(&program, &Program::ended, &application, &QApplication::quit, Qt::QueuedConnection);
+    program.start();
+    return QApplication::exec();
+}

@@ -1,0 +1,14 @@
+# Fails when a C++ file of the project differs from what .clang-format asks for.
+find_program(CLANG_FORMAT NAMES clang-format clang-format-14 REQUIRED)
+file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
+    ${SOURCE_DIR}/app/*.cpp ${SOURCE_DIR}/app/*.h
+    ${SOURCE_DIR}/common/*.cpp ${SOURCE_DIR}/common/*.h
+    ${SOURCE_DIR}/exercises/*.cpp ${SOURCE_DIR}/exercises/*.h
+    ${SOURCE_DIR}/tests/*.cpp ${SOURCE_DIR}/tests/*.h
+    ${SOURCE_DIR}/bench/*.cpp ${SOURCE_DIR}/bench/*.h)
+execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${sources}
+    WORKING_DIRECTORY ${SOURCE_DIR}
+    RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "Unformatted code: run clang-format -i on the files above")
+endif()

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// Helpers that let a window build each control in one line from its design:
+// name, rectangle (see twips.h), caption and look.
+
+// Names a control after its designer name and puts it at its place.
+template <class Control> Control* place(Control* control, const char* name, const QRect& rect)
+{
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(rect);
+    return control;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QRect& rect, const QString& caption, const QFont& font);
+QPushButton* makeButton(
+    QWidget* parent, const char* name, const QRect& rect, const QString& caption, const QFont& font);
+
+// Give a control its text colour and its background colour. Windows, panels and
+// boxes paint the background; labels stay transparent.
+void setTextColour(QWidget* control, const QColor& text);
+void setBackColour(QWidget* control, const QColor& back);

@@ -1,0 +1,60 @@
+#include "common/design_label.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+DesignLabel::DesignLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent)
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+namespace {
+
+QString withoutTrailingSpaces(QString text)
+{
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+
+}  // namespace
+
+QStringList DesignLabel::wrappedLines() const
+{
+    const QFontMetricsF metrics(font());
+    const qreal width = contentsRect().width();
+    QStringList lines;
+    for (const QString& paragraph : text().split(QLatin1Char('\n'))) {
+        qsizetype start = 0;  // where the line being filled begins
+        qsizetype lastSpace = -1;  // the last place where that line may break
+        for (qsizetype i = 0; i <= paragraph.size(); ++i) {
+            if (i < paragraph.size() && paragraph[i] != QLatin1Char(' '))
+                continue;
+            const QString candidate = withoutTrailingSpaces(paragraph.mid(start, i - start));
+            if (lastSpace > start && metrics.horizontalAdvance(candidate) > width) {
+                lines << withoutTrailingSpaces(paragraph.mid(start, lastSpace - start));
+                // The spaces at a break belong to neither line.
+                start = lastSpace;
+                while (start < paragraph.size() && paragraph[start] == QLatin1Char(' '))
+                    ++start;
+            }
+            lastSpace = i;
+        }
+        lines << withoutTrailingSpaces(paragraph.mid(start));
+    }
+    return lines;
+}
+
+void DesignLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    const QFontMetricsF metrics(font());
+    QRectF line(contentsRect());
+    line.setHeight(metrics.height());
+    const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
+    for (const QString& text : wrappedLines()) {
+        painter.drawText(line, int(horizontal | Qt::AlignTop), text);
+        line.translate(0, metrics.lineSpacing());
+    }
+}

@@ -1,0 +1,22 @@
+#include "common/fonts.h"
+
+#include <QStringList>
+
+QFont designFont(const QString& face, qreal pointSize, FontStyle style)
+{
+    QFont font(face);
+    font.setPointSizeF(pointSize);
+    font.setBold(style == FontStyle::Bold || style == FontStyle::BoldItalic);
+    font.setItalic(style == FontStyle::Italic || style == FontStyle::BoldItalic);
+    return font;
+}
+
+void registerFontSubstitutes()
+{
+    const QStringList sans { QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") };
+    const QStringList serif { QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif") };
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
+    QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
+    QFont::insertSubstitutions(QStringLiteral("MS Serif"), serif);
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), serif);
+}

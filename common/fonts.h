@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QFont>
+
+enum class FontStyle { Regular, Bold, Italic, BoldItalic };
+
+// A control's font by the face and point size of its design, for example
+// designFont("MS Sans Serif", 8.25, FontStyle::Bold).
+QFont designFont(const QString& face, qreal pointSize, FontStyle style = FontStyle::Regular);
+
+// Maps the design faces to metric-compatible faces where the system lacks them.
+// Runs once at start-up, before the first window is built.
+void registerFontSubstitutes();

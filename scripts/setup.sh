@@ -1,0 +1,35 @@
+# Sourced by scripts/run and scripts/test: installs the Debian packages that are
+# missing, then configures and builds the program in build/. Quick when
+# everything is already in place.
+
+project_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build_dir="$project_dir/build"
+
+# What building and running the program needs.
+build_packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6
+    fonts-liberation2 fonts-dejavu-core)
+# What the test suite needs besides: the code-style check, and a real X server
+# with a window manager and the accessibility bus for the end-to-end tests.
+test_packages=(clang-format xvfb xauth openbox xdotool x11-utils dbus-x11 at-spi2-core python3-pyatspi
+    imagemagick)
+
+install_missing_packages() {
+    local missing=() package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing ${missing[*]}" >&2
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}" >&2
+}
+
+configure_and_build() {
+    if [ ! -f "$build_dir/CMakeCache.txt" ]; then
+        cmake -S "$project_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEMSA_WERROR=ON >&2
+    fi
+    cmake --build "$build_dir" >&2
+}

@@ -1,0 +1,83 @@
+#include "common/program_state.h"
+#include "common/twips.h"
+
+#include <QTest>
+
+class TestProgramState : public QObject {
+    Q_OBJECT
+private slots:
+    void startsEmpty();
+    void initMessagesFillsTexts_data();
+    void initMessagesFillsTexts();
+    void initMessagesRestoresChangedTexts();
+    void twipsToLogicalPixels_data();
+    void twipsToLogicalPixels();
+};
+
+void TestProgramState::startsEmpty()
+{
+    const ProgramState state;
+    QCOMPARE(state.exerciseNo, 0);
+    QCOMPARE(state.aboutShown, 0);
+    QVERIFY(state.appTitle.isEmpty());
+    QVERIFY(state.msgWrong.isEmpty());
+}
+
+void TestProgramState::initMessagesFillsTexts_data()
+{
+    QTest::addColumn<QString ProgramState::*>("field");
+    QTest::addColumn<QString>("expected");
+    QTest::addRow("msgWrong") << &ProgramState::msgWrong
+                              << "Sorry, it's wrong. Try again. Pay attention to the spelling too.";
+    QTest::addRow("appTitle") << &ProgramState::appTitle << "  Vemsa!";
+    QTest::addRow("msgCapital") << &ProgramState::msgCapital << "Attention to capital letters!";
+    QTest::addRow("msgFullStop") << &ProgramState::msgFullStop
+                                 << "Don't forget to use a full stop at the end of the sentence.";
+}
+
+void TestProgramState::initMessagesFillsTexts()
+{
+    QFETCH(QString ProgramState::*, field);
+    QFETCH(QString, expected);
+    ProgramState state;
+    initMessages(state);
+    QCOMPARE(state.*field, expected);
+}
+
+void TestProgramState::initMessagesRestoresChangedTexts()
+{
+    ProgramState state;
+    state.exerciseNo = 3;
+    state.aboutShown = 1;
+    initMessages(state);
+    state.msgWrong = "It's wrong. Try again. Pay attention to the spelling too.";
+    state.appTitle += " --- 10. lecke";
+    initMessages(state);
+    QCOMPARE(state.msgWrong, "Sorry, it's wrong. Try again. Pay attention to the spelling too.");
+    QCOMPARE(state.appTitle, "  Vemsa!");
+    QCOMPARE(state.exerciseNo, 3);
+    QCOMPARE(state.aboutShown, 1);
+}
+
+void TestProgramState::twipsToLogicalPixels_data()
+{
+    QTest::addColumn<int>("twips");
+    QTest::addColumn<int>("pixels");
+    QTest::addRow("zero") << 0 << 0;
+    QTest::addRow("just below half a pixel") << 7 << 0;
+    QTest::addRow("half a pixel rounds up") << 8 << 1;
+    QTest::addRow("whole pixels") << 5985 << 399;
+    QTest::addRow("rounded") << 6915 << 461;
+    QTest::addRow("odd size") << 1215 << 81;
+}
+
+void TestProgramState::twipsToLogicalPixels()
+{
+    QFETCH(int, twips);
+    QFETCH(int, pixels);
+    QCOMPARE(twipsToPixels(twips), pixels);
+    QCOMPARE(::twips(twips, 0, twips, 15), QRect(pixels, 0, pixels, 1));
+}
+
+QTEST_APPLESS_MAIN(TestProgramState)
+#include "tst_program_state.moc"

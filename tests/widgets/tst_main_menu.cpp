@@ -1,0 +1,176 @@
+#include "app/about_window.h"
+#include "app/background_window.h"
+#include "app/main_menu.h"
+#include "common/animated_button.h"
+#include "program_fixture.h"
+#include "windows.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestMainMenu : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void loadFillsTitleAndTexts();
+    void loadShowsBackgroundMaximised();
+    void menuIsCentredAndTopmost();
+    void titleCarriesTheLessonOnceAfterManyLoads();
+    void exerciseButtonsSetTheExercise_data();
+    void exerciseButtonsSetTheExercise();
+    void endClosesEveryWindowAndEndsTheRun();
+    void endByAccessKey();
+    void aboutItemOpensAboutWithoutBlocking();
+    void closeBoxLeavesBackgroundAndRun();
+    void exerciseButtonsPlayTheirPictures();
+    void shownControlsLieInsideTheWindow();
+
+private:
+    std::unique_ptr<ProgramFixture> f;
+    MainMenu* menu() const { return f->program->mainMenu(); }
+    void reopenMenu();
+};
+
+void TestMainMenu::init()
+{
+    f = std::make_unique<ProgramFixture>();
+    f->program->start();
+    f->program->aboutWindow()->timer1Tick();
+    QTRY_VERIFY(!f->program->aboutWindow());
+    QVERIFY(menu());
+}
+
+void TestMainMenu::cleanup()
+{
+    f.reset();
+}
+
+void TestMainMenu::reopenMenu()
+{
+    menu()->close();
+    QTRY_VERIFY(!menu());
+    f->program->showMenu();
+}
+
+void TestMainMenu::loadFillsTitleAndTexts()
+{
+    QCOMPARE(menu()->windowTitle(), "  Vemsa! --- 10. lecke");
+    QCOMPARE(f->state().appTitle, "  Vemsa! --- 10. lecke");
+    QCOMPARE(f->state().msgWrong, "Sorry, it's wrong. Try again. Pay attention to the spelling too.");
+    QVERIFY(!f->state().msgCapital.isEmpty());
+    QVERIFY(!f->state().msgFullStop.isEmpty());
+}
+
+void TestMainMenu::loadShowsBackgroundMaximised()
+{
+    BackgroundWindow* background = f->program->backgroundWindow();
+    QVERIFY(background && background->isVisible());
+    QCOMPARE(background->windowTitle(), "   V E M S A  !");
+    QVERIFY(background->isMaximized());
+    QCOMPARE(background->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
+}
+
+void TestMainMenu::menuIsCentredAndTopmost()
+{
+    QVERIFY(menu()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(centredOnScreen(menu()));
+}
+
+void TestMainMenu::titleCarriesTheLessonOnceAfterManyLoads()
+{
+    for (int i = 0; i < 20; ++i)
+        reopenMenu();
+    QCOMPARE(menu()->windowTitle(), "  Vemsa! --- 10. lecke");
+    QCOMPARE(f->state().appTitle, "  Vemsa! --- 10. lecke");
+}
+
+void TestMainMenu::exerciseButtonsSetTheExercise_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("exerciseNo");
+    QTest::addRow("1") << "AniButton1"
+                       << "&1" << 1;
+    QTest::addRow("2") << "AniPushButton1"
+                       << "&2" << 2;
+    QTest::addRow("3") << "AniButton4"
+                       << "&3" << 3;
+    QTest::addRow("5") << "AniPushButton3"
+                       << "&5" << 5;
+}
+
+void TestMainMenu::exerciseButtonsSetTheExercise()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, caption);
+    QFETCH(int, exerciseNo);
+    auto* control = menu()->findChild<AnimatedButton*>(button);
+    QVERIFY(control);
+    QCOMPARE(control->text(), caption);
+    QTest::mouseClick(control, Qt::LeftButton);
+    QCOMPARE(f->state().exerciseNo, exerciseNo);
+    reopenMenu();
+    QCOMPARE(f->state().exerciseNo, exerciseNo);
+}
+
+void TestMainMenu::endClosesEveryWindowAndEndsTheRun()
+{
+    f->program->openAboutFromMenu();
+    QSignalSpy ended(f->program.get(), &Program::ended);
+    QTest::mouseClick(menu()->Command1, Qt::LeftButton);
+    QCOMPARE(ended.size(), 1);
+    QTRY_VERIFY(!f->program->mainMenu() && !f->program->backgroundWindow() && !f->program->aboutWindow());
+}
+
+void TestMainMenu::endByAccessKey()
+{
+    QCOMPARE(menu()->Command1->text(), "&End");
+    QSignalSpy ended(f->program.get(), &Program::ended);
+    menu()->activateWindow();
+    QTest::keyClick(menu(), Qt::Key_E, Qt::AltModifier);
+    QTRY_COMPARE(ended.size(), 1);
+}
+
+void TestMainMenu::aboutItemOpensAboutWithoutBlocking()
+{
+    QCOMPARE(menu()->mnuHelp->title(), "&Help");
+    QCOMPARE(menu()->mnuabout->text(), "&About...");
+    menu()->mnuabout->trigger();
+    AboutWindow* about = f->program->aboutWindow();
+    QVERIFY(about && about->isVisible());
+    QVERIFY(about->Command1->isVisible());
+    QVERIFY(!QApplication::activeModalWidget());
+    // Choosing an exercise while the About window is open leaves it open.
+    QTest::mouseClick(menu()->AniButton1, Qt::LeftButton);
+    QVERIFY(f->program->aboutWindow());
+}
+
+void TestMainMenu::closeBoxLeavesBackgroundAndRun()
+{
+    QSignalSpy ended(f->program.get(), &Program::ended);
+    menu()->close();
+    QTRY_VERIFY(!menu());
+    QVERIFY(f->program->backgroundWindow()->isVisible());
+    QCOMPARE(ended.size(), 0);
+}
+
+void TestMainMenu::exerciseButtonsPlayTheirPictures()
+{
+    QVERIFY(QTest::qWaitForWindowExposed(menu()));
+    const std::size_t first = menu()->AniButton1->currentFrame();
+    QTRY_VERIFY(menu()->AniButton1->currentFrame() != first);
+}
+
+void TestMainMenu::shownControlsLieInsideTheWindow()
+{
+    QVERIFY(QTest::qWaitForWindowExposed(menu()));
+    QCOMPARE(controlsOutsideClient(menu()), QStringList());
+}
+
+QTEST_MAIN(TestMainMenu)
+#include "tst_main_menu.moc"

@@ -1,0 +1,135 @@
+#include "app/about_window.h"
+#include "app/background_window.h"
+#include "app/main_menu.h"
+#include "program_fixture.h"
+#include "windows.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
+
+namespace {
+
+// Records the order in which the program's windows are shown and closed.
+class WindowEventLog : public QObject {
+public:
+    WindowEventLog() { qApp->installEventFilter(this); }
+    ~WindowEventLog() override { qApp->removeEventFilter(this); }
+    QStringList events;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (widget && widget->isWindow() && !widget->objectName().isEmpty()) {
+            if (event->type() == QEvent::Show)
+                events << "show " + widget->objectName();
+            else if (event->type() == QEvent::Close)
+                events << "close " + widget->objectName();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void splashOpensInStartupForm();
+    void timer1OpensBackgroundAndMenuThenClosesSplash();
+    void realTimerEndsTheSplash();
+    void windowManagerCannotCloseTheSplash();
+    void timer1WaitsForTheInformationMessage();
+};
+
+void TestStartup::splashOpensInStartupForm()
+{
+    ProgramFixture f;
+    f.program->start();
+    AboutWindow* about = f.program->aboutWindow();
+    QVERIFY(about);
+    QVERIFY(about->isVisible());
+    QCOMPARE(about->windowTitle(), "  About Vemsa!");
+    QCOMPARE(about->cursor().shape(), Qt::WaitCursor);
+    QVERIFY(!about->Command1->isVisible());
+    QVERIFY(about->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    QVERIFY(!about->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(centredOnScreen(about));
+    QVERIFY(about->Timer1->isActive());
+    QCOMPARE(about->Timer1->interval(), 800);
+    QVERIFY(about->Timer2->isActive());
+    QCOMPARE(about->Timer2->interval(), 700);
+    QCOMPARE(about->Image1->picture(), about->Image3->picture());
+    QVERIFY(!f.program->mainMenu());
+    QVERIFY(!f.program->backgroundWindow());
+    QCOMPARE(f.state().aboutShown, 0);
+    QVERIFY(f.state().appTitle.isEmpty());
+}
+
+void TestStartup::timer1OpensBackgroundAndMenuThenClosesSplash()
+{
+    ProgramFixture f;
+    f.program->start();
+    WindowEventLog log;
+    f.program->aboutWindow()->timer1Tick();
+    QCOMPARE(log.events, QStringList({ "show hatter", "show alap", "close sobre" }));
+    QTRY_VERIFY(!f.program->aboutWindow());
+    QCOMPARE(f.state().aboutShown, 1);
+    QVERIFY(f.program->mainMenu()->isVisible());
+    QVERIFY(f.program->backgroundWindow()->isVisible());
+    QVERIFY(f.notifier.messages.isEmpty());
+}
+
+void TestStartup::realTimerEndsTheSplash()
+{
+    ProgramFixture f;
+    f.program->start();
+    QTRY_VERIFY_WITH_TIMEOUT(!f.program->aboutWindow(), 10000);
+    QVERIFY(f.program->mainMenu());
+    QCOMPARE(f.program->mainMenu()->windowTitle(), "  Vemsa! --- 10. lecke");
+}
+
+void TestStartup::windowManagerCannotCloseTheSplash()
+{
+    ProgramFixture f;
+    f.program->start();
+    AboutWindow* about = f.program->aboutWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    // A close request from outside the program, as the window manager sends it.
+    QCloseEvent request;
+    QSpontaneKeyEvent::setSpontaneous(&request);
+    qApp->notify(about, &request);
+    QVERIFY(!request.isAccepted());
+    QVERIFY(about->isVisible());
+    QCOMPARE(f.state().aboutShown, 0);
+    QVERIFY(about->Timer1->isActive());
+}
+
+// The splash closes once the learner has dismissed the information message
+// that was opened during the first 800 ms.
+void TestStartup::timer1WaitsForTheInformationMessage()
+{
+    ProgramFixture f;
+    f.program->start();
+    QPointer<AboutWindow> about = f.program->aboutWindow();
+    bool openWhileShown = false;
+    f.notifier.whileShown = [&] {
+        about->timer1Tick();
+        QCoreApplication::processEvents();
+        openWhileShown = about && about->isVisible() && !f.program->mainMenu();
+    };
+    about->image2Click();
+    QVERIFY(openWhileShown);
+    QVERIFY(f.program->mainMenu());
+    QTRY_VERIFY(!about);
+    QCOMPARE(f.state().aboutShown, 1);
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
