@@ -1,0 +1,135 @@
+#!/usr/bin/python3
+"""Start-up of Vemsa through its real windows: the splash opens centred and topmost,
+about 800 ms later it gives way to the maximised background and the centred main
+menu kept above it, and Alt+E ends the program with exit status 0.
+
+    /usr/bin/python3 tests/e2e/test_startup.py --program build/vemsa
+"""
+
+import time
+
+import harness as h
+from harness import check, wait_until
+
+CENTRE_TOLERANCE = 40   # px, allows for the window manager's frame
+MIN_SPLASH_TIME = 0.7   # s from launch; the splash is meant to stay about 800 ms
+MENU_BUTTONS = ("1", "2", "3", "5", "End")
+
+
+def step(text):
+    print(f"- {text}", flush=True)
+
+
+def assert_centred(s, wid, title):
+    screen = s.screen_rect()
+    last = []
+
+    def centred():
+        if not s.x_windows(title):
+            raise h.HarnessError(f"{title!r} closed before it was centred; last geometry {last}")
+        last[:] = [s.frame_geometry(wid)]
+        return last[0].centre_distance(screen) <= CENTRE_TOLERANCE
+    wait_until(centred, 5, lambda: f"{title!r} centred on the {screen.width}x{screen.height} screen "
+               f"(last geometry {last}, tolerance {CENTRE_TOLERANCE} px)")
+    step(f"  {title!r} frame at {last[0]}, centre {last[0].centre} vs screen {screen.centre}")
+
+
+def check_splash_appears(s):
+    step(f"splash {h.SPLASH_TITLE!r} appears")
+    return s.x_window(h.SPLASH_TITLE, timeout=10)
+
+
+def check_splash_centred(s, splash):
+    step("splash is centred on the screen")
+    assert_centred(s, splash, h.SPLASH_TITLE)
+
+
+def check_splash_topmost(s, splash):
+    step("splash is topmost (_NET_WM_STATE_ABOVE)")
+    state = s.net_wm_state(splash)
+    check("_NET_WM_STATE_ABOVE" in state or not s.x_windows(h.SPLASH_TITLE),
+          f"splash is not kept above other windows; _NET_WM_STATE = {sorted(state)}")
+
+
+def check_splash_closes(s):
+    step("splash closes by itself after about 800 ms")
+    s.wait_x_gone(h.SPLASH_TITLE, timeout=10)
+    shown_for = time.monotonic() - s.started_at
+    step(f"  splash gone {shown_for:.2f}s after launch")
+    check(shown_for >= MIN_SPLASH_TIME,
+          f"splash closed only {shown_for:.2f}s after launch (expected about 0.8 s)")
+
+
+def check_background_maximised(s):
+    step(f"background {h.BACKGROUND_TITLE!r} is maximised")
+    wid = s.x_window(h.BACKGROUND_TITLE, timeout=10)
+    screen = s.screen_rect()
+    wanted = {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}
+
+    def maximised():
+        g = s.geometry(wid)
+        big = g.width >= screen.width - 40 and g.height >= screen.height - 80
+        return wanted <= s.net_wm_state(wid) or big
+    wait_until(maximised, 5, lambda: f"background maximised (state {sorted(s.net_wm_state(wid))}, "
+               f"geometry {s.geometry(wid)})")
+    step(f"  state {sorted(s.net_wm_state(wid))}, geometry {s.geometry(wid)}")
+    return wid
+
+
+def check_menu_centred(s):
+    step(f"main menu {h.MENU_TITLE!r} is centred on the screen")
+    wid = s.x_window(h.MENU_TITLE, timeout=10)
+    assert_centred(s, wid, h.MENU_TITLE)
+    return wid
+
+
+def check_menu_above_background(s, menu, background):
+    step("main menu is kept above the background (_NET_WM_STATE_ABOVE, stacking order)")
+    wait_until(lambda: s.is_above(menu, background), 5,
+               lambda: f"menu above background in _NET_CLIENT_LIST_STACKING {s.stacking()}")
+    state = s.net_wm_state(menu)
+    check("_NET_WM_STATE_ABOVE" in state,
+          f"main menu is not topmost; _NET_WM_STATE = {sorted(state)}")
+
+
+def check_menu_buttons(s):
+    step(f"main menu shows buttons {', '.join(MENU_BUTTONS)}")
+    menu = s.find_window(h.MENU_TITLE)
+    for name in MENU_BUTTONS:
+        button = s.find_control(menu, "push button", name, showing_only=True)
+        check(h.is_enabled(button), f"button {name!r} is disabled")
+
+
+def check_no_splash(s):
+    step("no splash any more")
+    check(not s.x_windows(h.SPLASH_TITLE), "the splash window is still mapped")
+    titles = s.window_titles()
+    check(h.SPLASH_TITLE not in titles, f"the splash is still showing; windows: {titles}")
+
+
+def check_alt_e_ends(s, menu):
+    step("Alt+E ends the program with exit status 0")
+    if not s.wait_active(menu, timeout=5):
+        step(f"  note: main menu was not the active window (active: {s.active_window()}); activating it")
+    s.key("alt+e", window=menu)
+    status = s.wait_exit(timeout=10)
+    check(status == 0, f"program exited with status {status}\n{s.program_output()}")
+
+
+def main():
+    args = h.parse_args(__doc__)
+    with h.Session(args.program) as s:
+        splash = check_splash_appears(s)
+        check_splash_centred(s, splash)
+        check_splash_topmost(s, splash)
+        check_splash_closes(s)
+        background = check_background_maximised(s)
+        menu = check_menu_centred(s)
+        check_menu_above_background(s, menu, background)
+        check_menu_buttons(s)
+        check_no_splash(s)
+        check_alt_e_ends(s, menu)
+
+
+if __name__ == "__main__":
+    h.run_main(main)
