@@ -17,7 +17,7 @@ class AboutWindow : public Form {
 public:
     AboutWindow(ProgramState& state, Notifier& notifier);
 
-    void load();
+    void load() override;
     // The form the menu's "&About..." gives: arrow pointer, "&OK" shown, no start-up timer.
     void applyMenuForm();
 

@@ -44,16 +44,16 @@ MainMenu::MainMenu(ProgramState& state)
     setTextColour(Panel3D1, QColor(0x00, 0x80, 0x80));
     setBackColour(Panel3D1, QColor(0xC0, 0xC0, 0xC0));
 
-    AniButton1 = exerciseButton("AniButton1", twips(240, 1560, 1215, 510), QStringLiteral("&1"), 1);
+    AniButton1 = exerciseButton("AniButton1", twips(240, 1560, 1215, 510), QStringLiteral("&1"));
     Label1 = makeLabel(client(), "Label1", twips(1680, 1560, 3855, 495),
         QStringLiteral("Write the \"-hat/-het\" modal form of the verbs."), descriptionFont());
-    AniPushButton1 = exerciseButton("AniPushButton1", twips(240, 2160, 1215, 510), QStringLiteral("&2"), 2);
+    AniPushButton1 = exerciseButton("AniPushButton1", twips(240, 2160, 1215, 510), QStringLiteral("&2"));
     Label3 = makeLabel(client(), "Label3", twips(1680, 2160, 3855, 495),
         QStringLiteral("Answer the qustions according to the signs. (-hat/-het)"), descriptionFont());
-    AniButton4 = exerciseButton("AniButton4", twips(240, 2760, 1215, 510), QStringLiteral("&3"), 3);
+    AniButton4 = exerciseButton("AniButton4", twips(240, 2760, 1215, 510), QStringLiteral("&3"));
     Label4 = makeLabel(client(), "Label4", twips(1680, 2880, 3855, 495),
         QStringLiteral("Put in the missing word or suffix."), descriptionFont());
-    AniPushButton3 = exerciseButton("AniPushButton3", twips(240, 3360, 1215, 510), QStringLiteral("&5"), 5);
+    AniPushButton3 = exerciseButton("AniPushButton3", twips(240, 3360, 1215, 510), QStringLiteral("&5"));
     Label6 = makeLabel(client(), "Label6", twips(1680, 3480, 4215, 375),
         QStringLiteral("Put in the missing words and suffixis."), descriptionFont());
     Command1 = makeButton(client(), "Command1", twips(2040, 5880, 1215, 495), QStringLiteral("&End"),
@@ -69,13 +69,12 @@ MainMenu::MainMenu(ProgramState& state)
     finishDesign();
 }
 
-AnimatedButton* MainMenu::exerciseButton(const char* name, const QRect& rect, const QString& caption, int exerciseNo)
+AnimatedButton* MainMenu::exerciseButton(const char* name, const QRect& rect, const QString& caption)
 {
     auto* button = new AnimatedButton(client(), name, rect, caption, buttonFrames());
     button->setFont(designFont(QStringLiteral("MS Sans Serif"), 13.5, FontStyle::Bold));
     setTextColour(button, QApplication::palette().color(QPalette::Text));
     setBackColour(button, QColor(0xE0, 0xE0, 0xE0));
-    connect(button, &QPushButton::clicked, this, [this, exerciseNo] { emit exerciseChosen(exerciseNo); });
     return button;
 }
 

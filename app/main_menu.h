@@ -10,14 +10,14 @@ class QMenu;
 class QPushButton;
 struct ProgramState;
 
-// The main menu "alap": one button for each exercise, "&End", and the About box
-// under "&Help".
+// The main menu "alap": one button for each exercise (the program object wires
+// them to their exercise windows), "&End", and the About box under "&Help".
 class MainMenu : public Form {
     Q_OBJECT
 public:
     explicit MainMenu(ProgramState& state);
 
-    void load();
+    void load() override;
 
     BevelPanel* Panel3D1;
     AnimatedButton* AniButton1;
@@ -34,12 +34,11 @@ public:
 
 signals:
     void backgroundRequested();
-    void exerciseChosen(int exerciseNo);
     void aboutRequested();
     void endRequested();
 
 private:
-    AnimatedButton* exerciseButton(const char* name, const QRect& rect, const QString& caption, int exerciseNo);
+    AnimatedButton* exerciseButton(const char* name, const QRect& rect, const QString& caption);
 
     ProgramState& state_;
 };

@@ -3,6 +3,9 @@
 #include "app/about_window.h"
 #include "app/background_window.h"
 #include "app/main_menu.h"
+#include "exercises/modal_form/modal_form_window.h"
+
+#include <QPushButton>
 
 Program::Program(Notifier& notifier, RandomSource& random) : notifier_(notifier), random_(random)
 {
@@ -11,23 +14,44 @@ Program::Program(Notifier& notifier, RandomSource& random) : notifier_(notifier)
 Program::~Program()
 {
     delete about_;
-    delete menu_;
+    for (QPointer<Form>& window : windows_)
+        delete window;
     delete background_;
 }
 
+namespace {
+
+// A closed window is gone even while Qt has yet to delete it.
+template <class Window> Window* openOrNull(const QPointer<Window>& window)
+{
+    return window && window->isVisible() ? window.data() : nullptr;
+}
+
+}  // namespace
+
 AboutWindow* Program::aboutWindow() const
 {
-    return about_;
+    return openOrNull(about_);
 }
 
 BackgroundWindow* Program::backgroundWindow() const
 {
-    return background_;
+    return openOrNull(background_);
+}
+
+Form* Program::window(WindowId id) const
+{
+    return openOrNull(windows_[static_cast<std::size_t>(id)]);
 }
 
 MainMenu* Program::mainMenu() const
 {
-    return menu_;
+    return static_cast<MainMenu*>(window(WindowId::alap));
+}
+
+ModalFormWindow* Program::modalFormWindow() const
+{
+    return static_cast<ModalFormWindow*>(window(WindowId::h10d1));
 }
 
 void Program::start()
@@ -37,7 +61,7 @@ void Program::start()
 
 void Program::showAbout()
 {
-    if (about_) {
+    if (aboutWindow()) {
         about_->show();
         return;
     }
@@ -48,7 +72,7 @@ void Program::showAbout()
 
 void Program::showBackground()
 {
-    if (background_)
+    if (backgroundWindow())
         return;
     background_ = new BackgroundWindow;
     background_->showMaximized();
@@ -56,17 +80,66 @@ void Program::showBackground()
 
 void Program::showMenu()
 {
-    if (menu_) {
-        menu_->show();
-        return;
+    show(WindowId::alap);
+}
+
+bool Program::canOpen(WindowId id)
+{
+    return id == WindowId::alap || id == WindowId::h10d1;
+}
+
+Form* Program::show(WindowId id)
+{
+    if (Form* open = window(id)) {
+        open->show();
+        return open;
     }
-    menu_ = new MainMenu(state_);
-    connect(menu_, &MainMenu::backgroundRequested, this, &Program::showBackground);
-    connect(menu_, &MainMenu::exerciseChosen, this, &Program::chooseExercise);
-    connect(menu_, &MainMenu::aboutRequested, this, &Program::openAboutFromMenu);
-    connect(menu_, &MainMenu::endRequested, this, &Program::end);
-    menu_->load();
-    menu_->show();
+    Form* built = build(id);
+    windows_[static_cast<std::size_t>(id)] = built;
+    connectNavigation(id, built);
+    built->load();
+    built->show();
+    return built;
+}
+
+Form* Program::build(WindowId id)
+{
+    switch (id) {
+    case WindowId::alap: {
+        auto* menu = new MainMenu(state_);
+        connect(menu, &MainMenu::backgroundRequested, this, &Program::showBackground);
+        connect(menu, &MainMenu::aboutRequested, this, &Program::openAboutFromMenu);
+        connect(menu, &MainMenu::endRequested, this, &Program::end);
+        return menu;
+    }
+    case WindowId::h10d1:
+        return new ModalFormWindow(modalForm_, state_, notifier_, random_);
+    case WindowId::h10d4:
+    case WindowId::d5:
+        break;
+    }
+    Q_UNREACHABLE();
+}
+
+void Program::connectNavigation(WindowId source, Form* window)
+{
+    for (const NavigationRow& row : navigationTable()) {
+        if (row.source != source || !canOpen(row.target))
+            continue;
+        auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(row.button));
+        Q_ASSERT(button);
+        connect(button, &QAbstractButton::clicked, this, [this, &row] { navigate(row); });
+    }
+}
+
+void Program::navigate(const NavigationRow& row)
+{
+    if (row.exerciseNo)
+        state_.exerciseNo = *row.exerciseNo;
+    Form* target = show(row.target);
+    applyChanges(target, row.changes);
+    if (Form* source = window(row.source))
+        source->close();
 }
 
 void Program::openAboutFromMenu()
@@ -75,15 +148,13 @@ void Program::openAboutFromMenu()
     about_->applyMenuForm();
 }
 
-void Program::chooseExercise(int exerciseNo)
-{
-    state_.exerciseNo = exerciseNo;
-}
-
 void Program::end()
 {
-    for (QWidget* window :
-        { static_cast<QWidget*>(background_), static_cast<QWidget*>(menu_), static_cast<QWidget*>(about_) }) {
+    if (background_)
+        background_->close();
+    if (about_)
+        about_->close();
+    for (QPointer<Form>& window : windows_) {
         if (window)
             window->close();
     }

@@ -1,18 +1,24 @@
 #pragma once
 
+#include "app/navigation.h"
 #include "common/program_state.h"
+#include "exercises/modal_form/modal_form_state.h"
 
 #include <QObject>
 #include <QPointer>
+#include <array>
 
 class AboutWindow;
 class BackgroundWindow;
+class Form;
 class MainMenu;
+class ModalFormWindow;
 class Notifier;
 class RandomSource;
 
 // The one object that lives for the whole run: the shared state and services,
-// and a handle to each open window. Nothing else opens or closes windows.
+// each window's state, and a handle to each open window. Nothing else opens or
+// closes windows.
 class Program : public QObject {
     Q_OBJECT
 public:
@@ -23,18 +29,28 @@ public:
     void start();
 
     ProgramState& state() { return state_; }
+    ModalFormState& modalFormState() { return modalForm_; }
 
     // The open windows; null while a window is closed.
     AboutWindow* aboutWindow() const;
     BackgroundWindow* backgroundWindow() const;
+    Form* window(WindowId id) const;
     MainMenu* mainMenu() const;
+    ModalFormWindow* modalFormWindow() const;
+
+    // Whether the program has the window yet; buttons that lead to a window
+    // it lacks do nothing.
+    static bool canOpen(WindowId id);
 
     void showAbout();
     void showBackground();
     void showMenu();
+    // Shows a window, building it and running its load when it is not open.
+    Form* show(WindowId id);
+    // The navigation step, or the Exit step for a row that keeps the exercise.
+    void navigate(const NavigationRow& row);
     // The menu's "&About...": the About window in its menu form, the menu usable beside it.
     void openAboutFromMenu();
-    void chooseExercise(int exerciseNo);
     // The menu's "&End": closes every window and ends the run at once.
     void end();
 
@@ -42,10 +58,14 @@ signals:
     void ended();
 
 private:
+    Form* build(WindowId id);
+    void connectNavigation(WindowId source, Form* window);
+
     ProgramState state_;
+    ModalFormState modalForm_;
     Notifier& notifier_;
     RandomSource& random_;
     QPointer<AboutWindow> about_;
     QPointer<BackgroundWindow> background_;
-    QPointer<MainMenu> menu_;
+    std::array<QPointer<Form>, 4> windows_;
 };

@@ -2,8 +2,12 @@
 
 #include "common/design_label.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QRect& rect, const QString& caption, const QFont& font)
@@ -20,20 +24,44 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QRect& rect, co
     return button;
 }
 
+QPlainTextEdit* makeTextBox(QWidget* parent, const char* name, const QRect& rect, const QFont& font)
+{
+    auto* box = place(new QPlainTextEdit(parent), name, rect);
+    box->setFont(font);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setTabChangesFocus(true);
+    return box;
+}
+
+void setSingleBorder(QFrame* control)
+{
+    control->setFrameStyle(QFrame::Box | QFrame::Plain);
+    control->setLineWidth(1);
+}
+
 void setTextColour(QWidget* control, const QColor& text)
 {
+    // The disabled colours stay the style's, so that a disabled control looks it.
     QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::ButtonText, text);
-    palette.setColor(QPalette::Text, text);
+    for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive }) {
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::ButtonText, text);
+        palette.setColor(group, QPalette::Text, text);
+    }
     control->setPalette(palette);
 }
 
 void setBackColour(QWidget* control, const QColor& back)
 {
+    // Each kind of control paints its background in its own role; setting only
+    // that one keeps a window's colour out of the boxes and buttons it holds.
+    QPalette::ColorRole role = QPalette::Window;
+    if (qobject_cast<QAbstractButton*>(control))
+        role = QPalette::Button;
+    else if (qobject_cast<QAbstractScrollArea*>(control) || qobject_cast<QLineEdit*>(control))
+        role = QPalette::Base;
     QPalette palette = control->palette();
-    palette.setColor(QPalette::Window, back);
-    palette.setColor(QPalette::Button, back);
-    palette.setColor(QPalette::Base, back);
+    palette.setColor(role, back);
     control->setPalette(palette);
 }

@@ -5,7 +5,9 @@
 #include <QRect>
 #include <QString>
 
+class QFrame;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
@@ -23,6 +25,12 @@ template <class Control> Control* place(Control* control, const char* name, cons
 QLabel* makeLabel(QWidget* parent, const char* name, const QRect& rect, const QString& caption, const QFont& font);
 QPushButton* makeButton(
     QWidget* parent, const char* name, const QRect& rect, const QString& caption, const QFont& font);
+
+// A multi-line text box that wraps its text and shows no scroll bars.
+QPlainTextEdit* makeTextBox(QWidget* parent, const char* name, const QRect& rect, const QFont& font);
+
+// A thin black line around a label or a box.
+void setSingleBorder(QFrame* control);
 
 // Give a control its text colour and its background colour. Windows, panels and
 // boxes paint the background; labels stay transparent.

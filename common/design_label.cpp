@@ -48,6 +48,7 @@ QStringList DesignLabel::wrappedLines() const
 void DesignLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    drawFrame(&painter);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
     const QFontMetricsF metrics(font());
     QRectF line(contentsRect());

@@ -1,6 +1,9 @@
 #include "common/form.h"
 
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 Form::Form(const char* name, const QSize& designSize, Qt::WindowFlags flags)
@@ -35,4 +38,55 @@ void Form::finishDesign()
     }
     client_->setFixedSize(shown.size());
     layout()->activate();
+}
+
+void Form::setDefaultButton(QPushButton* button)
+{
+    defaultButton_ = button;
+    button->setDefault(true);
+}
+
+void Form::passEnterToWindow(QPlainTextEdit* box)
+{
+    box->installEventFilter(this);
+}
+
+namespace {
+
+bool isEnter(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+}  // namespace
+
+bool Form::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* box = qobject_cast<QPlainTextEdit*>(watched);
+    if (!box || !isEnter(event))
+        return QWidget::eventFilter(watched, event);
+    if (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier)
+        box->insertPlainText(QStringLiteral("\n"));
+    else
+        pressEnter();
+    return true;
+}
+
+void Form::keyPressEvent(QKeyEvent* event)
+{
+    if (isEnter(event))
+        pressEnter();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void Form::pressEnter()
+{
+    if (auto* focused = qobject_cast<QPushButton*>(focusWidget()); focused && focused->isEnabled())
+        focused->click();
+    else if (defaultButton_ && defaultButton_->isVisible() && defaultButton_->isEnabled())
+        defaultButton_->click();
 }

@@ -2,7 +2,9 @@
 
 #include "common/form.h"
 
+#include <QApplication>
 #include <QDebug>
+#include <QEvent>
 #include <QRect>
 #include <QScreen>
 #include <QStringList>
@@ -33,3 +35,37 @@ inline bool centredOnScreen(const QWidget* window)
     qWarning() << window->objectName() << "off centre by" << offset;
     return false;
 }
+
+// Records the order in which the program's windows are shown and closed, as
+// "show alap", "close h10d1"..., and the exercise chosen when each window was
+// built, which comes before its load.
+class WindowEventLog : public QObject {
+public:
+    explicit WindowEventLog(const int* exerciseNo = nullptr) : exerciseNo_(exerciseNo)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~WindowEventLog() override { qApp->removeEventFilter(this); }
+
+    QStringList events;
+    QList<int> exerciseAtBuild;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* widget = qobject_cast<QWidget*>(object);
+        if (!widget || widget->windowType() != Qt::Window || widget->objectName().isEmpty())
+            return false;
+        if (event->type() == QEvent::Polish)
+            exerciseAtBuild << (exerciseNo_ ? *exerciseNo_ : 0);
+        else if (event->type() == QEvent::Show)
+            events << "show " + widget->objectName();
+        else if (event->type() == QEvent::Close) {
+            events << "close " + widget->objectName();
+        }
+        return false;
+    }
+
+private:
+    const int* exerciseNo_;
+};

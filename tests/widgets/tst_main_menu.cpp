@@ -21,8 +21,6 @@ private slots:
     void loadShowsBackgroundMaximised();
     void menuIsCentredAndTopmost();
     void titleCarriesTheLessonOnceAfterManyLoads();
-    void exerciseButtonsSetTheExercise_data();
-    void exerciseButtonsSetTheExercise();
     void endClosesEveryWindowAndEndsTheRun();
     void endByAccessKey();
     void aboutItemOpensAboutWithoutBlocking();
@@ -89,35 +87,6 @@ void TestMainMenu::titleCarriesTheLessonOnceAfterManyLoads()
     QCOMPARE(f->state().appTitle, "  Vemsa! --- 10. lecke");
 }
 
-void TestMainMenu::exerciseButtonsSetTheExercise_data()
-{
-    QTest::addColumn<QString>("button");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<int>("exerciseNo");
-    QTest::addRow("1") << "AniButton1"
-                       << "&1" << 1;
-    QTest::addRow("2") << "AniPushButton1"
-                       << "&2" << 2;
-    QTest::addRow("3") << "AniButton4"
-                       << "&3" << 3;
-    QTest::addRow("5") << "AniPushButton3"
-                       << "&5" << 5;
-}
-
-void TestMainMenu::exerciseButtonsSetTheExercise()
-{
-    QFETCH(QString, button);
-    QFETCH(QString, caption);
-    QFETCH(int, exerciseNo);
-    auto* control = menu()->findChild<AnimatedButton*>(button);
-    QVERIFY(control);
-    QCOMPARE(control->text(), caption);
-    QTest::mouseClick(control, Qt::LeftButton);
-    QCOMPARE(f->state().exerciseNo, exerciseNo);
-    reopenMenu();
-    QCOMPARE(f->state().exerciseNo, exerciseNo);
-}
-
 void TestMainMenu::endClosesEveryWindowAndEndsTheRun()
 {
     f->program->openAboutFromMenu();
@@ -131,7 +100,7 @@ void TestMainMenu::endByAccessKey()
 {
     QCOMPARE(menu()->Command1->text(), "&End");
     QSignalSpy ended(f->program.get(), &Program::ended);
-    menu()->activateWindow();
+    QVERIFY(activate(menu()));
     QTest::keyClick(menu(), Qt::Key_E, Qt::AltModifier);
     QTRY_COMPARE(ended.size(), 1);
 }

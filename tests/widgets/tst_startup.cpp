@@ -13,31 +13,6 @@
 #include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
 
-namespace {
-
-// Records the order in which the program's windows are shown and closed.
-class WindowEventLog : public QObject {
-public:
-    WindowEventLog() { qApp->installEventFilter(this); }
-    ~WindowEventLog() override { qApp->removeEventFilter(this); }
-    QStringList events;
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        auto* widget = qobject_cast<QWidget*>(object);
-        if (widget && widget->isWindow() && !widget->objectName().isEmpty()) {
-            if (event->type() == QEvent::Show)
-                events << "show " + widget->objectName();
-            else if (event->type() == QEvent::Close)
-                events << "close " + widget->objectName();
-        }
-        return false;
-    }
-};
-
-}  // namespace
-
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "exercises/modal_form/verb_table.h"
+
+#include <QString>
+#include <array>
+
+// What the exercise-1 window remembers while it is closed.
+struct ModalFormState {
+    int itemIndex = 0;  // the row on show
+    int doneCount = 0;  // rows done in the current run
+    int itemTotal = 0;  // rows in the current run: 19 or 78; 0 while no run is under way
+    int wrongFlag = 0;  // 1 from a wrong answer until the row on show is answered right
+    int plusMode = 0;  // the set the next Start uses: 0 standard, 1 extended
+    QString expectedAnswer;
+    QString typedAnswer;
+    // The verb table as the drill works on it: an empty dictionary form marks a
+    // row done in the current run.
+    std::array<QString, verbRowCount> dictionaryForms;
+    std::array<QString, verbRowCount> givenForms;
+    std::array<QString, verbRowCount> modalForms;
+};

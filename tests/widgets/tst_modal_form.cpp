@@ -1,0 +1,427 @@
+#include "common/animated_button.h"
+#include "common/answer_text.h"
+#include "exercises/modal_form/modal_form_window.h"
+#include "program_fixture.h"
+#include "scripted_random_source.h"
+#include "windows.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+
+const QString accomplished
+    = "The exercise has been accomplished. If you want to restart it, click the \"Restart\" button.";
+const QString sorryWrong = "Sorry, it's wrong. Try again. Pay attention to the spelling too.";
+
+}  // namespace
+
+class TestModalForm : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void loadsReadyForExercise1();
+    void startShowsARowWithItsPrefill();
+    void standardRunTakes19RightAnswers();
+    void extendedRunAfterPlusTakes78();
+    void wrongThenRightIsLoggedWithStarAndComesBack();
+    void answersAreComparedExactly_data();
+    void answersAreComparedExactly();
+    void emptiedBoxDuringARunIsWrong();
+    void enterInTheAnswerBoxPressesNext();
+    void ctrlEnterStartsANewLineAndMakesTheAnswerWrong();
+    void nextBeforeTheFirstStartCompletesAtOnce();
+    void solutionShowsTheExpectedAnswer();
+    void helpText();
+    void plusHidesItsInvitationUntilTheWindowReopens();
+    void wrongFlagSurvivesPlus();
+    void charShowsAndHidesTheKeyTable();
+    void logScrollsToItsEnd();
+    void reopenedWindowComesBackAsDesignedWithItsState();
+    void unfinishedRunAfterReopeningEndsWhenNoRowIsLeft();
+    void onTopIsCheckedAtEveryOpening();
+    void exerciseSwitchPutsTheWindowBackToNoRun();
+    void shownControlsLieInsideTheWindow();
+
+private:
+    void openWindow(std::unique_ptr<RandomSource> source = std::make_unique<SeededRandomSource>(7));
+    void reopenWindow();
+    void answer(const QString& text);
+    void answerRight() { answer(state().expectedAnswer); }
+    int answerRightUntilComplete(int limit);
+    ModalFormState& state() { return f->program->modalFormState(); }
+    QStringList logEntries() const;
+
+    std::unique_ptr<ProgramFixture> f;
+    ModalFormWindow* w = nullptr;
+};
+
+void TestModalForm::init()
+{
+    openWindow();
+}
+
+void TestModalForm::cleanup()
+{
+    f.reset();
+    w = nullptr;
+}
+
+void TestModalForm::openWindow(std::unique_ptr<RandomSource> source)
+{
+    f = std::make_unique<ProgramFixture>(std::move(source));
+    QTest::mouseClick(f->openMenu()->AniButton1, Qt::LeftButton);
+    w = f->program->modalFormWindow();
+    QVERIFY(w);
+    QVERIFY(activate(w));
+}
+
+// Leaves the window by "&Exit" and comes back from the menu.
+void TestModalForm::reopenWindow()
+{
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    QTRY_VERIFY(!f->program->modalFormWindow());
+    QTest::mouseClick(f->program->mainMenu()->AniButton1, Qt::LeftButton);
+    w = f->program->modalFormWindow();
+    QVERIFY(w);
+    QVERIFY(activate(w));
+}
+
+void TestModalForm::answer(const QString& text)
+{
+    w->Text1->setPlainText(text);
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+}
+
+int TestModalForm::answerRightUntilComplete(int limit)
+{
+    int answers = 0;
+    while (w->Command2->isEnabled() && answers < limit) {
+        answerRight();
+        ++answers;
+    }
+    return answers;
+}
+
+QStringList TestModalForm::logEntries() const
+{
+    QStringList entries = w->Text3->toPlainText().split("; ");
+    entries.removeLast();
+    return entries;
+}
+
+void TestModalForm::loadsReadyForExercise1()
+{
+    QCOMPARE(w->windowTitle(), "  Vemsa! --- 10. lecke: 1.");
+    QCOMPARE(f->state().exerciseNo, 1);
+    QVERIFY(!w->Command10->isEnabled());
+    QCOMPARE(w->Label7->text(), "1.");
+    QVERIFY(w->Label3->isVisible());
+    QCOMPARE(w->Label3->text(), "-hat/-het");
+    QCOMPARE(w->Command1->text(), "&Start");
+    QVERIFY(w->Command1->isEnabled());
+    QVERIFY(w->Command2->isEnabled());
+    QVERIFY(w->Label5->isVisible() && w->Command9->isVisible());
+    QVERIFY(!w->Label6->isVisible());
+    QVERIFY(w->Text1->toPlainText().isEmpty() && w->Label8->text().isEmpty() && w->Text3->toPlainText().isEmpty());
+    QVERIFY(centredOnScreen(w));
+    QVERIFY(!f->program->mainMenu());
+}
+
+void TestModalForm::startShowsARowWithItsPrefill()
+{
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    const int row = state().itemIndex;
+    QVERIFY(row >= 0 && row <= 18);
+    QCOMPARE(state().itemTotal, 19);
+    QCOMPARE(w->Text1->toPlainText(), " " + state().dictionaryForms[row]);
+    QCOMPARE(w->Label8->text(), "  " + state().givenForms[row]);
+    QCOMPARE(state().expectedAnswer, state().modalForms[row]);
+    QVERIFY(!w->Command1->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), w->Text1);
+    QCOMPARE(w->Text1->textCursor().position(), w->Text1->toPlainText().size());
+    QVERIFY(!w->Text1->textCursor().hasSelection());
+}
+
+void TestModalForm::standardRunTakes19RightAnswers()
+{
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QCOMPARE(answerRightUntilComplete(100), 19);
+    QCOMPARE(logEntries().size(), 19);
+    QCOMPARE(f->notifier.messages.size(), 1);
+    QCOMPARE(f->notifier.messages.last().text, accomplished);
+    QCOMPARE(f->notifier.messages.last().style, MessageStyle::Stop);
+    QCOMPARE(f->notifier.messages.last().title, "  Vemsa! --- 10. lecke");
+    QCOMPARE(w->Command1->text(), "&Restart");
+    QVERIFY(w->Command1->isEnabled());
+    QVERIFY(!w->Command2->isEnabled());
+    QCOMPARE(state().doneCount, 0);
+    QCOMPARE(state().itemTotal, 0);
+    // Every row of the standard set came once.
+    const QStringList entries = logEntries();
+    QCOMPARE(QSet<QString>(entries.begin(), entries.end()).size(), 19);
+
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QVERIFY(w->Text3->toPlainText().isEmpty());
+    QCOMPARE(answerRightUntilComplete(100), 19);
+}
+
+void TestModalForm::extendedRunAfterPlusTakes78()
+{
+    QTest::mouseClick(w->Command9, Qt::LeftButton);
+    QCOMPARE(state().plusMode, 1);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QCOMPARE(state().itemTotal, 78);
+    QCOMPARE(answerRightUntilComplete(200), 78);
+    QCOMPARE(logEntries().size(), 78);
+    QCOMPARE(f->notifier.messages.last().text, accomplished);
+}
+
+void TestModalForm::wrongThenRightIsLoggedWithStarAndComesBack()
+{
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    const int row = state().itemIndex;
+    const QString expected = state().expectedAnswer;
+    answer("rossz");
+    QCOMPARE(state().wrongFlag, 1);
+    QCOMPARE(f->notifier.beeps, 1);
+    QCOMPARE(f->notifier.messages.last().text, sorryWrong);
+    QCOMPARE(f->notifier.messages.last().style, MessageStyle::Exclamation);
+    QCOMPARE(w->Text1->toPlainText(), "rossz");
+    QCOMPARE(state().itemIndex, row);
+    answerRight();
+    QCOMPARE(logEntries(), QStringList { expected + "*" });
+    QCOMPARE(state().wrongFlag, 0);
+    QCOMPARE(state().doneCount, 0);
+    QVERIFY(!state().dictionaryForms[row].isEmpty());
+    // The row is still in play: the run takes 19 more right answers, this row among them.
+    QCOMPARE(answerRightUntilComplete(100), 19);
+    QVERIFY(logEntries().mid(1).contains(expected));
+}
+
+void TestModalForm::answersAreComparedExactly_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("right");
+    QTest::addRow("spaces around") << "   sétálhatok  " << true;
+    QTest::addRow("typed accents combined") << " se\u0301ta\u0301lhatok" << true;
+    QTest::addRow("capital first letter") << "Sétálhatok" << false;
+    QTest::addRow("accent missing") << "setalhatok" << false;
+    QTest::addRow("inner space") << "sétál hatok" << false;
+    QTest::addRow("the prefill alone") << " sétál" << false;
+}
+
+// Row 0 expects "sétálhatok".
+void TestModalForm::answersAreComparedExactly()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, right);
+    openWindow(std::make_unique<ScriptedRandomSource>(QList<double> { 0.0, 0.5 }));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QCOMPARE(state().itemIndex, 0);
+    answer(typed);
+    QCOMPARE(state().doneCount == 1, right);
+    QCOMPARE(f->notifier.beeps == 1, !right);
+    if (right)
+        QCOMPARE(logEntries(), QStringList { trimSpaces(typed) });
+}
+
+void TestModalForm::emptiedBoxDuringARunIsWrong()
+{
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    answer("");
+    QCOMPARE(state().wrongFlag, 1);
+    QCOMPARE(f->notifier.messages.last().text, sorryWrong);
+}
+
+void TestModalForm::enterInTheAnswerBoxPressesNext()
+{
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    w->Text1->setPlainText(state().expectedAnswer);
+    QTest::keyClick(w->Text1, Qt::Key_Return);
+    QCOMPARE(state().doneCount, 1);
+    QTest::keyClick(w->Text1, Qt::Key_Enter);
+    QCOMPARE(state().wrongFlag, 1);
+    QVERIFY(!w->Text1->toPlainText().contains('\n'));
+}
+
+void TestModalForm::ctrlEnterStartsANewLineAndMakesTheAnswerWrong()
+{
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    w->Text1->setPlainText(state().expectedAnswer);
+    w->Text1->moveCursor(QTextCursor::End);
+    QTest::keyClick(w->Text1, Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(w->Text1->toPlainText(), state().expectedAnswer + "\n");
+    QVERIFY(f->notifier.messages.isEmpty());
+    QTest::keyClick(w->Text1, Qt::Key_Return);
+    QCOMPARE(state().wrongFlag, 1);
+}
+
+void TestModalForm::nextBeforeTheFirstStartCompletesAtOnce()
+{
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    QCOMPARE(w->Text3->toPlainText(), "; ");
+    QCOMPARE(f->notifier.messages.size(), 1);
+    QCOMPARE(f->notifier.messages.first().text, accomplished);
+    QVERIFY(!w->Command2->isEnabled());
+    QCOMPARE(w->Command1->text(), "&Restart");
+    QCOMPARE(state().itemTotal, 0);
+}
+
+void TestModalForm::solutionShowsTheExpectedAnswer()
+{
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    QCOMPARE(f->notifier.messages.last().text, "The correct solution is: ");
+    QCOMPARE(f->notifier.messages.last().style, MessageStyle::Exclamation);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    QCOMPARE(f->notifier.messages.last().text, "The correct solution is: " + state().expectedAnswer);
+    QCOMPARE(state().wrongFlag, 0);
+    // Typing the solution counts as right at the first attempt.
+    answerRight();
+    QCOMPARE(state().doneCount, 1);
+}
+
+void TestModalForm::helpText()
+{
+    QTest::mouseClick(w->Command12, Qt::LeftButton);
+    QCOMPARE(f->notifier.messages.last().style, MessageStyle::Information);
+    QCOMPARE(f->notifier.messages.last().title, "  Vemsa! --- 10. lecke");
+    QCOMPARE(f->notifier.messages.last().text,
+        "Click on the \"Start\" button and write your solution in the white text field. Then press the "
+        "\"Enter\" key or click on the \"Next\" button. Go on.\r\n\r\nIf you want to see how to type the "
+        "special Hungarian characters (á, é etc.) on an English keyboard, click the \"Char\" button. If you "
+        "want that information to desappear, click again.");
+}
+
+void TestModalForm::plusHidesItsInvitationUntilTheWindowReopens()
+{
+    QTest::mouseClick(w->Command9, Qt::LeftButton);
+    QVERIFY(!w->Label5->isVisible() && !w->Command9->isVisible());
+    QCOMPARE(QApplication::focusWidget(), w->Command1);
+    QCOMPARE(w->Command1->text(), "&Start");
+    reopenWindow();
+    QVERIFY(w->Label5->isVisible() && w->Command9->isVisible());
+    QCOMPARE(state().plusMode, 1);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QCOMPARE(state().itemTotal, 78);
+}
+
+void TestModalForm::wrongFlagSurvivesPlus()
+{
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    answer("rossz");
+    QTest::mouseClick(w->Command9, Qt::LeftButton);
+    QCOMPARE(state().wrongFlag, 1);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    const int row = state().itemIndex;
+    answerRight();
+    QVERIFY(logEntries().first().endsWith("*"));
+    QVERIFY(!state().dictionaryForms[row].isEmpty());
+}
+
+void TestModalForm::charShowsAndHidesTheKeyTable()
+{
+    QTest::mouseClick(w->Command11, Qt::LeftButton);
+    QVERIFY(w->Label6->isVisible());
+    QCOMPARE(
+        w->Label6->text(), "á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )");
+    QCOMPARE(QApplication::focusWidget(), w->Text1);
+    QTest::mouseClick(w->Command11, Qt::LeftButton);
+    QVERIFY(!w->Label6->isVisible());
+    QCOMPARE(QApplication::focusWidget(), w->Command11);
+}
+
+void TestModalForm::logScrollsToItsEnd()
+{
+    QTest::mouseClick(w->Command9, Qt::LeftButton);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    for (int i = 0; i < 60; ++i)
+        answerRight();
+    QCOMPARE(w->Text3->textCursor().position(), w->Text3->toPlainText().size());
+    QScrollBar* bar = w->Text3->verticalScrollBar();
+    QVERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), bar->maximum());
+}
+
+void TestModalForm::reopenedWindowComesBackAsDesignedWithItsState()
+{
+    QTest::mouseClick(w->Command9, Qt::LeftButton);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    answerRight();
+    answer("rossz");
+    QTest::mouseClick(w->Command11, Qt::LeftButton);
+    const ModalFormState before = state();
+    reopenWindow();
+    QCOMPARE(w->Command1->text(), "&Start");
+    QVERIFY(w->Command1->isEnabled() && w->Command2->isEnabled());
+    QVERIFY(w->Label5->isVisible() && w->Command9->isVisible() && !w->Label6->isVisible());
+    QVERIFY(w->Text1->toPlainText().isEmpty() && w->Label8->text().isEmpty() && w->Text3->toPlainText().isEmpty());
+    QCOMPARE(state().doneCount, 0);
+    QCOMPARE(state().itemIndex, 0);
+    QCOMPARE(state().plusMode, before.plusMode);
+    QCOMPARE(state().wrongFlag, 1);
+    QCOMPARE(state().itemTotal, before.itemTotal);
+    QCOMPARE(state().expectedAnswer, before.expectedAnswer);
+    QCOMPARE(state().typedAnswer, before.typedAnswer);
+    QVERIFY(state().dictionaryForms == before.dictionaryForms);
+}
+
+// A run left unfinished goes on after the window is reopened once the
+// solution is typed before Start; its count starts again while its rows stay
+// done. When no row is left, the run ends as complete.
+void TestModalForm::unfinishedRunAfterReopeningEndsWhenNoRowIsLeft()
+{
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    for (int i = 0; i < 18; ++i)
+        answerRight();
+    QCOMPARE(state().doneCount, 18);
+    reopenWindow();
+    QCOMPARE(state().itemTotal, 19);
+    const int answers = answerRightUntilComplete(100);
+    QCOMPARE(answers, 2);
+    QCOMPARE(f->notifier.messages.last().text, accomplished);
+    QCOMPARE(w->Command1->text(), "&Restart");
+    QCOMPARE(state().itemTotal, 0);
+}
+
+void TestModalForm::onTopIsCheckedAtEveryOpening()
+{
+    QVERIFY(w->mnuOntop->isChecked());
+    QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    w->mnuOntop->trigger();
+    QVERIFY(!w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    reopenWindow();
+    QVERIFY(w->mnuOntop->isChecked());
+    QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+void TestModalForm::exerciseSwitchPutsTheWindowBackToNoRun()
+{
+    QTest::mouseClick(w->Command9, Qt::LeftButton);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    answerRight();
+    w->Command10Click();
+    QCOMPARE(state().plusMode, 0);
+    QCOMPARE(state().itemTotal, 0);
+    QCOMPARE(w->Command1->text(), "&Start");
+    QVERIFY(w->Command1->isEnabled());
+    QVERIFY(!w->Command10->isEnabled());
+    QVERIFY(w->Command5->isEnabled() && w->Command6->isEnabled() && w->Command8->isEnabled());
+    QVERIFY(w->Text3->toPlainText().isEmpty());
+    QCOMPARE(f->state().exerciseNo, 1);
+}
+
+void TestModalForm::shownControlsLieInsideTheWindow()
+{
+    QTest::mouseClick(w->Command11, Qt::LeftButton);
+    QCOMPARE(controlsOutsideClient(w), QStringList());
+}
+
+QTEST_MAIN(TestModalForm)
+#include "tst_modal_form.moc"

@@ -1,0 +1,206 @@
+#include "app/background_window.h"
+#include "common/animated_button.h"
+#include "exercises/modal_form/modal_form_window.h"
+#include "program_fixture.h"
+#include "windows.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+Q_DECLARE_METATYPE(const NavigationRow*)
+
+namespace {
+
+const char* nameOf(WindowId id)
+{
+    switch (id) {
+    case WindowId::alap:
+        return "alap";
+    case WindowId::h10d1:
+        return "h10d1";
+    case WindowId::h10d4:
+        return "h10d4";
+    case WindowId::d5:
+        return "d5";
+    }
+    return "";
+}
+
+// The menu and the three exercise windows: at most one of them is open.
+int openMainWindows(const Program& program)
+{
+    int open = 0;
+    for (WindowId id : { WindowId::alap, WindowId::h10d1, WindowId::h10d4, WindowId::d5 })
+        open += program.window(id) && program.window(id)->isVisible();
+    return open;
+}
+
+void addRows(bool (*wanted)(const NavigationRow&))
+{
+    QTest::addColumn<const NavigationRow*>("row");
+    for (const NavigationRow& row : navigationTable()) {
+        if (wanted(row))
+            QTest::addRow("%s %s", nameOf(row.source), row.button) << &row;
+    }
+}
+
+}  // namespace
+
+class TestNavigation : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void rowsBetweenExistingWindows_data();
+    void rowsBetweenExistingWindows();
+    void everyChangeNamesAControlOfItsTarget_data();
+    void everyChangeNamesAControlOfItsTarget();
+    void buttonsOfWindowsStillToComeDoNothing_data();
+    void buttonsOfWindowsStillToComeDoNothing();
+    void windowsStillToCome();
+    void exitLoadsTheMenuAnew();
+    void captionBuiltOnceAfterManyRoundTrips();
+    void closeBoxClosesOnlyTheExerciseWindow();
+
+private:
+    Form* openSource(WindowId id);
+    std::unique_ptr<ProgramFixture> f;
+};
+
+void TestNavigation::init()
+{
+    f = std::make_unique<ProgramFixture>();
+    f->openMenu();
+}
+
+void TestNavigation::cleanup()
+{
+    f.reset();
+}
+
+Form* TestNavigation::openSource(WindowId id)
+{
+    if (id != WindowId::alap) {
+        f->state().exerciseNo = 0;
+        f->program->show(id);
+        f->program->mainMenu()->close();
+    }
+    return f->program->window(id);
+}
+
+void TestNavigation::rowsBetweenExistingWindows_data()
+{
+    addRows([](const NavigationRow& row) { return Program::canOpen(row.source) && Program::canOpen(row.target); });
+}
+
+void TestNavigation::rowsBetweenExistingWindows()
+{
+    QFETCH(const NavigationRow*, row);
+    Form* source = openSource(row->source);
+    QVERIFY(source);
+    const int exerciseBefore = f->state().exerciseNo;
+    WindowEventLog log(&f->state().exerciseNo);
+    source->findChild<QAbstractButton*>(row->button)->click();
+
+    const QString target = nameOf(row->target);
+    QCOMPARE(log.events, QStringList({ "show " + target, "close " + QString(nameOf(row->source)) }));
+    const int expected = row->exerciseNo.value_or(exerciseBefore);
+    QCOMPARE(f->state().exerciseNo, expected);
+    QCOMPARE(log.exerciseAtBuild, QList<int> { expected });
+    QTRY_VERIFY(!f->program->window(row->source));
+    QCOMPARE(openMainWindows(*f->program), 1);
+    Form* shown = f->program->window(row->target);
+    for (const ControlChange& change : row->changes) {
+        auto* control = shown->findChild<QWidget*>(change.control);
+        QVERIFY2(control, change.control);
+        switch (change.kind) {
+        case ControlChange::Kind::Disable:
+            QVERIFY2(!control->isEnabled(), change.control);
+            break;
+        case ControlChange::Kind::Show:
+            QVERIFY2(control->isVisible(), change.control);
+            break;
+        case ControlChange::Kind::Caption:
+            QCOMPARE(qobject_cast<QLabel*>(control)->text(), change.caption);
+            break;
+        }
+    }
+}
+
+void TestNavigation::everyChangeNamesAControlOfItsTarget_data()
+{
+    addRows([](const NavigationRow& row) { return Program::canOpen(row.target) && !row.changes.empty(); });
+}
+
+void TestNavigation::everyChangeNamesAControlOfItsTarget()
+{
+    QFETCH(const NavigationRow*, row);
+    Form* target = f->program->show(row->target);
+    for (const ControlChange& change : row->changes)
+        QVERIFY2(target->findChild<QWidget*>(change.control), change.control);
+}
+
+void TestNavigation::buttonsOfWindowsStillToComeDoNothing_data()
+{
+    addRows([](const NavigationRow& row) { return Program::canOpen(row.source) && !Program::canOpen(row.target); });
+}
+
+void TestNavigation::buttonsOfWindowsStillToComeDoNothing()
+{
+    QFETCH(const NavigationRow*, row);
+    Form* source = openSource(row->source);
+    const int exerciseBefore = f->state().exerciseNo;
+    auto* button = source->findChild<QAbstractButton*>(row->button);
+    QVERIFY(button);
+    button->click();
+    QCOMPARE(f->state().exerciseNo, exerciseBefore);
+    QVERIFY(f->program->window(row->source)->isVisible());
+    QCOMPARE(openMainWindows(*f->program), 1);
+}
+
+// Fails when one of these windows lands: its rows are then wired, and this
+// list and the test above follow.
+void TestNavigation::windowsStillToCome()
+{
+    QVERIFY(!Program::canOpen(WindowId::h10d4));
+    QVERIFY(!Program::canOpen(WindowId::d5));
+}
+
+void TestNavigation::exitLoadsTheMenuAnew()
+{
+    QTest::mouseClick(f->program->mainMenu()->AniButton1, Qt::LeftButton);
+    f->state().msgWrong = "It's wrong. Try again. Pay attention to the spelling too.";
+    QTest::mouseClick(f->program->modalFormWindow()->Command3, Qt::LeftButton);
+    QVERIFY(f->program->mainMenu()->isVisible());
+    QCOMPARE(f->state().msgWrong, "Sorry, it's wrong. Try again. Pay attention to the spelling too.");
+    QCOMPARE(f->state().exerciseNo, 1);
+    QVERIFY(centredOnScreen(f->program->mainMenu()));
+}
+
+void TestNavigation::captionBuiltOnceAfterManyRoundTrips()
+{
+    for (int trip = 0; trip < 10; ++trip) {
+        QTest::mouseClick(f->program->mainMenu()->AniButton1, Qt::LeftButton);
+        QTRY_VERIFY(!f->program->mainMenu());
+        QCOMPARE(f->program->modalFormWindow()->windowTitle(), "  Vemsa! --- 10. lecke: 1.");
+        QTest::mouseClick(f->program->modalFormWindow()->Command3, Qt::LeftButton);
+        QTRY_VERIFY(!f->program->modalFormWindow());
+    }
+    QCOMPARE(f->program->mainMenu()->windowTitle(), "  Vemsa! --- 10. lecke");
+}
+
+void TestNavigation::closeBoxClosesOnlyTheExerciseWindow()
+{
+    QSignalSpy ended(f->program.get(), &Program::ended);
+    QTest::mouseClick(f->program->mainMenu()->AniButton1, Qt::LeftButton);
+    f->program->modalFormWindow()->close();
+    QTRY_VERIFY(!f->program->modalFormWindow());
+    QVERIFY(!f->program->mainMenu());
+    QVERIFY(f->program->backgroundWindow()->isVisible());
+    QCOMPARE(ended.size(), 0);
+}
+
+QTEST_MAIN(TestNavigation)
+#include "tst_navigation.moc"
