@@ -4,6 +4,7 @@
 #include "app/background_window.h"
 #include "app/main_menu.h"
 #include "exercises/modal_form/modal_form_window.h"
+#include "exercises/sign_questions/sign_question_window.h"
 
 #include <QPushButton>
 
@@ -54,6 +55,11 @@ ModalFormWindow* Program::modalFormWindow() const
     return static_cast<ModalFormWindow*>(window(WindowId::h10d1));
 }
 
+SignQuestionWindow* Program::signQuestionWindow() const
+{
+    return static_cast<SignQuestionWindow*>(window(WindowId::h10d4));
+}
+
 void Program::start()
 {
     showAbout();
@@ -85,7 +91,7 @@ void Program::showMenu()
 
 bool Program::canOpen(WindowId id)
 {
-    return id == WindowId::alap || id == WindowId::h10d1;
+    return id != WindowId::d5;
 }
 
 Form* Program::show(WindowId id)
@@ -115,6 +121,7 @@ Form* Program::build(WindowId id)
     case WindowId::h10d1:
         return new ModalFormWindow(modalForm_, state_, notifier_, random_);
     case WindowId::h10d4:
+        return new SignQuestionWindow(signQuestions_, state_, notifier_, random_);
     case WindowId::d5:
         break;
     }

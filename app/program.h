@@ -3,6 +3,7 @@
 #include "app/navigation.h"
 #include "common/program_state.h"
 #include "exercises/modal_form/modal_form_state.h"
+#include "exercises/sign_questions/sign_question_state.h"
 
 #include <QObject>
 #include <QPointer>
@@ -15,6 +16,7 @@ class MainMenu;
 class ModalFormWindow;
 class Notifier;
 class RandomSource;
+class SignQuestionWindow;
 
 // The one object that lives for the whole run: the shared state and services,
 // each window's state, and a handle to each open window. Nothing else opens or
@@ -30,6 +32,7 @@ public:
 
     ProgramState& state() { return state_; }
     ModalFormState& modalFormState() { return modalForm_; }
+    SignQuestionState& signQuestionState() { return signQuestions_; }
 
     // The open windows; null while a window is closed.
     AboutWindow* aboutWindow() const;
@@ -37,6 +40,7 @@ public:
     Form* window(WindowId id) const;
     MainMenu* mainMenu() const;
     ModalFormWindow* modalFormWindow() const;
+    SignQuestionWindow* signQuestionWindow() const;
 
     // Whether the program has the window yet; buttons that lead to a window
     // it lacks do nothing.
@@ -63,6 +67,7 @@ private:
 
     ProgramState state_;
     ModalFormState modalForm_;
+    SignQuestionState signQuestions_;
     Notifier& notifier_;
     RandomSource& random_;
     QPointer<AboutWindow> about_;

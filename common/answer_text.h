@@ -10,3 +10,24 @@ QString trimSpaces(const QString& text);
 // case and accents included, once both are in Unicode NFC, so that a letter
 // typed as base letter and combining accent equals the precomposed one.
 bool sameAnswer(const QString& typed, const QString& expected);
+
+// What checkCapital does to a box's text: the text trimmed, its first letter
+// in upper case. A text of spaces only is left alone and not written back.
+struct CapitalCheck {
+    QString text;
+    bool write = false;  // the box gets text
+    bool warn = false;  // the first letter was not a capital
+};
+CapitalCheck capitalisedAnswer(const QString& boxText);
+
+// What removeDoubleSpaces leaves: every run of spaces shrunk to one space,
+// at the ends as well as inside.
+QString withoutDoubleSpaces(const QString& boxText);
+
+// What checkFullStop does to a box's text: trimmed, a space before the final
+// ".", "?" or "!" dropped, and "." appended where the text ends in none of them.
+struct FullStopCheck {
+    QString text;
+    bool warn = false;  // "." had to be appended
+};
+FullStopCheck withFullStop(const QString& boxText);

@@ -17,6 +17,17 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QRect& rect, const QS
     return label;
 }
 
+QLabel* makeBoxedLabel(QWidget* parent, const char* name, const QRect& rect, const QString& caption, const QFont& font,
+    const QColor& text, const QColor& back)
+{
+    QLabel* label = makeLabel(parent, name, rect, caption, font);
+    setTextColour(label, text);
+    setBackColour(label, back);
+    label->setAutoFillBackground(true);
+    setSingleBorder(label);
+    return label;
+}
+
 QPushButton* makeButton(QWidget* parent, const char* name, const QRect& rect, const QString& caption, const QFont& font)
 {
     auto* button = place(new QPushButton(caption, parent), name, rect);

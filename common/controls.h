@@ -23,6 +23,9 @@ template <class Control> Control* place(Control* control, const char* name, cons
 }
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QRect& rect, const QString& caption, const QFont& font);
+// A label in one colour on a filled background of another, with a thin border.
+QLabel* makeBoxedLabel(QWidget* parent, const char* name, const QRect& rect, const QString& caption, const QFont& font,
+    const QColor& text, const QColor& back);
 QPushButton* makeButton(
     QWidget* parent, const char* name, const QRect& rect, const QString& caption, const QFont& font);
 

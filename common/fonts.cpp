@@ -11,6 +11,11 @@ QFont designFont(const QString& face, qreal pointSize, FontStyle style)
     return font;
 }
 
+QFont boldFont(const QString& face, qreal pointSize)
+{
+    return designFont(face, pointSize, FontStyle::Bold);
+}
+
 void registerFontSubstitutes()
 {
     const QStringList sans { QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans") };

@@ -42,8 +42,11 @@ void Form::finishDesign()
 
 void Form::setDefaultButton(QPushButton* button)
 {
+    if (defaultButton_)
+        defaultButton_->setDefault(false);
     defaultButton_ = button;
-    button->setDefault(true);
+    if (defaultButton_)
+        defaultButton_->setDefault(true);
 }
 
 void Form::passEnterToWindow(QPlainTextEdit* box)

@@ -26,6 +26,7 @@ public:
     // The window's menu bar, made on first use.
     QMenuBar* menuBar();
 
+    // The button that Enter clicks when no button has the focus; none with nullptr.
     void setDefaultButton(QPushButton* button);
     // A multi-line box takes Return itself; this hands Return and Enter in the
     // box to the window, while Ctrl+Return still starts a new line in it.

@@ -23,13 +23,24 @@ void PictureBox::setPicture(Picture picture)
     update();
 }
 
+void PictureBox::setSingleBorder(bool on)
+{
+    border_ = on;
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent*)
 {
-    if (!picture_)
-        return;
     QPainter painter(this);
-    picture_->setAspectRatioMode(Qt::IgnoreAspectRatio);
-    picture_->render(&painter, QRectF(rect()));
+    const QRectF inside = border_ ? QRectF(rect()).adjusted(1, 1, -1, -1) : QRectF(rect());
+    if (picture_) {
+        picture_->setAspectRatioMode(Qt::IgnoreAspectRatio);
+        picture_->render(&painter, inside);
+    }
+    if (border_) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event)

@@ -20,6 +20,8 @@ public:
 
     const Picture& picture() const { return picture_; }
     void setPicture(Picture picture);
+    // A thin black line around the picture.
+    void setSingleBorder(bool on);
 
 signals:
     void clicked();
@@ -30,4 +32,5 @@ protected:
 
 private:
     Picture picture_;
+    bool border_ = false;
 };

@@ -31,50 +31,27 @@ const QString helpText
     + QStringLiteral("If you want to see how to type the special Hungarian characters (á, é etc.) on an English "
                      "keyboard, click the \"Char\" button. If you want that information to desappear, click again.");
 
-// Every font of this window is bold.
 QFont sansSerif(qreal points)
 {
-    return designFont(QStringLiteral("MS Sans Serif"), points, FontStyle::Bold);
-}
-
-QFont arial12()
-{
-    return designFont(QStringLiteral("Arial"), 12, FontStyle::Bold);
+    return boldFont(QStringLiteral("MS Sans Serif"), points);
 }
 
 QFont msSerif(qreal points)
 {
-    return designFont(QStringLiteral("MS Serif"), points, FontStyle::Bold);
-}
-
-QColor systemWindowColour()
-{
-    return QApplication::palette().color(QPalette::Base);
+    return boldFont(QStringLiteral("MS Serif"), points);
 }
 
 QPushButton* systemButton(QWidget* parent, const char* name, const QRect& rect, const QString& caption, qreal points)
 {
     QPushButton* button = makeButton(parent, name, rect, caption, sansSerif(points));
-    setBackColour(button, systemWindowColour());
+    setBackColour(button, QApplication::palette().color(QPalette::Base));
     return button;
 }
 
 QLabel* whiteLabel(QWidget* parent, const char* name, const QRect& rect, const QString& caption)
 {
-    QLabel* label = makeLabel(parent, name, rect, caption, arial12());
+    QLabel* label = makeLabel(parent, name, rect, caption, boldFont(QStringLiteral("Arial"), 12));
     setTextColour(label, Qt::white);
-    return label;
-}
-
-// A label on a filled background with a thin border.
-QLabel* boxedLabel(QWidget* parent, const char* name, const QRect& rect, const QString& caption, const QFont& font,
-    const QColor& text, const QColor& back)
-{
-    QLabel* label = makeLabel(parent, name, rect, caption, font);
-    setTextColour(label, text);
-    setBackColour(label, back);
-    label->setAutoFillBackground(true);
-    setSingleBorder(label);
     return label;
 }
 
@@ -106,12 +83,14 @@ ModalFormWindow::ModalFormWindow(ModalFormState& state, ProgramState& program, N
     Text3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text3->setReadOnly(true);
     Text3->setAccessibleName(QStringLiteral("Right answers"));
-    Label8 = boxedLabel(form, "Label8", twips(3000, 3720, 2655, 375), QString(), sansSerif(12), Qt::white, darkGrey);
+    Label8
+        = makeBoxedLabel(form, "Label8", twips(3000, 3720, 2655, 375), QString(), sansSerif(12), Qt::white, darkGrey);
     Label8->setAccessibleName(QStringLiteral("Verb form"));
-    Label5 = boxedLabel(
+    Label5 = makeBoxedLabel(
         form, "Label5", twips(6120, 3720, 3015, 1095), plusInvitation, sansSerif(9.75), Qt::white, darkGrey);
     Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label3 = boxedLabel(form, "Label3", twips(120, 4200, 2775, 495), QString(), sansSerif(12), Qt::black, Qt::white);
+    Label3
+        = makeBoxedLabel(form, "Label3", twips(120, 4200, 2775, 495), QString(), sansSerif(12), Qt::black, Qt::white);
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label3->hide();
     Text1 = makeTextBox(form, "Text1", twips(3000, 4200, 3015, 495), msSerif(13.5));
@@ -120,7 +99,7 @@ ModalFormWindow::ModalFormWindow(ModalFormState& state, ProgramState& program, N
     Command2 = systemButton(form, "Command2", twips(3840, 4800, 1215, 495), QStringLiteral("&Next"), 9.75);
     Command9 = makeButton(form, "Command9", twips(7320, 4800, 735, 495), QStringLiteral("&Plus"), sansSerif(9.75));
     Command11 = makeButton(form, "Command11", twips(120, 5280, 735, 495), QStringLiteral("&Char"), sansSerif(9.75));
-    Label6 = boxedLabel(form, "Label6", twips(960, 5400, 8175, 375), hungarianKeyTable, sansSerif(12),
+    Label6 = makeBoxedLabel(form, "Label6", twips(960, 5400, 8175, 375), hungarianKeyTable, sansSerif(12),
         QColor(0x80, 0x40, 0x00), Qt::white);
     Label6->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label6->hide();

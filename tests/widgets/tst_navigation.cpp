@@ -160,11 +160,10 @@ void TestNavigation::buttonsOfWindowsStillToComeDoNothing()
     QCOMPARE(openMainWindows(*f->program), 1);
 }
 
-// Fails when one of these windows lands: its rows are then wired, and this
+// Fails when this window lands: its rows are then wired, and this
 // list and the test above follow.
 void TestNavigation::windowsStillToCome()
 {
-    QVERIFY(!Program::canOpen(WindowId::h10d4));
     QVERIFY(!Program::canOpen(WindowId::d5));
 }
 

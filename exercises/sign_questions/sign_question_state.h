@@ -1,0 +1,26 @@
+#pragma once
+
+#include "exercises/sign_questions/sign_tables.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+// What the sign-question window remembers while it is closed. Its lists are
+// the tables as the drill works on them: an emptied question (exercise 2) or
+// sentence tail (exercise 3) marks an item done in the current drill.
+struct SignQuestionState {
+    int itemIndex = 0;
+    int doneCount = 0;  // exercise 2: items answered right; exercise 3: items drawn
+    int itemTotal = 0;  // items in the drill: 7, 21, 14 or 33; 0 while no drill runs
+    int plusMode = 0;  // 0 standard variant, 1 extended variant
+    std::int16_t signChoice = 0;  // extended exercise 2: 0 permission, 1 prohibition
+
+    std::array<QString, permissionItemCount> questions;
+    std::array<QString, permissionItemCount> yesAnswers;
+    std::array<QString, permissionItemCount> noAnswers;
+    std::array<QString, gapSentenceCount> sentenceHeads;
+    std::array<QString, gapSentenceCount> stems;
+    std::array<QString, gapSentenceCount> gapAnswers;
+    std::array<QString, gapSentenceCount> sentenceTails;
+};

@@ -1,0 +1,558 @@
+#include "common/animated_button.h"
+#include "common/picture_box.h"
+#include "exercises/modal_form/modal_form_window.h"
+#include "exercises/sign_questions/sign_question_window.h"
+#include "program_fixture.h"
+#include "scripted_random_source.h"
+#include "windows.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+const QString accomplished
+    = "The exercise has been accomplished. If you want to restart it, click the \"Restart\" button.";
+const QString accomplishedByVege
+    = "The exercise has been accomplished. If you want to restart it, click the\"Restart\" button.";
+const QString itsWrong = "It's wrong. Try again. Pay attention to the spelling too.";
+const QString sorryWrong = "Sorry, it's wrong. Try again. Pay attention to the spelling too.";
+
+// The number that makes the draw over items 0..count-1 pick the item.
+double pick(int item, int count)
+{
+    return (item + 0.5) / count;
+}
+
+}  // namespace
+
+class TestSignQuestions : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void opensForExercise2FromTheMenu();
+    void opensForExercise3FromTheMenu();
+    void exercise1GivesItsOwnHeader();
+    void enterStartsThenAnswers();
+    void exercise2StandardDrill();
+    void exercise2ExtendedDrillFollowsTheSigns();
+    void prohibitionSignExpectsTheNegativeAnswer();
+    void exercise3StandardDrillEndsWithVege();
+    void exercise3ExtendedDrill();
+    void logLinesOfExercise3_data();
+    void logLinesOfExercise3();
+    void exercise2TidiesTheAnswer_data();
+    void exercise2TidiesTheAnswer();
+    void exercise3ComparesAsTyped_data();
+    void exercise3ComparesAsTyped();
+    void solutionOfTheEitherPersonItems();
+    void wrongAnswerKeepsEverything();
+    void plusAbandonsTheDrill();
+    void switchInTheMiddleOfADrill();
+    void nextAfterASwitchBeforeStartEnds();
+    void solutionWithAnIndexBeyondTheList();
+    void wrongMessageOfThisWindowUntilTheMenuLoads();
+    void stateSurvivesReopening();
+    void helpAndChar();
+    void shownControlsLieInsideTheWindow();
+
+private:
+    SignQuestionWindow* open(int exercise, QList<double> script = {});
+    void answer(const QString& text);
+    void answerRight();
+    int answerRightUntilDone(int limit);
+    QStringList logLines() const;
+    SignQuestionState& state() { return f->program->signQuestionState(); }
+    int shownPersonSign() const;
+    int shownPermissionSign() const;
+
+    std::unique_ptr<ProgramFixture> f;
+    SignQuestionWindow* w = nullptr;
+};
+
+void TestSignQuestions::cleanup()
+{
+    f.reset();
+    w = nullptr;
+}
+
+SignQuestionWindow* TestSignQuestions::open(int exercise, QList<double> script)
+{
+    auto source = std::make_unique<ScriptedRandomSource>(script, ScriptedRandomSource::Afterwards::Seeded);
+    f = std::make_unique<ProgramFixture>(std::move(source));
+    MainMenu* menu = f->openMenu();
+    QTest::mouseClick(exercise == 2 ? menu->AniPushButton1 : menu->AniButton4, Qt::LeftButton);
+    w = f->program->signQuestionWindow();
+    if (w)
+        activate(w);
+    return w;
+}
+
+void TestSignQuestions::answer(const QString& text)
+{
+    w->Text1->setText(text);
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+}
+
+void TestSignQuestions::answerRight()
+{
+    const auto item = static_cast<std::size_t>(state().itemIndex);
+    if (f->state().exerciseNo == 3)
+        answer(state().gapAnswers[item]);
+    else
+        answer(state().plusMode == 1 && state().signChoice == 1 ? state().noAnswers[item] : state().yesAnswers[item]);
+}
+
+int TestSignQuestions::answerRightUntilDone(int limit)
+{
+    int answers = 0;
+    while (w->Command2->isEnabled() && answers < limit) {
+        answerRight();
+        ++answers;
+    }
+    return answers;
+}
+
+QStringList TestSignQuestions::logLines() const
+{
+    QStringList lines = w->Text4->toPlainText().split('\n');
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+int TestSignQuestions::shownPersonSign() const
+{
+    int shown = -1;
+    for (int i = 0; i < 6; ++i) {
+        if (w->Image1[i]->isVisible()) {
+            if (shown >= 0)
+                return -2;
+            shown = i;
+        }
+    }
+    return shown;
+}
+
+int TestSignQuestions::shownPermissionSign() const
+{
+    const bool granted = w->Image1[6]->isVisible();
+    const bool refused = w->Image1[7]->isVisible();
+    return granted && refused ? -2 : granted ? 6 : refused ? 7 : -1;
+}
+
+void TestSignQuestions::opensForExercise2FromTheMenu()
+{
+    QVERIFY(open(2));
+    QCOMPARE(w->windowTitle(), "  Vemsa! --- 10. lecke: 2.");
+    QCOMPARE(w->Label2->text(), "2. Answer the questions according to the signs.");
+    QVERIFY(!w->Command6->isEnabled());
+    QVERIFY(w->Command7->isEnabled());
+    QVERIFY(w->Label3->isVisible());
+    QCOMPARE(QApplication::focusWidget(), w->Command1);
+    QVERIFY(w->mnuOntop->isChecked());
+    QVERIFY(centredOnScreen(w));
+    QVERIFY(!f->program->mainMenu());
+}
+
+void TestSignQuestions::opensForExercise3FromTheMenu()
+{
+    QVERIFY(open(3));
+    QCOMPARE(w->windowTitle(), "  Vemsa! --- 10. lecke: 3.");
+    QCOMPARE(w->Label2->text(), "3. Put in the missing word or suffix.");
+    QVERIFY(!w->Command7->isEnabled());
+    QVERIFY(w->Command6->isEnabled());
+}
+
+void TestSignQuestions::exercise1GivesItsOwnHeader()
+{
+    f = std::make_unique<ProgramFixture>();
+    QTest::mouseClick(f->openMenu()->AniButton1, Qt::LeftButton);
+    QTest::mouseClick(f->program->modalFormWindow()->Command5, Qt::LeftButton);
+    w = f->program->signQuestionWindow();
+    QVERIFY(w);
+    QCOMPARE(f->state().exerciseNo, 2);
+    QCOMPARE(w->Label2->text(), "2. Answer the question according to the signs.");
+    QCOMPARE(w->windowTitle(), "  Vemsa! --- 10. lecke: 2.");
+    QTest::mouseClick(w->Command5, Qt::LeftButton);
+    QTest::mouseClick(f->program->modalFormWindow()->Command6, Qt::LeftButton);
+    w = f->program->signQuestionWindow();
+    QCOMPARE(w->Label2->text(), "3. Put in the missing word or suffix.");
+    QVERIFY(!w->Command7->isEnabled());
+}
+
+void TestSignQuestions::enterStartsThenAnswers()
+{
+    QVERIFY(open(2, { pick(0, 7) }));
+    QTest::keyClick(w->Command1, Qt::Key_Return);
+    QVERIFY(!w->Command1->isEnabled());
+    QCOMPARE(state().itemIndex, 0);
+    QCOMPARE(QApplication::focusWidget(), w->Text1);
+    QTest::keyClicks(w->Text1, "Elmehetsz.");
+    QTest::keyClick(w->Text1, Qt::Key_Return);
+    QCOMPARE(logLines(), QStringList { "Elmehetsz." });
+}
+
+void TestSignQuestions::exercise2StandardDrill()
+{
+    QVERIFY(open(2));
+    for (int round = 0; round < 2; ++round) {
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QVERIFY(w->Label1->isVisible() && w->Plus->isVisible());
+        QCOMPARE(shownPermissionSign(), -1);
+        QCOMPARE(shownPersonSign(), int(permissionItems[state().itemIndex].sign));
+        QCOMPARE(w->Label3->text(), state().questions[state().itemIndex]);
+        QCOMPARE(w->Text1->text(), " ");
+        QCOMPARE(answerRightUntilDone(50), 7);
+        QCOMPARE(f->notifier.messages.size(), round + 1);
+        QCOMPARE(f->notifier.messages.last().text, accomplished);
+        QCOMPARE(f->notifier.messages.last().style, MessageStyle::Stop);
+        QCOMPARE(f->notifier.beeps, 0);
+        QCOMPARE(w->Command1->text(), "&Restart");
+        QVERIFY(w->Command1->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), w->Command1);
+    }
+    // The log keeps the earlier drill's lines after a Restart.
+    const QStringList lines = logLines();
+    QCOMPARE(lines.size(), 14);
+    QCOMPARE(QSet<QString>(lines.begin(), lines.end()).size(), 7);
+    for (const QString& line : lines)
+        QVERIFY2(line.front().isUpper() && line.endsWith('.'), qPrintable(line));
+}
+
+void TestSignQuestions::exercise2ExtendedDrillFollowsTheSigns()
+{
+    QVERIFY(open(2));
+    QTest::mouseClick(w->Plus, Qt::LeftButton);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QCOMPARE(state().itemTotal, 21);
+    int answers = 0;
+    while (w->Command2->isEnabled() && answers < 50) {
+        QCOMPARE(shownPersonSign(), int(permissionItems[state().itemIndex].sign));
+        QCOMPARE(shownPermissionSign(), state().signChoice == 0 ? 6 : 7);
+        answerRight();
+        ++answers;
+    }
+    QCOMPARE(answers, 21);
+    QCOMPARE(logLines().size(), 21);
+    QCOMPARE(f->notifier.messages.last().text, accomplished);
+}
+
+void TestSignQuestions::prohibitionSignExpectsTheNegativeAnswer()
+{
+    QVERIFY(open(2, { pick(0, 21), 0.75 }));
+    QTest::mouseClick(w->Plus, Qt::LeftButton);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QCOMPARE(state().itemIndex, 0);
+    QCOMPARE(state().signChoice, 1);
+    QVERIFY(w->Image1[7]->isVisible());
+    QTest::mouseClick(w->Command8, Qt::LeftButton);
+    QCOMPARE(f->notifier.messages.last().text, "The correct solution is: Nem mehetsz el.");
+    QCOMPARE(f->notifier.messages.last().style, MessageStyle::Information);
+    answer("Elmehetsz.");
+    QCOMPARE(f->notifier.messages.last().text, itsWrong);
+    answer("Nem mehetsz el.");
+    QCOMPARE(logLines(), QStringList { "Nem mehetsz el." });
+}
+
+void TestSignQuestions::exercise3StandardDrillEndsWithVege()
+{
+    QVERIFY(open(3));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QCOMPARE(state().itemTotal, 14);
+    QCOMPARE(answerRightUntilDone(50), 14);
+    QCOMPARE(f->notifier.messages.size(), 1);
+    QCOMPARE(f->notifier.messages.last().text, accomplishedByVege);
+    QCOMPARE(f->notifier.messages.last().style, MessageStyle::Stop);
+    QCOMPARE(f->notifier.beeps, 1);
+    QVERIFY(w->Text1->text().isEmpty() && w->Text2->text().isEmpty() && w->Text3->text().isEmpty());
+    QVERIFY(w->Label3->text().isEmpty());
+    QCOMPARE(w->Command1->text(), "&Restart");
+    QVERIFY(!w->Command2->isEnabled());
+    QCOMPARE(logLines().size(), 14);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QVERIFY(w->Command2->isEnabled());
+    QCOMPARE(answerRightUntilDone(50), 14);
+}
+
+void TestSignQuestions::exercise3ExtendedDrill()
+{
+    QVERIFY(open(3));
+    QTest::mouseClick(w->Plus, Qt::LeftButton);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QCOMPARE(answerRightUntilDone(100), 33);
+    QCOMPARE(logLines().size(), 33);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    // The extended Start empties the log.
+    QVERIFY(w->Text4->toPlainText().isEmpty());
+}
+
+void TestSignQuestions::logLinesOfExercise3_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("line");
+    QTest::addRow("tail is a full stop") << 0 << "  pénz..."
+                                         << "Nekem nincs pénzem.";
+    QTest::addRow("tail is a word") << 1 << "  lakás..."
+                                    << "Neked milyen lakásod van?";
+    QTest::addRow("tail is a question mark") << 2 << "  autó..."
+                                             << "Önnek is van autója?";
+    QTest::addRow("no head") << 7 << ""
+                             << " Neked hány könyved van?";
+}
+
+void TestSignQuestions::logLinesOfExercise3()
+{
+    QFETCH(int, item);
+    QFETCH(QString, prompt);
+    QFETCH(QString, line);
+    QVERIFY(open(3, { pick(item, 14) }));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QCOMPARE(state().itemIndex, item);
+    QCOMPARE(w->Label3->text(), prompt);
+    QCOMPARE(w->Text2->text(), state().sentenceHeads[item]);
+    QCOMPARE(w->Text3->text(), " " + state().sentenceTails[item]);
+    QCOMPARE(w->Text1->text(), " " + state().stems[item]);
+    answerRight();
+    QCOMPARE(logLines(), QStringList { line });
+}
+
+void TestSignQuestions::exercise2TidiesTheAnswer_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("beeps");
+    QTest::addColumn<bool>("right");
+    const QString capital = "Attention to capital letters!";
+    const QString fullStop = "Don't forget to use a full stop at the end of the sentence.";
+    QTest::addRow("small letter, no stop") << "elmehetsz" << QStringList { capital, fullStop } << 1 << true;
+    QTest::addRow("exclamation mark") << "Elmehetsz!" << QStringList { itsWrong } << 1 << false;
+    QTest::addRow("spaces inside and around") << "  Elmehetsz   ." << QStringList {} << 0 << true;
+    QTest::addRow("right as it stands") << "Elmehetsz." << QStringList {} << 0 << true;
+    QTest::addRow("empty") << "" << QStringList { fullStop, itsWrong } << 1 << false;
+}
+
+void TestSignQuestions::exercise2TidiesTheAnswer()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, messages);
+    QFETCH(int, beeps);
+    QFETCH(bool, right);
+    QVERIFY(open(2, { pick(0, 7) }));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QCOMPARE(state().itemIndex, 0);
+    answer(typed);
+    QStringList shown;
+    for (const RecordingNotifier::Message& message : f->notifier.messages)
+        shown << message.text;
+    QCOMPARE(shown, messages);
+    QCOMPARE(f->notifier.beeps, beeps);
+    QCOMPARE(state().doneCount, right ? 1 : 0);
+    if (right)
+        QCOMPARE(logLines(), QStringList { "Elmehetsz." });
+}
+
+void TestSignQuestions::exercise3ComparesAsTyped_data()
+{
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<bool>("capitalWarning");
+    QTest::addRow("after a head, capital is wrong") << 0 << "Pénzem" << false << false;
+    QTest::addRow("after a head, as given") << 0 << " pénzem " << true << false;
+    QTest::addRow("no head, capitalised") << 7 << "neked" << true << true;
+    QTest::addRow("item 10 Neki") << 10 << "Neki" << true << false;
+    QTest::addRow("item 10 Önnek") << 10 << "Önnek" << true << false;
+    QTest::addRow("item 10 neki capitalised") << 10 << "neki" << true << true;
+    QTest::addRow("item 10 Nekem") << 10 << "Nekem" << false << false;
+    QTest::addRow("item 16 Önnek") << 16 << " Önnek" << true << false;
+}
+
+void TestSignQuestions::exercise3ComparesAsTyped()
+{
+    QFETCH(int, item);
+    QFETCH(QString, typed);
+    QFETCH(bool, right);
+    QFETCH(bool, capitalWarning);
+    QVERIFY(open(3, { pick(item, 33) }));
+    QTest::mouseClick(w->Plus, Qt::LeftButton);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QCOMPARE(state().itemIndex, item);
+    answer(typed);
+    QCOMPARE(state().sentenceTails[item].isEmpty(), right);
+    const bool warned
+        = !f->notifier.messages.isEmpty() && f->notifier.messages.first().text == "Attention to capital letters!";
+    QCOMPARE(warned, capitalWarning);
+    if (!right)
+        QCOMPARE(f->notifier.messages.last().text, itsWrong);
+}
+
+void TestSignQuestions::solutionOfTheEitherPersonItems()
+{
+    QVERIFY(open(3, { pick(16, 33) }));
+    QTest::mouseClick(w->Plus, Qt::LeftButton);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->Command8, Qt::LeftButton);
+    QCOMPARE(f->notifier.messages.last().text, "The correct solution is: Neki");
+    QCOMPARE(QApplication::focusWidget(), w->Text1);
+}
+
+void TestSignQuestions::wrongAnswerKeepsEverything()
+{
+    QVERIFY(open(3, { pick(0, 14), pick(1, 14) }));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    answerRight();
+    const SignQuestionState before = state();
+    const QString log = w->Text4->toPlainText();
+    for (int i = 0; i < 3; ++i)
+        answer("rossz");
+    QCOMPARE(f->notifier.beeps, 3);
+    QCOMPARE(state().itemIndex, before.itemIndex);
+    QCOMPARE(state().doneCount, before.doneCount);
+    QCOMPARE(w->Text4->toPlainText(), log);
+    QCOMPARE(w->Text1->text(), "rossz");
+    QCOMPARE(w->Text1->cursorPosition(), 5);
+}
+
+void TestSignQuestions::plusAbandonsTheDrill()
+{
+    QVERIFY(open(2));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    answerRight();
+    answerRight();
+    QTest::mouseClick(w->Plus, Qt::LeftButton);
+    QVERIFY(w->Text4->toPlainText().isEmpty() && w->Text1->text().isEmpty() && w->Label3->text().isEmpty());
+    QVERIFY(!w->Label1->isVisible() && !w->Plus->isVisible());
+    QCOMPARE(shownPersonSign(), -1);
+    QVERIFY(w->Command1->isEnabled());
+    QCOMPARE(state().itemTotal, 0);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QCOMPARE(answerRightUntilDone(60), 21);
+}
+
+void TestSignQuestions::switchInTheMiddleOfADrill()
+{
+    QVERIFY(open(2));
+    QTest::mouseClick(w->Plus, Qt::LeftButton);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    answerRight();
+    QTest::mouseClick(w->Command7, Qt::LeftButton);
+    QCOMPARE(f->state().exerciseNo, 3);
+    QCOMPARE(state().plusMode, 0);
+    QVERIFY(w->Text4->toPlainText().isEmpty() && w->Text1->text().isEmpty() && w->Label3->text().isEmpty());
+    QCOMPARE(w->Command1->text(), "&Start&");
+    QVERIFY(w->Command1->isEnabled());
+    QVERIFY(!w->Command7->isEnabled());
+    QVERIFY(w->Command5->isEnabled() && w->Command6->isEnabled() && w->Command11->isEnabled());
+    QCOMPARE(w->Label2->text(), "3. Put in the missing word or suffix.");
+    QCOMPARE(w->windowTitle(), "  Vemsa! --- 10. lecke: 2.");
+    QCOMPARE(shownPersonSign(), -1);
+    QCOMPARE(shownPermissionSign(), -1);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QCOMPARE(state().itemTotal, 14);
+    QCOMPARE(answerRightUntilDone(50), 14);
+    QTest::mouseClick(w->Command6, Qt::LeftButton);
+    QCOMPARE(w->Label2->text(), "2. Answer the questions according to the signs.");
+    QCOMPARE(f->state().exerciseNo, 2);
+}
+
+// Exercise 3's lists were never filled and exercise 2 left its counters: the
+// draw finds no item and the drill ends instead of drawing for ever.
+void TestSignQuestions::nextAfterASwitchBeforeStartEnds()
+{
+    QVERIFY(open(2));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    answerRight();
+    answerRight();
+    QTest::mouseClick(w->Command7, Qt::LeftButton);
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    QCOMPARE(f->notifier.messages.last().text, accomplished);
+    QCOMPARE(state().itemTotal, 0);
+    QCOMPARE(w->Command1->text(), "&Restart");
+    QVERIFY(!w->Command2->isEnabled());
+}
+
+void TestSignQuestions::solutionWithAnIndexBeyondTheList()
+{
+    QVERIFY(open(3, { pick(30, 33) }));
+    QTest::mouseClick(w->Plus, Qt::LeftButton);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QCOMPARE(state().itemIndex, 30);
+    QTest::mouseClick(w->Command6, Qt::LeftButton);
+    QTest::mouseClick(w->Command8, Qt::LeftButton);
+    QCOMPARE(f->notifier.messages.last().text, "The correct solution is: ");
+    const qsizetype shown = f->notifier.messages.size();
+    answer("Elmehetsz.");
+    QCOMPARE(f->notifier.messages.size(), shown);
+    QVERIFY(w->Text4->toPlainText().isEmpty());
+}
+
+void TestSignQuestions::wrongMessageOfThisWindowUntilTheMenuLoads()
+{
+    QVERIFY(open(2));
+    QCOMPARE(f->state().msgWrong, itsWrong);
+    QTest::mouseClick(w->Command5, Qt::LeftButton);
+    ModalFormWindow* exercise1 = f->program->modalFormWindow();
+    QTest::mouseClick(exercise1->Command1, Qt::LeftButton);
+    exercise1->Text1->setPlainText("rossz");
+    QTest::mouseClick(exercise1->Command2, Qt::LeftButton);
+    QCOMPARE(f->notifier.messages.last().text, itsWrong);
+    QTest::mouseClick(exercise1->Command3, Qt::LeftButton);
+    QTest::mouseClick(f->program->mainMenu()->AniButton1, Qt::LeftButton);
+    exercise1 = f->program->modalFormWindow();
+    QTest::mouseClick(exercise1->Command1, Qt::LeftButton);
+    exercise1->Text1->setPlainText("rossz");
+    QTest::mouseClick(exercise1->Command2, Qt::LeftButton);
+    QCOMPARE(f->notifier.messages.last().text, sorryWrong);
+}
+
+void TestSignQuestions::stateSurvivesReopening()
+{
+    QVERIFY(open(3));
+    QTest::mouseClick(w->Plus, Qt::LeftButton);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    answerRight();
+    const SignQuestionState before = state();
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    QTest::mouseClick(f->program->mainMenu()->AniButton4, Qt::LeftButton);
+    w = f->program->signQuestionWindow();
+    QVERIFY(w->Label1->isVisible() && w->Plus->isVisible());
+    QVERIFY(w->Text4->toPlainText().isEmpty());
+    QCOMPARE(w->Command1->text(), "&Start");
+    QCOMPARE(state().plusMode, 1);
+    QCOMPARE(state().doneCount, before.doneCount);
+    QCOMPARE(state().itemIndex, before.itemIndex);
+    QVERIFY(state().sentenceTails == before.sentenceTails);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QCOMPARE(state().itemTotal, 33);
+}
+
+void TestSignQuestions::helpAndChar()
+{
+    QVERIFY(open(2));
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    QCOMPARE(f->notifier.messages.last().style, MessageStyle::Information);
+    QVERIFY(f->notifier.messages.last().text.startsWith(
+        "Click the on \"Start\" button and write your solution in the white text field.. Then press the "
+        "\"Enter\" key or click on the \"Next\" button. Go on.\r\n\r\nIf you want to see how to type"));
+    QCOMPARE(QApplication::focusWidget(), w->Text1);
+    QTest::mouseClick(w->Command9, Qt::LeftButton);
+    QVERIFY(w->Label5->isVisible());
+    QCOMPARE(QApplication::focusWidget(), w->Command9);
+    QTest::mouseClick(w->Command9, Qt::LeftButton);
+    QVERIFY(!w->Label5->isVisible());
+}
+
+void TestSignQuestions::shownControlsLieInsideTheWindow()
+{
+    QVERIFY(open(2));
+    QTest::mouseClick(w->Command9, Qt::LeftButton);
+    QCOMPARE(controlsOutsideClient(w), QStringList());
+}
+
+QTEST_MAIN(TestSignQuestions)
+#include "tst_sign_questions.moc"
