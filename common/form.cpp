@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcutEvent>
 #include <QVBoxLayout>
 
 Form::Form(const char* name, const QSize& designSize, Qt::WindowFlags flags)
@@ -38,6 +39,11 @@ void Form::finishDesign()
     }
     client_->setFixedSize(shown.size());
     layout()->activate();
+    // Shared access keys reach the window through the menu bar and the buttons.
+    if (menuBar_)
+        menuBar_->installEventFilter(this);
+    for (QPushButton* button : client_->findChildren<QPushButton*>())
+        button->installEventFilter(this);
 }
 
 void Form::setDefaultButton(QPushButton* button)
@@ -49,8 +55,11 @@ void Form::setDefaultButton(QPushButton* button)
         defaultButton_->setDefault(true);
 }
 
-void Form::passEnterToWindow(QPlainTextEdit* box)
+void Form::passEnterToWindow(QWidget* box, CtrlEnter ctrlEnter)
 {
+    enterBoxes_.insert(box);
+    if (ctrlEnter == CtrlEnter::Enter)
+        boxesWithoutNewLine_.insert(box);
     box->installEventFilter(this);
 }
 
@@ -68,10 +77,16 @@ bool isEnter(const QEvent* event)
 
 bool Form::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* box = qobject_cast<QPlainTextEdit*>(watched);
-    if (!box || !isEnter(event))
+    if (event->type() == QEvent::Shortcut) {
+        const auto* shortcut = static_cast<QShortcutEvent*>(event);
+        if (shortcut->isAmbiguous() && clickButtonFor(shortcut->key()))
+            return true;
+    }
+    if (!isEnter(event) || !enterBoxes_.contains(watched))
         return QWidget::eventFilter(watched, event);
-    if (static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier)
+    auto* box = qobject_cast<QPlainTextEdit*>(watched);
+    const bool ctrl = static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier;
+    if (ctrl && box && !boxesWithoutNewLine_.contains(watched))
         box->insertPlainText(QStringLiteral("\n"));
     else
         pressEnter();
@@ -84,6 +99,17 @@ void Form::keyPressEvent(QKeyEvent* event)
         pressEnter();
     else
         QWidget::keyPressEvent(event);
+}
+
+bool Form::clickButtonFor(const QKeySequence& accessKey)
+{
+    for (QPushButton* button : client_->findChildren<QPushButton*>()) {
+        if (button->isVisible() && button->isEnabled() && QKeySequence::mnemonic(button->text()) == accessKey) {
+            button->animateClick();
+            return true;
+        }
+    }
+    return false;
 }
 
 void Form::pressEnter()

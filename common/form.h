@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QWidget>
 
 class QMenuBar;
@@ -11,7 +12,8 @@ class QPushButton;
 // needed so that every control it shows lies wholly inside it.
 //
 // Return and Enter click the focused button, or the default button when no
-// button has the focus.
+// button has the focus. Where a button and the menu bar share an access key
+// ("S&olution" and "&Options"), the key clicks the button.
 class Form : public QWidget {
 public:
     Form(const char* name, const QSize& designSize, Qt::WindowFlags flags = Qt::Window);
@@ -28,9 +30,11 @@ public:
 
     // The button that Enter clicks when no button has the focus; none with nullptr.
     void setDefaultButton(QPushButton* button);
-    // A multi-line box takes Return itself; this hands Return and Enter in the
-    // box to the window, while Ctrl+Return still starts a new line in it.
-    void passEnterToWindow(QPlainTextEdit* box);
+    // A box that takes Return itself hands Return and Enter to the window with
+    // this; Ctrl+Return then starts a new line in a multi-line box, or counts as
+    // Enter where no new line is wanted.
+    enum class CtrlEnter { NewLine, Enter };
+    void passEnterToWindow(QWidget* box, CtrlEnter ctrlEnter = CtrlEnter::NewLine);
 
 protected:
     // Each window's constructor calls this once its controls are built: the
@@ -42,9 +46,12 @@ protected:
 
 private:
     void pressEnter();
+    bool clickButtonFor(const QKeySequence& accessKey);
 
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;
     QPushButton* defaultButton_ = nullptr;
+    QSet<const QObject*> enterBoxes_;
+    QSet<const QObject*> boxesWithoutNewLine_;
     QSize designSize_;
 };

@@ -85,7 +85,6 @@ ModalFormWindow::ModalFormWindow(ModalFormState& state, ProgramState& program, N
     Text3->setAccessibleName(QStringLiteral("Right answers"));
     Label8
         = makeBoxedLabel(form, "Label8", twips(3000, 3720, 2655, 375), QString(), sansSerif(12), Qt::white, darkGrey);
-    Label8->setAccessibleName(QStringLiteral("Verb form"));
     Label5 = makeBoxedLabel(
         form, "Label5", twips(6120, 3720, 3015, 1095), plusInvitation, sansSerif(9.75), Qt::white, darkGrey);
     Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -137,7 +137,6 @@ SignQuestionWindow::SignQuestionWindow(
         Image1[i]->hide();
     }
     Label3 = whiteLabel(form, "Label3", twips(3480, 3480, 3735, 375), QString(), msSerif12());
-    Label3->setAccessibleName(QStringLiteral("Prompt"));
     Text2 = sentenceBox(form, "Text2", twips(0, 3960, 2535, 405), Qt::AlignRight);
     Text2->setAccessibleName(QStringLiteral("Sentence beginning"));
     Text1 = sentenceBox(form, "Text1", twips(2520, 3960, 3975, 405), Qt::AlignHCenter);

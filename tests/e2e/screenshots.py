@@ -44,11 +44,48 @@ def close_about(s):
     s.wait_x_gone(h.ABOUT_TITLE)
 
 
+EXERCISE1_TITLE = "  Vemsa! --- 10. lecke: 1."
+
+
+def open_exercise1(s):
+    """Alt+1 on the main menu opens exercise 1 in its place."""
+    s.key("alt+1", window=s.x_window(h.MENU_TITLE))
+    s.x_window(EXERCISE1_TITLE)
+    s.find_control(s.find_window(EXERCISE1_TITLE), "push button", "Start", showing_only=True)
+    s.wait_x_gone(h.MENU_TITLE)
+
+
+def start_exercise1_with_keys(s):
+    """Start, a few characters typed after the pre-filled verb, and Char's key table."""
+    wid = s.x_window(EXERCISE1_TITLE)
+    window = s.find_window(EXERCISE1_TITLE)
+    answer = s.find_control(window, "text", "Modal form", showing_only=True)
+    s.key("alt+s", window=wid)
+    prefilled = s.wait(lambda: h.is_focused(answer) and h.text_of(answer), 5,
+                       "the answer box pre-filled and focused after Start")
+    s.type_text("hat", window=wid)
+    s.wait(lambda: h.text_of(answer) == prefilled + "hat", 5, "the typed characters in the answer box")
+    s.key("alt+c", window=wid)
+    s.wait(lambda: any(h.is_showing(l) and l.name.startswith("á")
+                       for l in s.controls(window, "label")), 5, "the key table shown by Char")
+    s.wait(lambda: h.is_focused(answer), 5, "the focus back in the answer box after Char")
+
+
+def exit_exercise1(s):
+    """Exit (Alt+E) closes exercise 1 and brings the main menu back."""
+    s.key("alt+e", window=s.x_window(EXERCISE1_TITLE))
+    s.wait_x_gone(EXERCISE1_TITLE)
+    s.x_window(h.MENU_TITLE)
+    s.find_window(h.MENU_TITLE)
+
+
 STEPS = [
     Shot("sobre_splash.png", h.SPLASH_TITLE),
     Shot("hatter.png", h.BACKGROUND_TITLE, before=menu_ready, as_seen=True),
     Shot("alap.png", h.MENU_TITLE),
     Shot("sobre_menu.png", h.ABOUT_TITLE, before=open_about, after=close_about),
+    Shot("h10d1_before.png", EXERCISE1_TITLE, before=open_exercise1),
+    Shot("h10d1_during.png", EXERCISE1_TITLE, before=start_exercise1_with_keys, after=exit_exercise1),
 ]
 
 

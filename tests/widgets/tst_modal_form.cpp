@@ -38,6 +38,7 @@ private slots:
     void nextBeforeTheFirstStartCompletesAtOnce();
     void solutionShowsTheExpectedAnswer();
     void helpText();
+    void accessKeySharedWithTheMenuClicksTheButton();
     void plusHidesItsInvitationUntilTheWindowReopens();
     void wrongFlagSurvivesPlus();
     void charShowsAndHidesTheKeyTable();
@@ -297,6 +298,17 @@ void TestModalForm::helpText()
         "\"Enter\" key or click on the \"Next\" button. Go on.\r\n\r\nIf you want to see how to type the "
         "special Hungarian characters (á, é etc.) on an English keyboard, click the \"Char\" button. If you "
         "want that information to desappear, click again.");
+}
+
+// "S&olution" and the menu "&Options" share Alt+O: the button wins.
+void TestModalForm::accessKeySharedWithTheMenuClicksTheButton()
+{
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    for (int press = 1; press <= 2; ++press) {
+        QTest::keyClick(w->Text1, Qt::Key_O, Qt::AltModifier);
+        QTRY_COMPARE(f->notifier.messages.size(), press);
+        QCOMPARE(f->notifier.messages.last().text, "The correct solution is: " + state().expectedAnswer);
+    }
 }
 
 void TestModalForm::plusHidesItsInvitationUntilTheWindowReopens()

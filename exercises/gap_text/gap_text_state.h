@@ -1,0 +1,19 @@
+#pragma once
+
+#include "exercises/gap_text/gap_text_tables.h"
+
+#include <QString>
+#include <array>
+
+// What the gap-text window remembers while it is closed.
+struct GapTextState {
+    int gapIndex = 0;  // the current gap: the one Next tests; always 0 to 23
+    int doneCount = 0;  // gaps answered right since the last Start
+    int person = 0;  // 0 "Mari", 1 "én", 2 "te"
+    int typedFlag = 0;  // 1 once a key went down in a gap, until a right answer
+    std::array<QString, gapCount> answers;  // the forms in force; empty until the first Start
+    std::array<QString, gapCount> baseForms;
+    std::array<QString, gapCount> firstPersonForms;
+    std::array<QString, gapCount> secondPersonForms;
+    std::array<QString, gapCount> thirdPersonForms;
+};

@@ -1,0 +1,322 @@
+#!/usr/bin/python3
+"""Exercise 1 of Vemsa ("-hat/-het" modal form of verbs) through its real window.
+
+Alt+1 on the main menu opens exercise 1 in place of the menu; Start draws a verb
+and pre-fills the answer box with its dictionary form; a wrong answer typed with
+real keys brings up the "Sorry, it's wrong" message box, after which the focus
+is back in the answer box with the typed text kept; the right answer, its
+accented letters typed through their ASCII keys (' ; ` = 0 [ ] - \\), goes to the
+log as "answer*; " (the row had a wrong attempt), and rows answered right at the
+first try as "answer; ". Exit brings the menu back and Alt+E there ends the
+program with exit status 0.
+
+    /usr/bin/python3 tests/e2e/test_modal_form.py --program build/vemsa
+"""
+
+import harness as h
+from harness import check
+
+EXERCISE_TITLE = "  Vemsa! --- 10. lecke: 1."
+MESSAGE_TITLE = "  Vemsa! --- 10. lecke"
+WRONG_MESSAGE = "Sorry, it's wrong. Try again. Pay attention to the spelling too."
+SOLUTION_PREFIX = "The correct solution is: "
+
+# The rows of exercise 1: dictionary form (pre-filled in the answer box), the
+# conjugated form shown as the prompt, and the "-hat/-het" form expected.
+ROWS = (
+    ("sétál", "sétálok", "sétálhatok"),
+    ("találkozik", "találkozunk", "találkozhatunk"),
+    ("főz", "főzöl", "főzhetsz"),
+    ("eszik", "eszel", "ehetsz"),
+    ("van", "vannak", "lehetnek"),
+    ("segít", "segít", "segíthet"),
+    ("telefonál", "telefonálsz", "telefonálhatsz"),
+    ("beszélget", "beszélgettek", "beszélgethettek"),
+    ("utazik", "utazunk", "utazhatunk"),
+    ("elmegy", "elmész", "elmehetsz"),
+    ("van", "vagyok", "lehetek"),
+    ("beszáll", "beszálltok", "beszállhattok"),
+    ("mutat", "mutatunk", "mutathatunk"),
+    ("jön", "jön", "jöhet"),
+    ("bérel", "bérelünk", "bérelhetünk"),
+    ("bejön", "bejöttök", "bejöhettek"),
+    ("vesz", "veszek", "vehetek"),
+    ("síel", "síelek", "síelhetek"),
+    ("sakkozik", "sakkoztok", "sakkozhattok"),
+)
+
+# The keyboard aid: the ASCII key typed for each Hungarian letter.
+ASCII_KEY = {
+    "á": "'", "é": ";", "í": "`", "ó": "=", "ö": "0", "ő": "[", "ú": "]", "ü": "-", "ű": "\\",
+    "Á": '"', "É": ":", "Í": "~", "Ó": "+", "Ö": ")", "Ő": "{", "Ú": "}", "Ü": "_", "Ű": "|",
+}
+
+JUMP_BUTTONS = ("1", "2", "3", "5")
+# A row that has no accented letter of its own is followed by more rows until one
+# with an accented letter has been typed; rows answered right at the first try
+# leave the draw, so this bound is more than the 8 rows without such a letter.
+MAX_ROWS = 12
+
+
+def step(text):
+    print(f"- {text}", flush=True)
+
+
+def ascii_keys(text):
+    """What to type for `text` on a US keyboard with the program's keyboard aid."""
+    keys = "".join(ASCII_KEY.get(c, c) for c in text)
+    check(keys.isascii(), f"no ASCII key for a letter of {text!r}")
+    return keys
+
+
+def has_accent(text):
+    return any(c in ASCII_KEY for c in text)
+
+
+def wrong_variant(answer):
+    """A plausible misspelling: the suffix with the other vowel (-hat <-> -het)."""
+    for a, b in (("hat", "het"), ("het", "hat")):
+        if a in answer:
+            return answer.replace(a, b, 1)
+    return answer + "x"
+
+
+def box_text(acc):
+    t = acc.queryText()
+    return t.getText(0, -1)
+
+
+class Exercise:
+    """Exercise 1's window: its X id and the accessibles the test uses."""
+
+    def __init__(self, s):
+        self.s = s
+        self.wid = s.x_window(EXERCISE_TITLE, timeout=10)
+        self.window = s.find_window(EXERCISE_TITLE)
+        self.answer = s.find_control(self.window, "text", "Modal form", showing_only=True)
+        self.log = s.find_control(self.window, "text", "Right answers", showing_only=True)
+
+    def answer_text(self):
+        return box_text(self.answer)
+
+    def log_text(self):
+        return box_text(self.log)
+
+    def wait_answer(self, wanted, what):
+        self.s.wait(lambda: self.answer_text() == wanted, 5,
+                    lambda: f"{what}: answer box {wanted!r} (it holds {self.answer_text()!r})")
+
+    def wait_log(self, wanted, what):
+        self.s.wait(lambda: self.log_text() == wanted, 5,
+                    lambda: f"{what}: log {wanted!r} (it holds {self.log_text()!r})")
+
+    def wait_answer_focused(self, what):
+        """The exercise window is active and its answer box has the keyboard focus."""
+        def focused():
+            return self.s.active_window() == self.wid and h.is_focused(self.answer)
+
+        def state():
+            now = h.focused_control(self.window)
+            active = self.s.active_window()
+            return (f"{what}: focus in the answer box of the active exercise window (active "
+                    f"window {active} {self.s.x_title(active) if active else None!r}, exercise "
+                    f"{self.wid}; focused control: {h.role_name(now) + ' ' + repr(now.name) if now else None})")
+        self.s.wait(focused, 5, state)
+
+
+def open_exercise(s):
+    step("the main menu comes up after the splash")
+    s.wait_x_gone(h.SPLASH_TITLE, timeout=10)
+    menu = s.x_window(h.MENU_TITLE, timeout=10)
+    s.find_window(h.MENU_TITLE)
+    if not s.wait_active(menu, timeout=5):
+        step(f"  note: main menu was not the active window (active: {s.active_window()}); activating it")
+    step("Alt+1 opens exercise 1 and closes the main menu")
+    s.key("alt+1", window=menu)
+    ex = Exercise(s)
+    s.wait_x_gone(h.MENU_TITLE, timeout=10)
+    s.wait_window_gone(h.MENU_TITLE, timeout=10)
+    return ex
+
+
+def check_title_and_controls(s, ex):
+    step(f"exercise window is titled {EXERCISE_TITLE!r} in the accessibility tree")
+    check(ex.window.name == EXERCISE_TITLE, f"accessible window name is {ex.window.name!r}")
+    check(s.x_title(ex.wid) == EXERCISE_TITLE, f"X title is {s.x_title(ex.wid)!r}")
+    titles = s.window_titles()
+    check(titles.count(EXERCISE_TITLE) == 1, f"expected one exercise 1 window; windows: {titles}")
+    step("buttons Start, Solution, Exit, Help, Next, Plus, Char and the jump buttons are there")
+    for name in ("Start", "Solution", "Exit", "Help", "Next", "Plus", "Char") + JUMP_BUTTONS:
+        button = s.find_control(ex.window, "push button", name, showing_only=True)
+        wanted = name != "1"
+        check(h.is_enabled(button) == wanted,
+              f"button {name!r} is {'enabled' if h.is_enabled(button) else 'disabled'}; "
+              f"expected {'enabled' if wanted else 'disabled (this is exercise 1)'}")
+    check("editable" not in h.states(ex.log), "the log of right answers is editable")
+    check(ex.log_text() == "", f"the log is not empty before Start: {ex.log_text()!r}")
+
+
+def read_prompt(ex):
+    """The conjugated verb the prompt label shows: the label whose text, after
+    its two leading spaces, is a prompt of the table."""
+    prompts = {r[1] for r in ROWS}
+    for label in ex.s.controls(ex.window, "label"):
+        if h.is_showing(label) and (label.name or "").strip() in prompts:
+            return label.name.strip()
+    return None
+
+
+def read_solution(s, ex):
+    """Press Alt+O (Solution, which wins over the Options menu's access key) and
+    read the right answer the program shows; close the box by clicking OK."""
+    s.key("alt+o", window=ex.wid)
+    box, texts = find_message(s, "the solution")
+    found = [t[len(SOLUTION_PREFIX):] for t in texts if t.startswith(SOLUTION_PREFIX)]
+    check(len(found) == 1, f"solution message box texts: {texts}")
+    close_message(s, ex, box, how="click")
+    return found[0].strip()
+
+
+def find_message(s, what):
+    box, texts = s.message_texts(timeout=5)
+    check(h.role_name(box) == "alert", f"{what}: message box has role {h.role_name(box)!r}, not alert")
+    check(box.name == MESSAGE_TITLE, f"{what}: message box titled {box.name!r}, expected {MESSAGE_TITLE!r}")
+    return box, texts
+
+
+def message_gone(s):
+    return (not any(h.role_name(w) in ("alert", "dialog") for w in s.windows())
+            and not s.x_windows(MESSAGE_TITLE))
+
+
+def close_message(s, ex, box, how):
+    ok = s.find_control(box, "push button", "OK", showing_only=True)
+    if how == "click":
+        s.click(ok)
+    else:
+        # keys go to the active window: wait until that is the message box
+        s.wait(lambda: s.x_title(s.active_window() or 0) == MESSAGE_TITLE, 5,
+               lambda: f"the message box to be the active window (active: "
+                       f"{s.x_title(s.active_window() or 0)!r})")
+        s.wait(lambda: h.is_focused(ok), 5, "the OK button of the message box to have the focus")
+        s.key("Return")
+    s.wait(lambda: message_gone(s), 5, lambda: f"the message box to close (windows: {s.window_titles()})")
+
+
+def start(s, ex):
+    step("Alt+S (Start) draws a row: the answer box holds ' ' + its dictionary form, focused, caret at the end")
+    start_button = s.find_control(ex.window, "push button", "Start", showing_only=True)
+    s.key("alt+s", window=ex.wid)
+    s.wait(lambda: not h.is_enabled(start_button), 5, "the Start button to be disabled after Start")
+    return current_row(s, ex)
+
+
+def current_row(s, ex):
+    """The row drawn now, from the pre-filled answer box, the prompt label and the
+    solution the program gives; checks they agree with one row of the table."""
+    prefilled = s.wait(lambda: ex.answer_text(), 5, "the answer box to be pre-filled")
+    ex.wait_answer_focused("a row drawn")
+    check(prefilled.startswith(" ") and prefilled[1:] in {r[0] for r in ROWS},
+          f"answer box pre-filled with {prefilled!r}: not ' ' + a dictionary form of the table")
+    caret, length = ex.answer.queryText().caretOffset, ex.answer.queryText().characterCount
+    check(caret == length, f"caret at {caret} in the pre-filled answer box, not at its end ({length})")
+    rows = [r for r in ROWS if r[0] == prefilled[1:]]
+
+    prompt = s.wait(lambda: read_prompt(ex), 5, "a label showing the prompt")
+    rows = [r for r in rows if r[1] == prompt]
+    check(rows, f"prompt {prompt!r} with pre-filled {prefilled!r} is no row of the table")
+
+    solution = read_solution(s, ex)
+    rows = [r for r in rows if r[2] == solution]
+    check(len(rows) == 1, f"pre-filled {prefilled!r}, prompt {prompt!r} and solution {solution!r} "
+          f"match {len(rows)} rows of the table, not one")
+    ex.wait_answer(prefilled, "after the solution message box")
+    # Make sure the keys go to the answer box again.
+    s.click(ex.answer)
+    ex.wait_answer_focused("after clicking the answer box")
+    row = rows[0]
+    step(f"  row: {row[1]!r} (dictionary form {row[0]!r}) -> {row[2]!r}")
+    return row
+
+
+def replace_answer(s, ex, text, what):
+    """Select all in the answer box and type `text` with real keys, accented letters
+    through their ASCII keys; the box must then hold exactly `text`."""
+    keys = ascii_keys(text)
+    step(f"  ctrl+a and type {keys!r} ({what})")
+    s.key("ctrl+a", window=ex.wid)
+    s.type_text(keys, window=ex.wid)
+    ex.wait_answer(text, f"typed {keys!r}")
+
+
+def answer_wrong(s, ex, row):
+    wrong = wrong_variant(row[2])
+    step(f"a wrong answer {wrong!r} brings up the message box")
+    log_before = ex.log_text()
+    replace_answer(s, ex, wrong, "wrong answer")
+    s.key("Return", window=ex.wid)
+    box, texts = find_message(s, "wrong answer")
+    check(WRONG_MESSAGE in texts, f"message box texts {texts}, expected {WRONG_MESSAGE!r}")
+    check(s.active_window() != ex.wid, "the exercise window is still active under the message box")
+    check(ex.log_text() == log_before, f"the log changed on a wrong answer: {ex.log_text()!r}")
+    step("Enter answers it; the focus is back in the answer box, which keeps the typed text")
+    close_message(s, ex, box, how="key")
+    ex.wait_answer_focused("after the wrong-answer message box")
+    ex.wait_answer(wrong, "after the wrong-answer message box")
+    return wrong
+
+
+def answer_right(s, ex, row, had_wrong):
+    answer = row[2]
+    log_before = ex.log_text()
+    entry = answer + ("*; " if had_wrong else "; ")
+    step(f"the right answer {answer!r} goes to the log as {entry!r}")
+    if had_wrong:
+        s.key("ctrl+a", window=ex.wid)
+        s.key("BackSpace", window=ex.wid)
+        ex.wait_answer("", "the answer box cleared")
+    replace_answer(s, ex, answer, "right answer")
+    s.key("Return", window=ex.wid)
+    ex.wait_log(log_before + entry, f"{answer!r} accepted")
+    check(message_gone(s), f"a message box came up on the right answer: {s.window_titles()}")
+    return has_accent(answer)
+
+
+def check_exit(s, ex):
+    step("Alt+E (Exit) closes exercise 1 and brings the main menu back")
+    s.key("alt+e", window=ex.wid)
+    s.wait_x_gone(EXERCISE_TITLE, timeout=10)
+    s.wait_window_gone(EXERCISE_TITLE, timeout=10)
+    menu = s.x_window(h.MENU_TITLE, timeout=10)
+    menu_acc = s.find_window(h.MENU_TITLE)
+    check(h.role_name(menu_acc) != "alert", "a message box came up in place of the main menu")
+    for name in ("1", "2", "3", "5", "End"):
+        s.find_control(menu_acc, "push button", name, showing_only=True)
+    if not s.wait_active(menu, timeout=5):
+        step(f"  note: main menu was not the active window (active: {s.active_window()}); activating it")
+    step("Alt+E on the main menu ends the program with exit status 0")
+    s.key("alt+e", window=menu)
+    status = s.wait_exit(timeout=10)
+    check(status == 0, f"program exited with status {status}\n{s.program_output()}")
+
+
+def main():
+    args = h.parse_args(__doc__)
+    with h.Session(args.program) as s:
+        ex = open_exercise(s)
+        check_title_and_controls(s, ex)
+        row = start(s, ex)
+        answer_wrong(s, ex, row)
+        accent_typed = answer_right(s, ex, row, had_wrong=True)
+        rows = 1
+        while not accent_typed:
+            step("no accented letter in that answer: one more row")
+            check(rows < MAX_ROWS, f"{rows} rows drawn without an accented letter in their answers")
+            row = current_row(s, ex)
+            accent_typed = answer_right(s, ex, row, had_wrong=False)
+            rows += 1
+        check_exit(s, ex)
+
+
+if __name__ == "__main__":
+    h.run_main(main)
