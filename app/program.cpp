@@ -3,6 +3,7 @@
 #include "app/about_window.h"
 #include "app/background_window.h"
 #include "app/main_menu.h"
+#include "exercises/gap_text/gap_text_window.h"
 #include "exercises/modal_form/modal_form_window.h"
 #include "exercises/sign_questions/sign_question_window.h"
 
@@ -60,6 +61,11 @@ SignQuestionWindow* Program::signQuestionWindow() const
     return static_cast<SignQuestionWindow*>(window(WindowId::h10d4));
 }
 
+GapTextWindow* Program::gapTextWindow() const
+{
+    return static_cast<GapTextWindow*>(window(WindowId::d5));
+}
+
 void Program::start()
 {
     showAbout();
@@ -87,11 +93,6 @@ void Program::showBackground()
 void Program::showMenu()
 {
     show(WindowId::alap);
-}
-
-bool Program::canOpen(WindowId id)
-{
-    return id != WindowId::d5;
 }
 
 Form* Program::show(WindowId id)
@@ -123,7 +124,7 @@ Form* Program::build(WindowId id)
     case WindowId::h10d4:
         return new SignQuestionWindow(signQuestions_, state_, notifier_, random_);
     case WindowId::d5:
-        break;
+        return new GapTextWindow(gapText_, state_, notifier_);
     }
     Q_UNREACHABLE();
 }
@@ -131,7 +132,7 @@ Form* Program::build(WindowId id)
 void Program::connectNavigation(WindowId source, Form* window)
 {
     for (const NavigationRow& row : navigationTable()) {
-        if (row.source != source || !canOpen(row.target))
+        if (row.source != source)
             continue;
         auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(row.button));
         Q_ASSERT(button);

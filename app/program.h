@@ -2,6 +2,7 @@
 
 #include "app/navigation.h"
 #include "common/program_state.h"
+#include "exercises/gap_text/gap_text_state.h"
 #include "exercises/modal_form/modal_form_state.h"
 #include "exercises/sign_questions/sign_question_state.h"
 
@@ -12,6 +13,7 @@
 class AboutWindow;
 class BackgroundWindow;
 class Form;
+class GapTextWindow;
 class MainMenu;
 class ModalFormWindow;
 class Notifier;
@@ -33,6 +35,7 @@ public:
     ProgramState& state() { return state_; }
     ModalFormState& modalFormState() { return modalForm_; }
     SignQuestionState& signQuestionState() { return signQuestions_; }
+    GapTextState& gapTextState() { return gapText_; }
 
     // The open windows; null while a window is closed.
     AboutWindow* aboutWindow() const;
@@ -41,10 +44,7 @@ public:
     MainMenu* mainMenu() const;
     ModalFormWindow* modalFormWindow() const;
     SignQuestionWindow* signQuestionWindow() const;
-
-    // Whether the program has the window yet; buttons that lead to a window
-    // it lacks do nothing.
-    static bool canOpen(WindowId id);
+    GapTextWindow* gapTextWindow() const;
 
     void showAbout();
     void showBackground();
@@ -68,6 +68,7 @@ private:
     ProgramState state_;
     ModalFormState modalForm_;
     SignQuestionState signQuestions_;
+    GapTextState gapText_;
     Notifier& notifier_;
     RandomSource& random_;
     QPointer<AboutWindow> about_;

@@ -1,6 +1,7 @@
 #include "common/answer_text.h"
 
 #include <QList>
+#include <algorithm>
 
 QString trimSpaces(const QString& text)
 {
@@ -32,10 +33,7 @@ CapitalCheck capitalisedAnswer(const QString& boxText)
 
 QString withoutDoubleSpaces(const QString& boxText)
 {
-    QString text = boxText;
-    for (qsizetype pair = text.indexOf(QLatin1String("  ")); pair >= 0; pair = text.indexOf(QLatin1String("  "), pair))
-        text.remove(pair, 1);
-    return text;
+    return replaceRepeatedly(boxText, QStringLiteral("  "), QStringLiteral(" "));
 }
 
 namespace {
@@ -55,4 +53,16 @@ FullStopCheck withFullStop(const QString& boxText)
     if (!text.isEmpty() && isSentenceEnd(text.back()))
         return { text, false };
     return { text + QLatin1Char('.'), true };
+}
+
+QString replaceRepeatedly(const QString& text, const QString& run, const QString& replacement)
+{
+    QString result = text;
+    if (run.isEmpty() || replacement.contains(run))
+        return result;
+    // A replacement can complete an occurrence that began just before it.
+    for (qsizetype at = result.indexOf(run); at >= 0;
+         at = result.indexOf(run, std::max<qsizetype>(0, at - run.size() + 1)))
+        result.replace(at, run.size(), replacement);
+    return result;
 }

@@ -31,3 +31,8 @@ struct FullStopCheck {
     bool warn = false;  // "." had to be appended
 };
 FullStopCheck withFullStop(const QString& boxText);
+
+// The text with every occurrence of run replaced by replacement, again and
+// again until run occurs no more ("a   b" with run "  " and replacement " "
+// gives "a b"). The replacement must not contain run.
+QString replaceRepeatedly(const QString& text, const QString& run, const QString& replacement);

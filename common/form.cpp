@@ -1,5 +1,6 @@
 #include "common/form.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -24,6 +25,10 @@ QMenuBar* Form::menuBar()
 {
     if (!menuBar_) {
         menuBar_ = new QMenuBar(this);
+        // Menus speak in the desktop's own font, not in the window's.
+        QFont font = QApplication::font();
+        font.setResolveMask(QFont::AllPropertiesResolved);
+        menuBar_->setFont(font);
         layout()->setMenuBar(menuBar_);
     }
     return menuBar_;

@@ -9,10 +9,11 @@ its real windows through X (xdotool, xprop, xwininfo) and the accessibility tree
         assert s.wait_exit() == 0
 
 X side (window ids): x_window, x_windows, wait_x_gone, geometry, frame_geometry,
-net_wm_state, stacking, is_above, active_window, wait_active, activate, key,
+net_wm_state, stacking, transient_for, is_above, active_window, wait_active, activate, key,
 type_text, click_at, click, capture, screenshot. AT-SPI side (accessibles): app,
 windows, window_titles, find_window, wait_window_gone, controls, find_control,
-message_texts, and the module functions states, is_enabled, is_focused,
+message_texts; message boxes: message_boxes, message_gone, wait_message,
+answer_message; and the module functions states, is_enabled, is_focused,
 is_showing, focused_control, text_of, extents, children, descendants.
 
 Every wait polls a condition with a bound and fails with a clear message.
@@ -39,6 +40,7 @@ SPLASH_TITLE = "  About Vemsa!"
 ABOUT_TITLE = "  About Vemsa!"
 BACKGROUND_TITLE = "   V E M S A  !"
 MENU_TITLE = "  Vemsa! --- 10. lecke"
+MESSAGE_TITLE = "  Vemsa! --- 10. lecke"  # message boxes share the main menu's title
 APP_NAME = "vemsa"
 
 TOOLS = ("Xvfb", "dbus-launch", "dbus-send", "openbox", "xdotool", "xprop",
@@ -582,6 +584,11 @@ class Session:
         out = self._xprop("-root", "_NET_CLIENT_LIST_STACKING")
         return [int(w, 16) for w in re.findall(r"0x[0-9a-fA-F]+", out)]
 
+    def transient_for(self, wid):
+        """The window `wid` is transient for (WM_TRANSIENT_FOR), or None."""
+        m = re.search(r"window id # (0x[0-9a-fA-F]+)", self._xprop("-id", str(wid), "WM_TRANSIENT_FOR"))
+        return int(m.group(1), 16) if m else None
+
     def is_above(self, upper, lower):
         order = self.stacking()
         return upper in order and lower in order and order.index(upper) > order.index(lower)
@@ -714,6 +721,53 @@ class Session:
                         return (w, texts)
             return None
         return self.wait(find, timeout, "a message box")
+
+    def message_boxes(self):
+        """The showing message boxes (ALERT or DIALOG top-levels) of the program."""
+        return [w for w in self.windows() if role_name(w) in ("alert", "dialog")]
+
+    def message_gone(self, title=MESSAGE_TITLE):
+        """No message box in the accessibility tree and no X window titled `title`
+        (only meaningful while the main menu, which has the same title, is closed)."""
+        return not self.message_boxes() and not self.x_windows(title)
+
+    def wait_message(self, text, what, title=MESSAGE_TITLE, timeout=5):
+        """Wait for a message box one of whose labels reads `text`; check it is an
+        alert titled `title` with an OK button; return (box, texts)."""
+        def find():
+            for w in self.message_boxes():
+                texts = [text_of(l) for l in self.controls(w, "label")]
+                if text in texts:
+                    return (w, texts)
+            return None
+
+        def seen():
+            try:
+                shown = [(b.name, [text_of(l) for l in self.controls(b, "label")])
+                         for b in self.message_boxes()]
+            except Exception as e:
+                shown = repr(e)
+            return f"{what}: a message box saying {text!r} (message boxes showing: {shown})"
+        box, texts = self.wait(find, timeout, seen)
+        check(role_name(box) == "alert", f"{what}: message box has role {role_name(box)!r}, not alert")
+        check(box.name == title, f"{what}: message box titled {box.name!r}, expected {title!r}")
+        self.find_control(box, "push button", "OK", showing_only=True)
+        return box, texts
+
+    def answer_message(self, box, how="key", title=MESSAGE_TITLE):
+        """Press the OK button of message box `box`: by a click, or (how="key") by
+        Enter once the box is the active window and its OK button has the focus.
+        Returns without waiting for the box to close (another may follow it)."""
+        ok = self.find_control(box, "push button", "OK", showing_only=True)
+        if how == "click":
+            self.click(ok)
+            return
+        # keys go to the active window: wait until that is the message box
+        self.wait(lambda: self.x_title(self.active_window() or 0) == title, 5,
+                  lambda: f"the message box to be the active window (active: "
+                          f"{self.x_title(self.active_window() or 0)!r})")
+        self.wait(lambda: is_focused(ok), 5, "the OK button of the message box to have the focus")
+        self.key("Return")
 
 
 def role_name_of(role):

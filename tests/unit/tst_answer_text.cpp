@@ -9,6 +9,8 @@ private slots:
     void trimSpacesRemovesSpacesOnly();
     void sameAnswer_data();
     void sameAnswer();
+    void replaceRepeatedly_data();
+    void replaceRepeatedly();
 };
 
 void TestAnswerText::trimSpacesRemovesSpacesOnly_data()
@@ -67,6 +69,29 @@ void TestAnswerText::sameAnswer()
     QFETCH(QString, expected);
     QFETCH(bool, same);
     QCOMPARE(::sameAnswer(typed, expected), same);
+}
+
+void TestAnswerText::replaceRepeatedly_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("collapsed");
+    QTest::addRow("inner run") << "a   feje"
+                               << "a feje";
+    QTest::addRow("outer runs shrink, stay") << "  a  feje   "
+                                             << " a feje ";
+    QTest::addRow("nothing to do") << " a feje "
+                                   << " a feje ";
+    QTest::addRow("only blanks") << "      "
+                                 << " ";
+    QTest::addRow("empty") << ""
+                           << "";
+}
+
+void TestAnswerText::replaceRepeatedly()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, collapsed);
+    QCOMPARE(::replaceRepeatedly(text, "  ", " "), collapsed);
 }
 
 QTEST_APPLESS_MAIN(TestAnswerText)

@@ -53,13 +53,10 @@ class TestNavigation : public QObject {
 private slots:
     void init();
     void cleanup();
-    void rowsBetweenExistingWindows_data();
-    void rowsBetweenExistingWindows();
+    void everyRow_data();
+    void everyRow();
     void everyChangeNamesAControlOfItsTarget_data();
     void everyChangeNamesAControlOfItsTarget();
-    void buttonsOfWindowsStillToComeDoNothing_data();
-    void buttonsOfWindowsStillToComeDoNothing();
-    void windowsStillToCome();
     void exitLoadsTheMenuAnew();
     void captionBuiltOnceAfterManyRoundTrips();
     void closeBoxClosesOnlyTheExerciseWindow();
@@ -90,12 +87,12 @@ Form* TestNavigation::openSource(WindowId id)
     return f->program->window(id);
 }
 
-void TestNavigation::rowsBetweenExistingWindows_data()
+void TestNavigation::everyRow_data()
 {
-    addRows([](const NavigationRow& row) { return Program::canOpen(row.source) && Program::canOpen(row.target); });
+    addRows([](const NavigationRow&) { return true; });
 }
 
-void TestNavigation::rowsBetweenExistingWindows()
+void TestNavigation::everyRow()
 {
     QFETCH(const NavigationRow*, row);
     Form* source = openSource(row->source);
@@ -131,7 +128,7 @@ void TestNavigation::rowsBetweenExistingWindows()
 
 void TestNavigation::everyChangeNamesAControlOfItsTarget_data()
 {
-    addRows([](const NavigationRow& row) { return Program::canOpen(row.target) && !row.changes.empty(); });
+    addRows([](const NavigationRow& row) { return !row.changes.empty(); });
 }
 
 void TestNavigation::everyChangeNamesAControlOfItsTarget()
@@ -140,31 +137,6 @@ void TestNavigation::everyChangeNamesAControlOfItsTarget()
     Form* target = f->program->show(row->target);
     for (const ControlChange& change : row->changes)
         QVERIFY2(target->findChild<QWidget*>(change.control), change.control);
-}
-
-void TestNavigation::buttonsOfWindowsStillToComeDoNothing_data()
-{
-    addRows([](const NavigationRow& row) { return Program::canOpen(row.source) && !Program::canOpen(row.target); });
-}
-
-void TestNavigation::buttonsOfWindowsStillToComeDoNothing()
-{
-    QFETCH(const NavigationRow*, row);
-    Form* source = openSource(row->source);
-    const int exerciseBefore = f->state().exerciseNo;
-    auto* button = source->findChild<QAbstractButton*>(row->button);
-    QVERIFY(button);
-    button->click();
-    QCOMPARE(f->state().exerciseNo, exerciseBefore);
-    QVERIFY(f->program->window(row->source)->isVisible());
-    QCOMPARE(openMainWindows(*f->program), 1);
-}
-
-// Fails when this window lands: its rows are then wired, and this
-// list and the test above follow.
-void TestNavigation::windowsStillToCome()
-{
-    QVERIFY(!Program::canOpen(WindowId::d5));
 }
 
 void TestNavigation::exitLoadsTheMenuAnew()

@@ -1,0 +1,545 @@
+#include "common/animated_button.h"
+#include "common/notifier.h"
+#include "exercises/gap_text/gap_text_window.h"
+#include "program_fixture.h"
+#include "windows.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+const QString completed = "You have completed the exercise. If you want to restart it, click the \"Restart\" button.";
+const QString sorryWrong = "Sorry, it's wrong. Try again. Pay attention to the spelling too.";
+const QList<int> rightForMariAtStart { 5, 9, 12, 14, 18, 20, 22 };
+
+QColor textColour(const QPlainTextEdit* gap)
+{
+    return gap->palette().color(gap->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text);
+}
+
+QColor backColour(const QPlainTextEdit* gap)
+{
+    return gap->palette().color(gap->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Base);
+}
+
+QString fixedWord(const GapTextWindow* w, int index)
+{
+    return static_cast<QPlainTextEdit*>(w->Text2[index])->toPlainText();
+}
+
+}  // namespace
+
+class TestGapText : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void opensWithGap0Current();
+    void wholeDrill_data();
+    void wholeDrill();
+    void restartRefillsEveryGap();
+    void sevenGapsAreRightForMariAtStart();
+    void emptyGapsExpectAWholeWord();
+    void caseCountsInGap4();
+    void innerBlanksCollapseOuterBlanksStay();
+    void leavingATypedGapTestsItFirst();
+    void tabbingAwayFromAWrongGapReportsItOnce();
+    void theSearchForAnOpenGapWraps();
+    void personChosenAfterStartCountsFromTheNextStart();
+    void typingInThePersonFieldPicksNothing();
+    void pickingFromTheListChoosesThePerson();
+    void wrongAnswerWithRealMessageBoxesIsReportedOnce_data();
+    void wrongAnswerWithRealMessageBoxesIsReportedOnce();
+    void beforeTheFirstStart();
+    void solutionReturnsToTheGapAndTestsItAgain();
+    void helpText();
+    void charShowsTheKeyTable();
+    void afterCompletionNothingIsCountedTwice();
+    void tabFromTheLastGapGoesToStart();
+    void stateSurvivesReopening();
+    void shownControlsLieInsideTheWindow();
+
+private:
+    void openWindow(Notifier* notifier = nullptr);
+    void settle();
+    void enterGap(int gap);
+    void answerCurrentGap(const QString& text);
+    GapTextState& state() { return f->program->gapTextState(); }
+
+    std::unique_ptr<ProgramFixture> f;
+    GapTextWindow* w = nullptr;
+};
+
+void TestGapText::init()
+{
+    f = std::make_unique<ProgramFixture>();
+    QTest::mouseClick(f->openMenu()->AniPushButton3, Qt::LeftButton);
+    w = f->program->gapTextWindow();
+    QVERIFY(w);
+    QVERIFY(activate(w));
+    settle();
+}
+
+void TestGapText::cleanup()
+{
+    f.reset();
+    w = nullptr;
+}
+
+// Lets the queued reactions to focus moves run.
+void TestGapText::settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+void TestGapText::enterGap(int gap)
+{
+    w->Text1[gap]->setFocus();
+    settle();
+    QCOMPARE(state().gapIndex, gap);
+}
+
+// Writes the text into the current gap and presses Enter there.
+void TestGapText::answerCurrentGap(const QString& text)
+{
+    QPlainTextEdit* gap = w->Text1[state().gapIndex];
+    gap->setPlainText(text);
+    QTest::keyClick(gap, Qt::Key_Return);
+    settle();
+}
+
+void TestGapText::opensWithGap0Current()
+{
+    QCOMPARE(w->windowTitle(), "  Vemsa! --- 10. lecke: 5.");
+    QCOMPARE(w->Label2->text(), "5. Put in the missing words and suffexes.");
+    QCOMPARE(w->Combo1->currentText(), "Ki?");
+    QCOMPARE(w->Combo1->count(), 3);
+    QCOMPARE(w->Combo1->itemText(1), "én");
+    QCOMPARE(fixedWord(w, 0), "Mari");
+    QCOMPARE(fixedWord(w, 1), "ma");
+    QVERIFY(!w->Command11->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
+    QCOMPARE(state().gapIndex, 0);
+    for (QPlainTextEdit* gap : w->Text1) {
+        QVERIFY(gap->isEnabled());
+        QCOMPARE(textColour(gap), QColor(Qt::black));
+        QCOMPARE(backColour(gap), QColor(Qt::white));
+    }
+    QCOMPARE(w->Text1[2]->toPlainText(), "a fej");
+    QVERIFY(centredOnScreen(w));
+}
+
+void TestGapText::wholeDrill_data()
+{
+    QTest::addColumn<QString>("person");
+    QTest::addColumn<QString>("personWord");
+    QTest::addColumn<QString>("today");
+    QTest::addRow("Mari") << "Mari"
+                          << "Mari"
+                          << "ma";
+    QTest::addRow("én") << "én"
+                        << "(Én)"
+                        << "Ma";
+    QTest::addRow("te") << "te"
+                        << "(Te)"
+                        << "Ma";
+}
+
+void TestGapText::wholeDrill()
+{
+    QFETCH(QString, person);
+    QFETCH(QString, personWord);
+    QFETCH(QString, today);
+    emit w->Combo1->activated(w->Combo1->findText(person));
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    settle();
+    QCOMPARE(fixedWord(w, 0), personWord);
+    QCOMPARE(fixedWord(w, 1), today);
+    QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
+    for (QPlainTextEdit* gap : w->Text1) {
+        QCOMPARE(textColour(gap), QColor(0x00, 0x00, 0xFF));
+        QCOMPARE(backColour(gap), QColor(Qt::white));
+    }
+    int answers = 0;
+    while (state().doneCount < 24 && answers < 30) {
+        const int gap = state().gapIndex;
+        QCOMPARE(QApplication::focusWidget(), w->Text1[gap]);
+        answerCurrentGap(state().answers[gap]);
+        QVERIFY2(!w->Text1[gap]->isEnabled(), qPrintable(QString::number(gap)));
+        ++answers;
+    }
+    QCOMPARE(answers, 24);
+    QCOMPARE(f->notifier.messages.size(), 1);
+    QCOMPARE(f->notifier.messages.first().text, completed);
+    QCOMPARE(f->notifier.messages.first().style, MessageStyle::Stop);
+    QCOMPARE(f->notifier.beeps, 0);
+    QCOMPARE(w->Command1->text(), "&Restart");
+    for (QPlainTextEdit* gap : w->Text1) {
+        QCOMPARE(textColour(gap), QColor(Qt::black));
+        QCOMPARE(backColour(gap), QColor(0x00, 0xFF, 0xFF));
+    }
+}
+
+void TestGapText::restartRefillsEveryGap()
+{
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    settle();
+    for (int i = 0; i < 24 && state().doneCount < 24; ++i)
+        answerCurrentGap(state().answers[state().gapIndex]);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    settle();
+    QCOMPARE(state().doneCount, 0);
+    QCOMPARE(w->Command1->text(), "&Restart");
+    for (std::size_t i = 0; i < 24; ++i) {
+        QVERIFY(w->Text1[i]->isEnabled());
+        QCOMPARE(textColour(w->Text1[i]), QColor(0x00, 0x00, 0xFF));
+        QCOMPARE(w->Text1[i]->toPlainText(), state().baseForms[i]);
+    }
+    QCOMPARE(state().gapIndex, 0);
+}
+
+void TestGapText::sevenGapsAreRightForMariAtStart()
+{
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    settle();
+    QList<int> accepted;
+    for (int gap = 0; gap < 24; ++gap) {
+        if (!w->Text1[gap]->isEnabled())
+            continue;
+        enterGap(gap);
+        w->Command2Click();
+        settle();
+        if (!w->Text1[gap]->isEnabled())
+            accepted << gap;
+    }
+    QCOMPARE(accepted, rightForMariAtStart);
+    QCOMPARE(state().doneCount, 7);
+}
+
+void TestGapText::emptyGapsExpectAWholeWord()
+{
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    settle();
+    for (int gap : { 16, 23 }) {
+        QVERIFY(w->Text1[gap]->toPlainText().isEmpty());
+        QVERIFY(!state().answers[gap].isEmpty());
+    }
+    QCOMPARE(state().answers[16], "mert");
+    QCOMPARE(state().answers[23], "lenni");
+}
+
+void TestGapText::caseCountsInGap4()
+{
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    settle();
+    enterGap(4);
+    answerCurrentGap("étvágya");
+    QCOMPARE(f->notifier.beeps, 1);
+    QCOMPARE(f->notifier.messages.size(), 1);
+    QCOMPARE(f->notifier.messages.first().text, sorryWrong);
+    QCOMPARE(f->notifier.messages.first().style, MessageStyle::Exclamation);
+    QCOMPARE(w->Text1[4]->toPlainText(), "étvágya");
+    QCOMPARE(state().gapIndex, 4);
+    QCOMPARE(QApplication::focusWidget(), w->Text1[4]);
+    answerCurrentGap("Étvágya");
+    QVERIFY(!w->Text1[4]->isEnabled());
+}
+
+void TestGapText::innerBlanksCollapseOuterBlanksStay()
+{
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    settle();
+    enterGap(2);
+    answerCurrentGap(" a   feje  ");
+    QVERIFY(!w->Text1[2]->isEnabled());
+    QCOMPARE(w->Text1[2]->toPlainText(), " a feje ");
+    QCOMPARE(state().gapIndex, 3);
+    QCOMPARE(QApplication::focusWidget(), w->Text1[3]);
+    QCOMPARE(w->Text1[3]->textCursor().position(), w->Text1[3]->toPlainText().size());
+}
+
+// Typing the right form into gap 3 and clicking into gap 10: gap 3 is tested
+// first, and the caret lands in gap 4, the next open gap after it.
+void TestGapText::leavingATypedGapTestsItFirst()
+{
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    settle();
+    enterGap(3);
+    w->Text1[3]->setPlainText("a gyomr");
+    w->Text1[3]->moveCursor(QTextCursor::End);
+    QTest::keyClicks(w->Text1[3], "a");
+    QCOMPARE(state().typedFlag, 1);
+    QTest::mouseClick(w->Text1[10]->viewport(), Qt::LeftButton);
+    settle();
+    QVERIFY(!w->Text1[3]->isEnabled());
+    QCOMPARE(state().doneCount, 1);
+    QCOMPARE(state().typedFlag, 0);
+    QCOMPARE(QApplication::focusWidget(), w->Text1[4]);
+    QCOMPARE(state().gapIndex, 4);
+    QVERIFY(f->notifier.messages.isEmpty());
+}
+
+// Tab from a gap with a wrong answer tests it, reports it and brings the
+// caret back; coming back does not test it a second time.
+void TestGapText::tabbingAwayFromAWrongGapReportsItOnce()
+{
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    settle();
+    enterGap(4);
+    QTest::keyClicks(w->Text1[4], "x");
+    QTest::keyClick(w->Text1[4], Qt::Key_Tab);
+    settle();
+    settle();
+    QCOMPARE(f->notifier.messages.size(), 1);
+    QCOMPARE(f->notifier.messages.first().text, sorryWrong);
+    QCOMPARE(QApplication::focusWidget(), w->Text1[4]);
+    QCOMPARE(state().gapIndex, 4);
+}
+
+void TestGapText::theSearchForAnOpenGapWraps()
+{
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    settle();
+    enterGap(23);
+    answerCurrentGap("lenni");
+    QCOMPARE(state().gapIndex, 0);
+    QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
+    answerCurrentGap("nincs");
+    enterGap(22);
+    answerCurrentGap("Nem szeret");
+    QCOMPARE(state().gapIndex, 1);
+}
+
+void TestGapText::personChosenAfterStartCountsFromTheNextStart()
+{
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    settle();
+    emit w->Combo1->activated(2);
+    QCOMPARE(fixedWord(w, 0), "(Te)");
+    QCOMPARE(fixedWord(w, 1), "ma");
+    QCOMPARE(state().person, 2);
+    enterGap(9);
+    answerCurrentGap("megy");
+    QVERIFY(!w->Text1[9]->isEnabled());
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    settle();
+    QCOMPARE(fixedWord(w, 1), "Ma");
+    enterGap(9);
+    answerCurrentGap("megy");
+    QVERIFY(w->Text1[9]->isEnabled());
+    answerCurrentGap("mész");
+    QVERIFY(!w->Text1[9]->isEnabled());
+}
+
+void TestGapText::typingInThePersonFieldPicksNothing()
+{
+    w->Combo1->setFocus();
+    w->Combo1->lineEdit()->selectAll();
+    QTest::keyClicks(w->Combo1->lineEdit(), "te");
+    QTest::keyClick(w->Combo1->lineEdit(), Qt::Key_Return);
+    settle();
+    enterGap(3);
+    QCOMPARE(state().person, 0);
+    QCOMPARE(fixedWord(w, 0), "Mari");
+    QCOMPARE(w->Combo1->count(), 3);
+}
+
+void TestGapText::pickingFromTheListChoosesThePerson()
+{
+    w->Combo1->showPopup();
+    QAbstractItemView* list = w->Combo1->view();
+    QTRY_VERIFY(list->isVisible());
+    list->setCurrentIndex(list->model()->index(1, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_COMPARE(state().person, 1);
+    QCOMPARE(fixedWord(w, 0), "(Én)");
+    QCOMPARE(w->Combo1->currentText(), "én");
+}
+
+// The focus that comes back to the gap when the learner closes a real
+// message box must not test the gap again.
+void TestGapText::wrongAnswerWithRealMessageBoxesIsReportedOnce_data()
+{
+    QTest::addColumn<bool>("byTab");
+    QTest::addRow("Enter") << false;
+    QTest::addRow("Tab to the next gap") << true;
+}
+
+void TestGapText::wrongAnswerWithRealMessageBoxesIsReportedOnce()
+{
+    QFETCH(bool, byTab);
+    f.reset();
+    MessageBoxNotifier notifier;
+    SeededRandomSource random;
+    Program program(notifier, random);
+    program.start();
+    program.aboutWindow()->timer1Tick();
+    QTest::mouseClick(program.mainMenu()->AniPushButton3, Qt::LeftButton);
+    GapTextWindow* window = program.gapTextWindow();
+    QVERIFY(activate(window));
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), window->Text1[0]);
+    // The reaction to the focus arriving in gap 0 runs before the learner types.
+    QCoreApplication::processEvents();
+
+    QList<QPointer<QWidget>> boxes;
+    QTimer closer;
+    closer.setInterval(20);
+    connect(&closer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box && !boxes.contains(box)) {
+            boxes << box;
+            box->accept();
+        }
+    });
+    closer.start();
+    QTest::keyClicks(window->Text1[0], "x");
+    QTest::keyClick(window->Text1[0], byTab ? Qt::Key_Tab : Qt::Key_Return);
+    QTRY_COMPARE(boxes.size(), 1);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    // The window is active again and the focus back in the gap: the return
+    // of the focus tests nothing.
+    QVERIFY(activate(window));
+    QTRY_COMPARE(QApplication::focusWidget(), window->Text1[0]);
+    for (int round = 0; round < 5; ++round)
+        QCoreApplication::processEvents();
+    QCOMPARE(boxes.size(), 1);
+    QCOMPARE(program.gapTextState().gapIndex, 0);
+}
+
+void TestGapText::beforeTheFirstStart()
+{
+    enterGap(16);
+    answerCurrentGap("");
+    QVERIFY(!w->Text1[16]->isEnabled());
+    QVERIFY(f->notifier.messages.isEmpty());
+    enterGap(0);
+    QTest::keyClick(w->Text1[0], Qt::Key_Return);
+    settle();
+    QCOMPARE(f->notifier.messages.size(), 1);
+    QCOMPARE(f->notifier.messages.first().text, sorryWrong);
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    QCOMPARE(f->notifier.messages.last().text, "The correct solution is: ");
+    QCOMPARE(f->notifier.messages.last().style, MessageStyle::Exclamation);
+}
+
+// After a wrong answer, Solution shows the form; as the focus goes back into
+// the gap the typed answer is tested again.
+void TestGapText::solutionReturnsToTheGapAndTestsItAgain()
+{
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    settle();
+    enterGap(4);
+    QTest::keyClicks(w->Text1[4], "x");
+    QTest::keyClick(w->Text1[4], Qt::Key_Return);
+    settle();
+    QCOMPARE(f->notifier.messages.size(), 1);
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    settle();
+    QCOMPARE(f->notifier.messages.size(), 3);
+    QCOMPARE(f->notifier.messages[1].text, "The correct solution is: Étvágya");
+    QCOMPARE(f->notifier.messages[2].text, sorryWrong);
+    QCOMPARE(QApplication::focusWidget(), w->Text1[4]);
+}
+
+void TestGapText::helpText()
+{
+    QTest::mouseClick(w->Command9, Qt::LeftButton);
+    QCOMPARE(f->state().lineBreak, "\r\n");
+    QCOMPARE(f->notifier.messages.last().style, MessageStyle::Information);
+    QCOMPARE(f->notifier.messages.last().text,
+        "Click the \"Start\" button and put your solution in any of the gaps. Then press the \"Enter\" key. Go "
+        "on.\r\n\r\nIf you want to see how to type the special Hungarian characters (á, é etc.) on an English "
+        "keyboard, click the \"Char\" button. If you want that information to desappear, click again.");
+}
+
+void TestGapText::charShowsTheKeyTable()
+{
+    QTest::mouseClick(w->Command10, Qt::LeftButton);
+    QVERIFY(w->Label3->isVisible());
+    QCOMPARE(QApplication::focusWidget(), w->Command10);
+    QTest::mouseClick(w->Command10, Qt::LeftButton);
+    QVERIFY(!w->Label3->isVisible());
+}
+
+// Between the completion message and Restart the current gap is done: Next
+// and Enter count nothing, Solution shows its form and moves no focus.
+void TestGapText::afterCompletionNothingIsCountedTwice()
+{
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    settle();
+    for (int i = 0; i < 24 && state().doneCount < 24; ++i)
+        answerCurrentGap(state().answers[state().gapIndex]);
+    QCOMPARE(state().doneCount, 24);
+    const qsizetype shown = f->notifier.messages.size();
+    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    settle();
+    QCOMPARE(state().doneCount, 24);
+    QCOMPARE(f->notifier.messages.size(), shown);
+    QVERIFY(state().gapIndex >= 0 && state().gapIndex < 24);
+    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    QCOMPARE(f->notifier.messages.last().text, "The correct solution is: " + state().answers[state().gapIndex]);
+    QCOMPARE(QApplication::focusWidget(), w->Command4);
+    // Enter on the focused Restart button starts again.
+    w->Command1->setFocus();
+    QTest::keyClick(w->Command1, Qt::Key_Return);
+    settle();
+    QCOMPARE(state().doneCount, 0);
+    QVERIFY(w->Text1[0]->isEnabled());
+}
+
+void TestGapText::tabFromTheLastGapGoesToStart()
+{
+    enterGap(22);
+    QTest::keyClick(w->Text1[22], Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w->Text1[23]);
+    settle();
+    QTest::keyClick(w->Text1[23], Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w->Command1);
+    settle();
+    QCOMPARE(state().gapIndex, 23);
+}
+
+void TestGapText::stateSurvivesReopening()
+{
+    emit w->Combo1->activated(1);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    settle();
+    answerCurrentGap(state().answers[0]);
+    const GapTextState before = state();
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    QTest::mouseClick(f->program->mainMenu()->AniPushButton3, Qt::LeftButton);
+    w = f->program->gapTextWindow();
+    QVERIFY(activate(w));
+    settle();
+    QCOMPARE(state().person, 0);
+    QCOMPARE(fixedWord(w, 0), "Mari");
+    QCOMPARE(w->Command1->text(), "&Start");
+    QCOMPARE(w->Combo1->currentText(), "Ki?");
+    for (QPlainTextEdit* gap : w->Text1) {
+        QVERIFY(gap->isEnabled());
+        QCOMPARE(textColour(gap), QColor(Qt::black));
+    }
+    QCOMPARE(state().doneCount, before.doneCount);
+    QVERIFY(state().answers == before.answers);
+    QVERIFY(state().firstPersonForms == before.firstPersonForms);
+    QVERIFY(f->notifier.messages.isEmpty());
+}
+
+void TestGapText::shownControlsLieInsideTheWindow()
+{
+    QTest::mouseClick(w->Command10, Qt::LeftButton);
+    QCOMPARE(controlsOutsideClient(w), QStringList());
+}
+
+QTEST_MAIN(TestGapText)
+#include "tst_gap_text.moc"
