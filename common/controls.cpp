@@ -45,6 +45,11 @@ QPlainTextEdit* makeTextBox(QWidget* parent, const char* name, const QRect& rect
     return box;
 }
 
+void followNewestEntry(QPlainTextEdit* log)
+{
+    QObject::connect(log, &QPlainTextEdit::textChanged, log, [log] { log->moveCursor(QTextCursor::End); });
+}
+
 void setSingleBorder(QFrame* control)
 {
     control->setFrameStyle(QFrame::Box | QFrame::Plain);

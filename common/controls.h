@@ -32,6 +32,10 @@ QPushButton* makeButton(
 // A multi-line text box that wraps its text and shows no scroll bars.
 QPlainTextEdit* makeTextBox(QWidget* parent, const char* name, const QRect& rect, const QFont& font);
 
+// Makes a log box follow its newest entry: on every change the caret goes to
+// the end of the text, which scrolls it into view.
+void followNewestEntry(QPlainTextEdit* log);
+
 // A thin black line around a label or a box.
 void setSingleBorder(QFrame* control);
 

@@ -112,7 +112,7 @@ ModalFormWindow::ModalFormWindow(ModalFormState& state, ProgramState& program, N
     passEnterToWindow(Text1);
     Text1->installEventFilter(new HungarianKeyFilter(Text1));
     Text1->installEventFilter(this);
-    connect(Text3, &QPlainTextEdit::textChanged, this, [this] { Text3->moveCursor(QTextCursor::End); });
+    followNewestEntry(Text3);
     connect(Command1, &QPushButton::clicked, this, &ModalFormWindow::Command1Click);
     connect(Command2, &QPushButton::clicked, this, &ModalFormWindow::Command2Click);
     connect(Command4, &QPushButton::clicked, this, &ModalFormWindow::Command4Click);

@@ -167,7 +167,7 @@ SignQuestionWindow::SignQuestionWindow(
     Text1->installEventFilter(new HungarianKeyFilter(Text1));
     Text1->installEventFilter(this);
     Text2->installEventFilter(this);
-    connect(Text4, &QPlainTextEdit::textChanged, this, [this] { Text4->moveCursor(QTextCursor::End); });
+    followNewestEntry(Text4);
     connect(Command1, &QPushButton::clicked, this, &SignQuestionWindow::Command1Click);
     connect(Command2, &QPushButton::clicked, this, &SignQuestionWindow::Command2Click);
     connect(Command4, &QPushButton::clicked, this, &SignQuestionWindow::Command4Click);
