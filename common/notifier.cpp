@@ -20,13 +20,26 @@ QMessageBox::Icon iconOf(MessageStyle style)
 
 }  // namespace
 
+MessageBoxNotifier::MessageBoxNotifier()
+{
+    QObject::connect(qApp, &QApplication::focusChanged, &connections_, [this](QWidget*, QWidget* now) {
+        if (now && !qobject_cast<QMessageBox*>(now->window()))
+            lastActiveWindow_ = now->window();
+    });
+}
+
 void MessageBoxNotifier::message(const QString& text, MessageStyle style, const QString& title)
 {
+    QWidget* over = QApplication::activeWindow();
+    if (!over || qobject_cast<QMessageBox*>(over))
+        over = lastActiveWindow_;
     // The program's texts break lines with CR LF; the label wants a bare LF.
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(iconOf(style), title, shown, QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(iconOf(style), title, shown, QMessageBox::Ok, over);
     box.setTextFormat(Qt::PlainText);
+    if (over && over->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 // The three kinds of message box the program shows, by their style numbers.
 enum class MessageStyle {
@@ -19,9 +21,17 @@ public:
     virtual void beep() = 0;
 };
 
-// The real notifier: a QMessageBox over the active window, and the system beep.
+// The real notifier: a QMessageBox over the program's window that was active
+// last, and the system beep. The box stays above that window even where the
+// window is kept above all others, also when a second message follows the
+// first before the window is active again.
 class MessageBoxNotifier final : public Notifier {
 public:
+    MessageBoxNotifier();
     void message(const QString& text, MessageStyle style, const QString& title) override;
     void beep() override;
+
+private:
+    QPointer<QWidget> lastActiveWindow_;
+    QObject connections_;  // ends the watch on the focus with the notifier
 };

@@ -79,6 +79,99 @@ def exit_exercise1(s):
     s.find_window(h.MENU_TITLE)
 
 
+SIGN_TITLE = "  Vemsa! --- 10. lecke: 2."  # exercises 2 and 3 share this window
+PERSON_SIGNS = ("second person singular (te)", "polite singular (Ön)",
+                "second person plural (ti)", "polite plural (Önök)")
+PERMISSION_SIGNS = ("permission granted", "permission refused")
+EXERCISE3_HEADER = "3. Put in the missing word or suffix."
+PLUS_HINT = "If you want to practise with an extended variant"
+
+
+def sign_window(s):
+    """The sign-question window: its X id, accessible and answer box."""
+    wid = s.x_window(SIGN_TITLE)
+    window = s.find_window(SIGN_TITLE)
+    return wid, window, s.find_control(window, "text", "Answer", showing_only=True)
+
+
+def showing(s, window, names):
+    return [a.name for a in s.controls(window) if a.name in names and h.is_showing(a)]
+
+
+def plus_hint_showing(s, window):
+    return any(h.is_showing(l) and (l.name or "").startswith(PLUS_HINT) for l in s.controls(window, "label"))
+
+
+def start_signs(s, wid, window, answer, permission):
+    """Start (Alt+S) in exercise 2: a question, its person sign and, in the
+    extended variant, a permission sign; the focus in the answer box."""
+    s.key("alt+s", window=wid)
+    s.wait(lambda: len(showing(s, window, PERSON_SIGNS)) == 1 and
+           len(showing(s, window, PERMISSION_SIGNS)) == (1 if permission else 0), 5,
+           lambda: f"the signs after Start (showing: {showing(s, window, PERSON_SIGNS + PERMISSION_SIGNS)})")
+    s.wait(lambda: h.is_focused(answer) and h.text_of(answer) == " ", 5,
+           "the answer box holding ' ' and focused after Start")
+
+
+def start_gap(s, wid, window, answer):
+    """Start (Alt+S) in exercise 3: a sentence with a gap, the focus in the answer box."""
+    end = s.find_control(window, "text", "Sentence end", showing_only=True)
+    s.key("alt+s", window=wid)
+    s.wait(lambda: h.text_of(end) and h.text_of(answer) and h.is_focused(answer), 5,
+           "the sentence end filled and the answer box pre-filled and focused after Start")
+
+
+def press_plus(s, wid, window):
+    """Plus (Alt+P) switches to the extended variant: its hint label goes."""
+    s.key("alt+p", window=wid)
+    s.wait(lambda: not plus_hint_showing(s, window), 5, "the Plus hint label to go after Plus")
+
+
+def open_exercise2_started(s):
+    """Alt+2 on the main menu opens exercise 2 in its place; Start draws a question."""
+    s.key("alt+2", window=s.x_window(h.MENU_TITLE))
+    wid, window, answer = sign_window(s)
+    s.find_control(window, "push button", "Start", showing_only=True)
+    s.wait_x_gone(h.MENU_TITLE)
+    start_signs(s, wid, window, answer, permission=False)
+
+
+def exercise2_plus_started(s):
+    """Plus (Alt+P), then Start: a question with a person and a permission sign."""
+    wid, window, answer = sign_window(s)
+    press_plus(s, wid, window)
+    start_signs(s, wid, window, answer, permission=True)
+
+
+def exercise3_started_with_keys(s):
+    """Alt+3 switches the window to exercise 3; Start, then Char's key table."""
+    wid, window, answer = sign_window(s)
+    s.key("alt+3", window=wid)
+    s.wait(lambda: any(h.is_showing(l) and l.name == EXERCISE3_HEADER for l in s.controls(window, "label")),
+           5, "the header of exercise 3 after Alt+3")
+    s.wait(lambda: not showing(s, window, PERSON_SIGNS + PERMISSION_SIGNS), 5, "the signs hidden in exercise 3")
+    start_gap(s, wid, window, answer)
+    s.key("alt+c", window=wid)
+    s.wait(lambda: any(h.is_showing(l) and l.name.startswith("á")
+                       for l in s.controls(window, "label")), 5, "the key table shown by Char")
+    s.wait(lambda: h.is_focused(answer), 5, "the focus back in the answer box after Char")
+
+
+def exercise3_plus_started(s):
+    """Plus (Alt+P), then Start in exercise 3."""
+    wid, window, answer = sign_window(s)
+    press_plus(s, wid, window)
+    start_gap(s, wid, window, answer)
+
+
+def exit_sign_window(s):
+    """Exit (Alt+E) closes the sign-question window and brings the main menu back."""
+    s.key("alt+e", window=s.x_window(SIGN_TITLE))
+    s.wait_x_gone(SIGN_TITLE)
+    s.x_window(h.MENU_TITLE)
+    s.find_window(h.MENU_TITLE)
+
+
 STEPS = [
     Shot("sobre_splash.png", h.SPLASH_TITLE),
     Shot("hatter.png", h.BACKGROUND_TITLE, before=menu_ready, as_seen=True),
@@ -86,6 +179,10 @@ STEPS = [
     Shot("sobre_menu.png", h.ABOUT_TITLE, before=open_about, after=close_about),
     Shot("h10d1_before.png", EXERCISE1_TITLE, before=open_exercise1),
     Shot("h10d1_during.png", EXERCISE1_TITLE, before=start_exercise1_with_keys, after=exit_exercise1),
+    Shot("h10d4_ex2.png", SIGN_TITLE, before=open_exercise2_started),
+    Shot("h10d4_ex2_plus.png", SIGN_TITLE, before=exercise2_plus_started),
+    Shot("h10d4_ex3.png", SIGN_TITLE, before=exercise3_started_with_keys),
+    Shot("h10d4_ex3_plus.png", SIGN_TITLE, before=exercise3_plus_started, after=exit_sign_window),
 ]
 
 

@@ -1,0 +1,387 @@
+#!/usr/bin/python3
+"""Exercises 2 and 3 of Vemsa (the sign-question window) through its real window.
+
+Alt+2 on the main menu opens exercise 2 in place of the menu. Start shows a
+question and the person sign telling whom the answer addresses; the answer is
+typed with real keys with a small first letter, without the final full stop and
+with its accented letters through their ASCII keys (' ; ` = 0 [ ] - \\), so the
+program has to help: it warns about the capital letter, then about the full
+stop (two alerts, answered with Enter and with a click), and puts the answer as
+it accepted it as a new line of the log of right answers.
+
+Alt+3 switches the same window to exercise 3 (the log is emptied, the header
+changes, the window title stays that of exercise 2). Start shows a sentence with
+a gap; a wrong answer brings up exactly one message box, after which the focus
+is back in the answer box; the right answer, typed after clearing the box, goes
+to the log as the whole sentence. Exit brings the menu back and Alt+E there
+ends the program with exit status 0.
+
+    /usr/bin/python3 tests/e2e/test_sign_questions.py --program build/vemsa
+"""
+
+import harness as h
+from harness import check
+
+EXERCISE_TITLE = "  Vemsa! --- 10. lecke: 2."
+EXERCISE3_TITLE = "  Vemsa! --- 10. lecke: 3."
+HEADER2 = "2. Answer the questions according to the signs."
+HEADER3 = "3. Put in the missing word or suffix."
+CAPITAL_MESSAGE = "Attention to capital letters!"
+FULL_STOP_MESSAGE = "Don't forget to use a full stop at the end of the sentence."
+WRONG_MESSAGE = "It's wrong. Try again. Pay attention to the spelling too."
+
+# The person signs; only those of exercise 2's items are ever shown.
+SIGNS = ("first person singular (én)", "second person singular (te)", "polite singular (Ön)",
+         "first person plural (mi)", "second person plural (ti)", "polite plural (Önök)")
+PERMISSION_SIGNS = ("permission granted", "permission refused")
+TE, ON, TI, ONOK = SIGNS[1], SIGNS[2], SIGNS[4], SIGNS[5]
+
+# Exercise 2: the question shown, the answer expected and the person sign shown.
+QUESTIONS = (
+    ("Elmehetek moziba?", "Elmehetsz.", TE),
+    ("Telefonálhatok?", "Telefonálhat.", ON),
+    ("Ihatok kávét?", "Ihatsz.", TE),
+    ("Vehetek egy süteményt?", "Vehetsz.", TE),
+    ("Kimehetünk a kertbe?", "Kimehettek.", TI),
+    ("Pihenhetünk egy kicsit?", "Pihenhetnek.", ONOK),
+    ("Kaphatunk egy bélyeget?", "Kaphattok.", TI),
+)
+
+# Exercise 3: the text before the gap, the stem hinted (and pre-filled), the
+# words accepted in the gap (the first is the one typed) and the text after it.
+GAPS = (
+    ("Nekem nincs", "pénz", ("pénzem",), "."),
+    ("Neked milyen", "lakás", ("lakásod",), "van?"),
+    ("Önnek is van", "autó", ("autója",), "?"),
+    ("Neki sötét", "haj", ("haja",), "van."),
+    ("Kinek nincs", "szótár", ("szótára",), "?"),
+    ("Neked van", "erkély", ("erkélyed",), "?"),
+    ("Önnek nincs", "buszjegy", ("buszjegye",), "?"),
+    ("", "", ("Neked",), "hány könyved van?"),
+    ("", "", ("Nekem",), "nincs sok barátom."),
+    ("", "", ("Neked",), "van kamrád?"),
+    ("", "", ("Önnek", "Neki"), "is van délelőtt órája."),
+    ("", "", ("Neked",), "nincs evőeszközöd."),
+    ("", "", ("Nekem",), "kis fürdőszobám van."),
+    ("", "", ("Neked",), "van ma magyarórád?"),
+)
+
+# The keyboard aid: the ASCII key typed for each Hungarian letter.
+ASCII_KEY = {
+    "á": "'", "é": ";", "í": "`", "ó": "=", "ö": "0", "ő": "[", "ú": "]", "ü": "-", "ű": "\\",
+    "Á": '"', "É": ":", "Í": "~", "Ó": "+", "Ö": ")", "Ő": "{", "Ú": "}", "Ü": "_", "Ű": "|",
+}
+
+JUMP_BUTTONS = ("1", "2", "3", "5")
+BUTTONS = ("Start", "Help", "Exit", "Solution", "Next", "Plus", "Char")
+
+
+def step(text):
+    print(f"- {text}", flush=True)
+
+
+def ascii_keys(text):
+    """What to type for `text` on a US keyboard with the program's keyboard aid."""
+    keys = "".join(ASCII_KEY.get(c, c) for c in text)
+    check(keys.isascii(), f"no ASCII key for a letter of {text!r}")
+    return keys
+
+
+def box_text(acc):
+    t = acc.queryText()
+    return t.getText(0, -1)
+
+
+def log_line(beginning, word, end):
+    """The log line of a right answer in exercise 3: the whole sentence."""
+    return beginning + " " + word + (end if end in (".", "?") else " " + end)
+
+
+class SignWindow:
+    """The sign-question window: its X id and the accessibles the test uses."""
+
+    def __init__(self, s):
+        self.s = s
+        self.wid = s.x_window(EXERCISE_TITLE, timeout=10)
+        self.window = s.find_window(EXERCISE_TITLE)
+        self.answer = s.find_control(self.window, "text", "Answer", showing_only=True)
+        self.beginning = s.find_control(self.window, "text", "Sentence beginning", showing_only=True)
+        self.end = s.find_control(self.window, "text", "Sentence end", showing_only=True)
+        self.log = s.find_control(self.window, "text", "Right answers", showing_only=True)
+
+    def answer_text(self):
+        return box_text(self.answer)
+
+    def log_lines(self):
+        return box_text(self.log).splitlines()
+
+    def showing_labels(self):
+        return [label.name or "" for label in self.s.controls(self.window, "label") if h.is_showing(label)]
+
+    def showing_pictures(self, names):
+        return [p.name for p in self.s.controls(self.window) if p.name in names and h.is_showing(p)]
+
+    def button(self, name):
+        return self.s.find_control(self.window, "push button", name, showing_only=True)
+
+    def wait_answer(self, wanted, what):
+        self.s.wait(lambda: self.answer_text() == wanted, 5,
+                    lambda: f"{what}: answer box {wanted!r} (it holds {self.answer_text()!r})")
+
+    def wait_log(self, wanted, what):
+        self.s.wait(lambda: self.log_lines() == wanted, 5,
+                    lambda: f"{what}: log lines {wanted!r} (it holds {box_text(self.log)!r})")
+
+    def answer_focused(self):
+        return self.s.active_window() == self.wid and h.is_focused(self.answer)
+
+    def focus_state(self, what):
+        now = h.focused_control(self.window)
+        active = self.s.active_window()
+        return (f"{what}: focus in the answer box of the active exercise window (active "
+                f"window {active} {self.s.x_title(active) if active else None!r}, exercise "
+                f"{self.wid}; focused control: {h.role_name(now) + ' ' + repr(now.name) if now else None})")
+
+    def wait_answer_focused(self, what):
+        """The exercise window is active and its answer box has the keyboard focus."""
+        self.s.wait(self.answer_focused, 5, lambda: self.focus_state(what))
+
+
+def message_summary(s):
+    return [(b.name, [h.text_of(l) for l in s.controls(b, "label")]) for b in s.message_boxes()]
+
+
+def still_showing(acc):
+    """False once `acc` is hidden or gone from the accessibility tree."""
+    try:
+        return h.is_showing(acc)
+    except Exception:
+        return False
+
+
+def wait_on_top(s, ex, what):
+    """The message box showing is stacked above the exercise window, where a
+    person can see it and click it (the exercise window is kept on top)."""
+    def above():
+        boxes = s.x_windows(h.MESSAGE_TITLE)
+        return boxes and all(s.is_above(b, ex.wid) for b in boxes)
+
+    def state():
+        boxes = s.x_windows(h.MESSAGE_TITLE)
+        parents = [s.transient_for(b) for b in boxes]
+        return (f"{what}: the message box stacked above the exercise window {ex.wid}, where it "
+                f"can be seen (stacking bottom to top {s.stacking()}; message box windows {boxes}, "
+                f"transient for {[(p, s.x_title(p) if p else None) for p in parents]}; the "
+                f"exercise window has {sorted(s.net_wm_state(ex.wid))})")
+    s.wait(above, 5, state)
+
+
+def open_exercise2(s):
+    step("the main menu comes up after the splash")
+    s.wait_x_gone(h.SPLASH_TITLE, timeout=10)
+    menu = s.x_window(h.MENU_TITLE, timeout=10)
+    s.find_window(h.MENU_TITLE)
+    if not s.wait_active(menu, timeout=5):
+        step(f"  note: main menu was not the active window (active: {s.active_window()}); activating it")
+    step("Alt+2 opens exercise 2 and closes the main menu")
+    s.key("alt+2", window=menu)
+    ex = SignWindow(s)
+    s.wait_x_gone(h.MENU_TITLE, timeout=10)
+    s.wait_window_gone(h.MENU_TITLE, timeout=10)
+    return ex
+
+
+def check_jump_buttons(ex, current):
+    for name in JUMP_BUTTONS:
+        button = ex.button(name)
+        wanted = name != current
+        check(h.is_enabled(button) == wanted,
+              f"jump button {name!r} is {'enabled' if h.is_enabled(button) else 'disabled'}; "
+              f"expected {'enabled' if wanted else 'disabled (this is exercise ' + current + ')'}")
+
+
+def check_window(s, ex):
+    step(f"exercise window is titled {EXERCISE_TITLE!r} (X and accessibility tree)")
+    check(ex.window.name == EXERCISE_TITLE, f"accessible window name is {ex.window.name!r}")
+    check(s.x_title(ex.wid) == EXERCISE_TITLE, f"X title is {s.x_title(ex.wid)!r}")
+    titles = s.window_titles()
+    check(titles.count(EXERCISE_TITLE) == 1, f"expected one exercise 2 window; windows: {titles}")
+    step("buttons Start, Help, Exit, Solution, Next, Plus, Char and the jump buttons 1 2 3 5 ('2' disabled)")
+    for name in BUTTONS:
+        check(h.is_enabled(ex.button(name)), f"button {name!r} is disabled")
+    check_jump_buttons(ex, "2")
+    check("is default" in h.states(ex.button("Next")), "Next is not the default button")
+    labels = ex.showing_labels()
+    for text in ("Go to exercise:", HEADER2):
+        check(text in labels, f"no label {text!r}; labels showing: {labels}")
+    check("read only" in h.states(ex.end), "the sentence end box is not read-only")
+    check(ex.log_lines() == [], f"the log is not empty before Start: {box_text(ex.log)!r}")
+    shown = ex.showing_pictures(SIGNS + PERMISSION_SIGNS)
+    check(not shown, f"sign pictures showing before Start: {shown}")
+
+
+def start2(s, ex):
+    step("Alt+S (Start) shows a question and its person sign; the answer box holds ' ', focused")
+    s.key("alt+s", window=ex.wid)
+    s.wait(lambda: not h.is_enabled(ex.button("Start")), 5, "the Start button to be disabled after Start")
+    questions = {q[0]: q for q in QUESTIONS}
+    question = s.wait(lambda: next((t for t in ex.showing_labels() if t in questions), None), 5,
+                      lambda: f"a label showing a question of exercise 2 (labels: {ex.showing_labels()})")
+    ex.wait_answer(" ", "a question drawn")
+    ex.wait_answer_focused("a question drawn")
+    signs = ex.showing_pictures(SIGNS)
+    check(len(signs) == 1, f"question {question!r}: person sign pictures showing {signs}, expected one")
+    permission = ex.showing_pictures(PERMISSION_SIGNS)
+    check(not permission, f"permission signs showing in the standard variant: {permission}")
+    row = questions[question]
+    check(signs[0] == row[2], f"question {question!r} shows the sign {signs[0]!r}, expected {row[2]!r}")
+    step(f"  question {question!r}, sign {signs[0]!r} -> {row[1]!r}")
+    return row
+
+
+def answer2_with_help(s, ex, row):
+    answer = row[1]
+    sloppy = answer[0].lower() + answer[1:-1]  # small first letter, no full stop
+    keys = ascii_keys(sloppy)
+    step(f"typing {keys!r} (for {sloppy!r}) and Enter: the program warns about the capital letter")
+    s.type_text(keys, window=ex.wid)
+    ex.wait_answer(" " + sloppy, "typed after the pre-filled space")
+    log_before = ex.log_lines()
+    s.key("Return", window=ex.wid)
+    box, texts = s.wait_message(CAPITAL_MESSAGE, "the capital-letter warning")
+    check(texts == [CAPITAL_MESSAGE], f"capital-letter warning texts {texts}")
+    wait_on_top(s, ex, "the capital-letter warning")
+    check(s.active_window() != ex.wid, "the exercise window is still active under the message box")
+    step("Enter answers it; then comes the full-stop warning")
+    s.answer_message(box, how="key")
+    box, texts = s.wait_message(FULL_STOP_MESSAGE, "the full-stop warning")
+    check(texts == [FULL_STOP_MESSAGE], f"full-stop warning texts {texts}")
+    wait_on_top(s, ex, "the full-stop warning")
+    step("a click on OK answers it; the accepted answer is the log's new last line")
+    s.answer_message(box, how="click")
+    s.wait(s.message_gone, 5, lambda: f"the message boxes to close (showing: {message_summary(s)})")
+    ex.wait_log(log_before + [answer], f"{answer!r} accepted")
+    ex.wait_answer_focused("after the warnings")
+    check(not s.message_boxes(), f"another message box came up: {message_summary(s)}")
+
+
+def switch_to_exercise3(s, ex):
+    step("Alt+3 switches the window to exercise 3: log emptied, header changed, title kept")
+    s.key("alt+3", window=ex.wid)
+    s.wait(lambda: HEADER3 in ex.showing_labels(), 5,
+           lambda: f"the header {HEADER3!r} (labels: {ex.showing_labels()})")
+    ex.wait_log([], "after switching to exercise 3")
+    check(HEADER2 not in ex.showing_labels(), "the header of exercise 2 is still showing")
+    check(s.x_title(ex.wid) == EXERCISE_TITLE, f"X title changed to {s.x_title(ex.wid)!r}")
+    check(ex.window.name == EXERCISE_TITLE, f"accessible window name changed to {ex.window.name!r}")
+    check(not s.x_windows(EXERCISE3_TITLE), "a separate exercise 3 window came up")
+    check(s.window_titles().count(EXERCISE_TITLE) == 1, f"windows: {s.window_titles()}")
+    check_jump_buttons(ex, "3")
+    shown = ex.showing_pictures(SIGNS + PERMISSION_SIGNS)
+    check(not shown, f"sign pictures still showing in exercise 3: {shown}")
+
+
+def start3(s, ex):
+    step("Alt+S (Start) shows a sentence with a gap; the answer box holds ' ' + the hinted stem")
+    s.key("alt+s", window=ex.wid)
+    ex.wait_answer_focused("a sentence drawn")
+    end = s.wait(lambda: box_text(ex.end), 5, "the sentence end box to be filled")
+    beginning, prefilled = box_text(ex.beginning), ex.answer_text()
+    rows = [r for r in GAPS if r[0] == beginning and " " + r[3] == end]
+    check(len(rows) == 1, f"beginning {beginning!r}, end {end!r} match {len(rows)} items, not one")
+    row = rows[0]
+    stem = row[1]
+    check(prefilled == " " + stem, f"answer box pre-filled with {prefilled!r}, expected {' ' + stem!r}")
+    hint = "  " + stem + "..." if stem else ""
+    prompt_labels = [t for t in ex.showing_labels() if t.endswith("...")]
+    if stem:
+        check(prompt_labels == [hint], f"prompt labels {prompt_labels}, expected [{hint!r}]")
+    else:
+        check(not prompt_labels, f"a hint {prompt_labels} showing for an item without one")
+    step(f"  sentence {beginning!r} _ {row[3]!r}, stem {stem!r} -> {row[2][0]!r}")
+    return row
+
+
+def answer3_wrong(s, ex, row):
+    beginning, stem, words, end = row
+    # A first person plural form fits no gap; typed after the pre-filled stem,
+    # or as a whole word with its capital where the gap opens the sentence.
+    wrong = stem + "ünk" if stem else "Nekünk"
+    keys = ascii_keys(wrong[len(stem):])
+    step(f"the wrong answer {wrong!r} (typing {keys!r}) brings up exactly one message box")
+    s.type_text(keys, window=ex.wid)
+    ex.wait_answer(" " + wrong, "wrong answer typed")
+    s.key("Return", window=ex.wid)
+    box, texts = s.message_texts(timeout=5)
+    check(texts == [WRONG_MESSAGE], f"the first message box on a wrong answer says {texts}, "
+          f"expected only {WRONG_MESSAGE!r}")
+    check(h.role_name(box) == "alert", f"wrong answer: message box has role {h.role_name(box)!r}, not alert")
+    check(box.name == h.MESSAGE_TITLE, f"wrong answer: message box titled {box.name!r}")
+    wait_on_top(s, ex, "the wrong-answer message")
+    others = message_summary(s)
+    check(len(others) == 1, f"more than one message box at once: {others}")
+    s.answer_message(box, how="key")
+    s.wait(lambda: not still_showing(box), 5, "the wrong-answer message box to close")
+
+    def back():
+        boxes = message_summary(s)
+        if boxes:
+            raise h.HarnessError(f"a second message box came up after the wrong answer: {boxes}")
+        return ex.answer_focused()
+    s.wait(back, 5, lambda: ex.focus_state("after the wrong-answer message box"))
+    check(s.message_gone(), f"a second message box came up after the wrong answer: {message_summary(s)}")
+    check(ex.log_lines() == [], f"the log changed on a wrong answer: {box_text(ex.log)!r}")
+    s.wait(lambda: ex.answer_text().strip() == wrong, 5,
+           lambda: f"the wrong answer {wrong!r} kept after the message box (it holds {ex.answer_text()!r})")
+
+
+def answer3_right(s, ex, row):
+    beginning, stem, words, end = row
+    word = words[0]
+    line = log_line(beginning, word, end)
+    keys = ascii_keys(word)
+    step(f"clearing the answer box and typing {keys!r} for {word!r}: the log gets {line!r}")
+    s.key("ctrl+a", window=ex.wid)
+    s.key("BackSpace", window=ex.wid)
+    ex.wait_answer("", "the answer box cleared")
+    s.type_text(keys, window=ex.wid)
+    ex.wait_answer(word, "right answer typed")
+    s.key("Return", window=ex.wid)
+    ex.wait_log([line], f"{word!r} accepted")
+    check(not s.message_boxes(), f"a message box came up on the right answer: {message_summary(s)}")
+
+
+def check_exit(s, ex):
+    step("Alt+E (Exit) closes the window and brings the main menu back")
+    s.key("alt+e", window=ex.wid)
+    s.wait_x_gone(EXERCISE_TITLE, timeout=10)
+    s.wait_window_gone(EXERCISE_TITLE, timeout=10)
+    menu = s.x_window(h.MENU_TITLE, timeout=10)
+    menu_acc = s.find_window(h.MENU_TITLE)
+    check(h.role_name(menu_acc) != "alert", "a message box came up in place of the main menu")
+    for name in ("1", "2", "3", "5", "End"):
+        s.find_control(menu_acc, "push button", name, showing_only=True)
+    if not s.wait_active(menu, timeout=5):
+        step(f"  note: main menu was not the active window (active: {s.active_window()}); activating it")
+    step("Alt+E on the main menu ends the program with exit status 0")
+    s.key("alt+e", window=menu)
+    status = s.wait_exit(timeout=10)
+    check(status == 0, f"program exited with status {status}\n{s.program_output()}")
+
+
+def main():
+    args = h.parse_args(__doc__)
+    with h.Session(args.program) as s:
+        ex = open_exercise2(s)
+        check_window(s, ex)
+        row = start2(s, ex)
+        answer2_with_help(s, ex, row)
+        switch_to_exercise3(s, ex)
+        row = start3(s, ex)
+        answer3_wrong(s, ex, row)
+        answer3_right(s, ex, row)
+        check_exit(s, ex)
+
+
+if __name__ == "__main__":
+    h.run_main(main)
