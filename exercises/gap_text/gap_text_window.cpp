@@ -26,6 +26,18 @@ const QString completed
     = QStringLiteral("You have completed the exercise. If you want to restart it, click the \"Restart\" button.");
 const QString exerciseCaption = QStringLiteral("5. Put in the missing words and suffexes.");
 
+struct Person {
+    const char16_t* listEntry;  // as the person list shows it
+    const char16_t* word;  // the first box of the text
+    const char16_t* today;  // the second box, after Start
+};
+// By the person code: 0 "Mari", 1 "én", 2 "te".
+constexpr std::array<Person, 3> persons { {
+    { u"Mari", u"Mari", u"ma" },
+    { u"én", u"(Én)", u"Ma" },
+    { u"te", u"(Te)", u"Ma" },
+} };
+
 const QColor grey(0x80, 0x80, 0x80);
 const QColor openGapText(0x00, 0x00, 0xFF);
 const QColor doneGapBack(0x00, 0xFF, 0xFF);
@@ -184,12 +196,13 @@ void GapTextWindow::load()
 {
     centerForm(this);
     mnuOntop->trigger();
-    Combo1->addItems({ QStringLiteral("Mari"), QStringLiteral("én"), QStringLiteral("te") });
+    for (const Person& person : persons)
+        Combo1->addItem(QString::fromUtf16(person.listEntry));
     Combo1->setCurrentIndex(-1);
     Combo1->setEditText(QStringLiteral("Ki?"));
     state_.person = 0;
-    setFixedWord(0, QStringLiteral("Mari"));
-    setFixedWord(1, QStringLiteral("ma"));
+    setFixedWord(0, QString::fromUtf16(persons[0].word));
+    setFixedWord(1, QString::fromUtf16(persons[0].today));
     ige3lista();
     setWindowTitle(program_.appTitle + QStringLiteral(": 5."));
     Label2->setText(exerciseCaption);
@@ -208,19 +221,30 @@ void GapTextWindow::setFixedWord(int index, const QString& text)
 
 void GapTextWindow::Combo1Pick(const QString& picked)
 {
-    if (picked == QStringLiteral("Mari")) {
-        state_.person = 0;
-        setFixedWord(0, QStringLiteral("Mari"));
-        ige3lista();
-    } else if (picked == QStringLiteral("én")) {
-        state_.person = 1;
-        ige1lista();
-        setFixedWord(0, QStringLiteral("(Én)"));
-    } else if (picked == QStringLiteral("te")) {
-        state_.person = 2;
-        ige2lista();
-        setFixedWord(0, QStringLiteral("(Te)"));
+    for (int person = 0; person < int(persons.size()); ++person) {
+        if (picked == QString::fromUtf16(persons[person].listEntry)) {
+            state_.person = person;
+            fillFormsOf(person);
+            setFixedWord(0, QString::fromUtf16(persons[person].word));
+            return;
+        }
     }
+}
+
+// Each person's forms are filled when the person is chosen.
+void GapTextWindow::fillFormsOf(int person)
+{
+    if (person == 1)
+        ige1lista();
+    else if (person == 2)
+        ige2lista();
+    else
+        ige3lista();
+}
+
+const std::array<QString, gapCount>& GapTextWindow::formsOf(int person) const
+{
+    return person == 1 ? state_.firstPersonForms : person == 2 ? state_.secondPersonForms : state_.thirdPersonForms;
 }
 
 void GapTextWindow::Command1Click()
@@ -236,21 +260,9 @@ void GapTextWindow::Command1Click()
     // What was typed before is gone with the refill: it is not tested.
     state_.typedFlag = 0;
     focusGap(0);
-    const std::array<QString, gapCount>* forms = &state_.thirdPersonForms;
-    QString personWord = QStringLiteral("Mari");
-    QString today = QStringLiteral("ma");
-    if (state_.person == 1) {
-        forms = &state_.firstPersonForms;
-        personWord = QStringLiteral("(Én)");
-        today = QStringLiteral("Ma");
-    } else if (state_.person == 2) {
-        forms = &state_.secondPersonForms;
-        personWord = QStringLiteral("(Te)");
-        today = QStringLiteral("Ma");
-    }
-    state_.answers = *forms;
-    setFixedWord(0, personWord);
-    setFixedWord(1, today);
+    state_.answers = formsOf(state_.person);
+    setFixedWord(0, QString::fromUtf16(persons[state_.person].word));
+    setFixedWord(1, QString::fromUtf16(persons[state_.person].today));
 }
 
 bool GapTextWindow::eventFilter(QObject* watched, QEvent* event)

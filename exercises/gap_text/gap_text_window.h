@@ -64,6 +64,8 @@ private:
     void Hiba();
     void dodo();
     void setFixedWord(int index, const QString& text);
+    void fillFormsOf(int person);
+    const std::array<QString, gapCount>& formsOf(int person) const;
     void alap1lista();
     void ige1lista();
     void ige2lista();
