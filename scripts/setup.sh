@@ -8,10 +8,11 @@ build_dir="$project_dir/build"
 # What building and running the program needs.
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6
     fonts-liberation2 fonts-dejavu-core)
-# What the test suite needs besides: the code-style check, and a real X server
-# with a window manager and the accessibility bus for the end-to-end tests.
-test_packages=(clang-format xvfb xauth openbox xdotool x11-utils dbus-x11 at-spi2-core python3-pyatspi
-    imagemagick)
+# What the test suite needs besides: the code-style check; clang with its
+# sanitizer and fuzzer runtimes for the checked build; and a real X server with
+# a window manager and the accessibility bus for the end-to-end tests.
+test_packages=(clang-format clang libclang-rt-14-dev xvfb xauth openbox xdotool x11-utils dbus-x11 at-spi2-core
+    python3-pyatspi imagemagick)
 
 install_missing_packages() {
     local missing=() package
@@ -27,9 +28,25 @@ install_missing_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}" >&2
 }
 
+# configure_and_build DIR [CMAKE_ARGUMENTS...]: the first run configures DIR.
 configure_and_build() {
-    if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-        cmake -S "$project_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEMSA_WERROR=ON >&2
+    local dir=$1
+    shift
+    if [ ! -f "$dir/CMakeCache.txt" ]; then
+        cmake -S "$project_dir" -B "$dir" -G Ninja -DVEMSA_WERROR=ON "$@" >&2
     fi
-    cmake --build "$build_dir" >&2
+    cmake --build "$dir" >&2
+}
+
+# The program as it is shipped.
+build_program() {
+    configure_and_build "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+}
+
+# The checked build: clang with AddressSanitizer, LeakSanitizer and
+# UndefinedBehaviorSanitizer, and the fuzz targets.
+checked_build_dir="$project_dir/build-checked"
+build_checked() {
+    configure_and_build "$checked_build_dir" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang \
+        -DCMAKE_CXX_COMPILER=clang++ -DVEMSA_SANITIZE=ON
 }
