@@ -57,12 +57,17 @@ FullStopCheck withFullStop(const QString& boxText)
 
 QString replaceRepeatedly(const QString& text, const QString& run, const QString& replacement)
 {
-    QString result = text;
-    if (run.isEmpty() || replacement.contains(run))
-        return result;
-    // A replacement can complete an occurrence that began just before it.
-    for (qsizetype at = result.indexOf(run); at >= 0;
-         at = result.indexOf(run, std::max<qsizetype>(0, at - run.size() + 1)))
-        result.replace(at, run.size(), replacement);
+    if (run.isEmpty() || replacement.size() >= run.size() || replacement.contains(run))
+        return text;
+    // One pass: whenever what has been written so far ends in run, it is
+    // replaced at once. Each replacement shortens the result, so even a huge
+    // text takes linear time.
+    QString result;
+    result.reserve(text.size());
+    for (const QChar character : text) {
+        result.append(character);
+        while (result.endsWith(run))
+            result.replace(result.size() - run.size(), run.size(), replacement);
+    }
     return result;
 }

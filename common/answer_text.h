@@ -34,5 +34,6 @@ FullStopCheck withFullStop(const QString& boxText);
 
 // The text with every occurrence of run replaced by replacement, again and
 // again until run occurs no more ("a   b" with run "  " and replacement " "
-// gives "a b"). The replacement must not contain run.
+// gives "a b"). The replacement must be shorter than run and not contain it;
+// otherwise the text comes back unchanged.
 QString replaceRepeatedly(const QString& text, const QString& run, const QString& replacement);

@@ -1,6 +1,7 @@
 #include "common/controls.h"
 
 #include "common/design_label.h"
+#include "common/text_box.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -37,7 +38,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QRect& rect, co
 
 QPlainTextEdit* makeTextBox(QWidget* parent, const char* name, const QRect& rect, const QFont& font)
 {
-    auto* box = place(new QPlainTextEdit(parent), name, rect);
+    auto* box = place(new TextBox(parent), name, rect);
     box->setFont(font);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -29,7 +29,8 @@ QLabel* makeBoxedLabel(QWidget* parent, const char* name, const QRect& rect, con
 QPushButton* makeButton(
     QWidget* parent, const char* name, const QRect& rect, const QString& caption, const QFont& font);
 
-// A multi-line text box that wraps its text and shows no scroll bars.
+// A multi-line text box that wraps its text and shows no scroll bars; it takes
+// at most TextBox::defaultMaxLength characters from the learner.
 QPlainTextEdit* makeTextBox(QWidget* parent, const char* name, const QRect& rect, const QFont& font);
 
 // Makes a log box follow its newest entry: on every change the caret goes to

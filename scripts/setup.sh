@@ -48,5 +48,5 @@ build_program() {
 checked_build_dir="$project_dir/build-checked"
 build_checked() {
     configure_and_build "$checked_build_dir" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang \
-        -DCMAKE_CXX_COMPILER=clang++ -DVEMSA_SANITIZE=ON
+        -DCMAKE_CXX_COMPILER=clang++ -DVEMSA_SANITIZE=ON -DVEMSA_FUZZ=ON
 }

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// A multi-line text box that holds at most maxLength characters of what the
+// learner types or pastes, so that a huge paste cannot stall the window. Text
+// the program writes is not limited.
+class TextBox : public QPlainTextEdit {
+public:
+    static constexpr int defaultMaxLength = 32767;
+
+    explicit TextBox(QWidget* parent);
+
+    int maxLength() const { return maxLength_; }
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    // How many characters the learner may still add in place of the selection.
+    qsizetype room() const;
+
+    int maxLength_ = defaultMaxLength;
+};
