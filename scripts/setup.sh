@@ -9,9 +9,9 @@ build_dir="$project_dir/build"
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6
     fonts-liberation2 fonts-dejavu-core)
 # What the test suite needs besides: the code-style check; clang with its
-# sanitizer and fuzzer runtimes for the checked build; and a real X server with
+# sanitizer and fuzzer runtimes for the checked build; valgrind; and a real X server with
 # a window manager and the accessibility bus for the end-to-end tests.
-test_packages=(clang-format clang libclang-rt-14-dev xvfb xauth openbox xdotool x11-utils dbus-x11 at-spi2-core
+test_packages=(clang-format clang libclang-rt-14-dev valgrind xvfb xauth openbox xdotool x11-utils dbus-x11 at-spi2-core
     python3-pyatspi imagemagick)
 
 install_missing_packages() {

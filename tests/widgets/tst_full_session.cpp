@@ -1,0 +1,68 @@
+#include "app/background_window.h"
+#include "common/animated_button.h"
+#include "exercises/gap_text/gap_text_window.h"
+#include "exercises/modal_form/modal_form_window.h"
+#include "exercises/sign_questions/sign_question_window.h"
+#include "program_fixture.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+// One whole session as a learner goes through it: every exercise once, the
+// jumps between them, the About box and "&End". Run under valgrind it shows
+// the program's memory use is sound.
+class TestFullSession : public QObject {
+    Q_OBJECT
+private slots:
+    void everyExerciseOnceThenEnd();
+};
+
+void TestFullSession::everyExerciseOnceThenEnd()
+{
+    ProgramFixture f;
+    QSignalSpy ended(f.program.get(), &Program::ended);
+    QTest::mouseClick(f.openMenu()->AniButton1, Qt::LeftButton);
+
+    ModalFormWindow* exercise1 = f.program->modalFormWindow();
+    QTest::mouseClick(exercise1->Command1, Qt::LeftButton);
+    exercise1->Text1->setPlainText("rossz");
+    QTest::mouseClick(exercise1->Command2, Qt::LeftButton);
+    exercise1->Text1->setPlainText(f.program->modalFormState().expectedAnswer);
+    QTest::mouseClick(exercise1->Command2, Qt::LeftButton);
+    QTest::mouseClick(exercise1->Command5, Qt::LeftButton);
+
+    SignQuestionWindow* signs = f.program->signQuestionWindow();
+    QVERIFY(signs);
+    QTest::mouseClick(signs->Command1, Qt::LeftButton);
+    signs->Text1->setText("elmehetsz");
+    QTest::mouseClick(signs->Command2, Qt::LeftButton);
+    QTest::mouseClick(signs->Command7, Qt::LeftButton);
+    QTest::mouseClick(signs->Command1, Qt::LeftButton);
+    QTest::mouseClick(signs->Command2, Qt::LeftButton);
+    QTest::mouseClick(signs->Command11, Qt::LeftButton);
+
+    GapTextWindow* gaps = f.program->gapTextWindow();
+    QVERIFY(gaps);
+    QTest::mouseClick(gaps->Command1, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    gaps->Text1[0]->setPlainText("nincs");
+    QTest::mouseClick(gaps->Command2, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(gaps->Command3, Qt::LeftButton);
+
+    MainMenu* menu = f.program->mainMenu();
+    QVERIFY(menu);
+    menu->mnuabout->trigger();
+    QTest::mouseClick(f.program->aboutWindow()->Command1, Qt::LeftButton);
+    QTest::mouseClick(menu->Command1, Qt::LeftButton);
+    QCOMPARE(ended.size(), 1);
+    QTRY_VERIFY(!f.program->backgroundWindow() && !f.program->mainMenu());
+    QVERIFY(!f.notifier.messages.isEmpty());
+}
+
+QTEST_MAIN(TestFullSession)
+#include "tst_full_session.moc"
