@@ -150,7 +150,7 @@ GapTextWindow::GapTextWindow(GapTextState& state, ProgramState& program, Notifie
             auto* word = ::place(new QLineEdit(QString::fromUtf16(place.text), form), "Text2_9",
                 twips(place.left, place.top, place.width, textBoxHeight));
             word->setFont(textFont());
-            word->setAlignment(Qt::AlignHCenter);
+            word->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             Text2[place.index] = word;
         } else {
             const Qt::Alignment alignment = place.index == 4 ? Qt::AlignLeft : Qt::AlignHCenter;

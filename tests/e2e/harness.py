@@ -10,11 +10,12 @@ its real windows through X (xdotool, xprop, xwininfo) and the accessibility tree
 
 X side (window ids): x_window, x_windows, wait_x_gone, geometry, frame_geometry,
 net_wm_state, stacking, transient_for, is_above, active_window, wait_active, activate, key,
-type_text, click_at, click, capture, screenshot. AT-SPI side (accessibles): app,
-windows, window_titles, find_window, wait_window_gone, controls, find_control,
+type_text, click_at, click, capture, capture_rect, screenshot. AT-SPI side (accessibles):
+app, windows, window_titles, find_window, wait_window_gone, controls, find_control,
 message_texts; message boxes: message_boxes, message_gone, wait_message,
 answer_message; and the module functions states, is_enabled, is_focused,
-is_showing, focused_control, text_of, extents, children, descendants.
+is_showing, focused_control, text_of, caret_offset, extents, children, descendants.
+Pixels of a capture: pixel, pixels. Typing Hungarian letters: ASCII_KEY, ascii_keys.
 
 Every wait polls a condition with a bound and fails with a clear message.
 Set VEMSA_E2E_TIMEOUT_SCALE (e.g. 3) to stretch all timeouts on a slow machine.
@@ -159,6 +160,26 @@ def parse_ppm(data):
     return int(m.group(1)), int(m.group(2)), data[m.end():]
 
 
+def pixel(ppm, x, y):
+    """(r, g, b) of the pixel at (x, y) of a PPM capture."""
+    width, height, rgb = parse_ppm(ppm)
+    check(0 <= x < width and 0 <= y < height, f"pixel ({x}, {y}) is outside the {width}x{height} capture")
+    i = (int(y) * width + int(x)) * 3
+    return tuple(rgb[i:i + 3])
+
+
+def pixels(ppm, rect):
+    """The (r, g, b) of every pixel of `rect` (clipped to the capture), row by row."""
+    width, height, rgb = parse_ppm(ppm)
+    found = []
+    for y in range(max(rect.y, 0), min(rect.y + rect.height, height)):
+        row = y * width * 3
+        for x in range(max(rect.x, 0), min(rect.x + rect.width, width)):
+            i = row + x * 3
+            found.append(tuple(rgb[i:i + 3]))
+    return found
+
+
 def write_png(ppm, path):
     """Write PPM pixels as an RGB PNG (no ImageMagick convert needed)."""
     width, height, rgb = parse_ppm(ppm)
@@ -171,6 +192,22 @@ def write_png(ppm, path):
     with open(path, "wb") as f:
         f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
                 + chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b""))
+
+
+# ---------------------------------------------------------------- keyboard aid
+
+# The program's keyboard aid: the ASCII key (US layout) typed for each Hungarian letter.
+ASCII_KEY = {
+    "á": "'", "é": ";", "í": "`", "ó": "=", "ö": "0", "ő": "[", "ú": "]", "ü": "-", "ű": "\\",
+    "Á": '"', "É": ":", "Í": "~", "Ó": "+", "Ö": ")", "Ő": "{", "Ú": "}", "Ü": "_", "Ű": "|",
+}
+
+
+def ascii_keys(text):
+    """What to type for `text` on a US keyboard with the program's keyboard aid."""
+    keys = "".join(ASCII_KEY.get(c, c) for c in text)
+    check(keys.isascii(), f"no ASCII key for a letter of {text!r}")
+    return keys
 
 
 # ---------------------------------------------------------------- AT-SPI helpers
@@ -225,6 +262,11 @@ def text_of(acc):
         return t.getText(0, t.characterCount)
     except NotImplementedError:
         return acc.name
+
+
+def caret_offset(acc):
+    """Caret position (in characters) of an accessible with the Text interface."""
+    return acc.queryText().caretOffset
 
 
 def extents(acc):
@@ -644,6 +686,11 @@ class Session:
         check(r.returncode == 0 and r.stdout.startswith(b"P6"),
               f"import -window {wid} failed: {r.stderr.decode(errors='replace').strip()}")
         return r.stdout
+
+    def capture_rect(self, wid, acc):
+        """The screen extents of accessible `acc` in the coordinates of capture(wid)."""
+        g, e = self.geometry(wid), extents(acc)
+        return Rect(e.x - g.x, e.y - g.y, e.width, e.height)
 
     def screenshot(self, wid, path, timeout=5, as_seen=False):
         """Save a PNG of window `wid` once it is painted: two captures in a row equal

@@ -1,0 +1,361 @@
+#!/usr/bin/python3
+"""Exercise 5 of Vemsa (the gap text) through its real window.
+
+Alt+5 on the main menu opens the window in place of the menu: a short text of
+24 gaps, each showing its base form in black on white, and fixed words, the
+first of which names the person the text is about ("Mari" at first). A pick of
+"te" from the person list (opened with a click on the combo's arrow, the entry
+clicked) rewrites the first word as "(Te)". Start refills the gaps with their
+base forms in blue on white and puts the focus in the first gap, the caret at
+the end of its text.
+
+The gaps are answered with real keys, their accented letters through their
+ASCII keys. A right answer (Enter) turns the gap black on cyan and disabled
+and moves the focus on to the next open gap. A wrong answer brings up exactly
+one message box; after OK the focus is back in the same gap with the text kept,
+and that return does not test the gap again. A click into another gap, after
+the previous one was answered right, makes it the current gap without testing
+anything. Exit brings the menu back and Alt+E there ends the program with exit
+status 0.
+
+    /usr/bin/python3 tests/e2e/test_gap_text.py --program build/vemsa
+"""
+
+import harness as h
+from harness import check
+
+EXERCISE_TITLE = "  Vemsa! --- 10. lecke: 5."
+HEADER = "5. Put in the missing words and suffexes."
+WRONG_MESSAGE = "Sorry, it's wrong. Try again. Pay attention to the spelling too."
+
+# What Start writes in each gap, gap index 0 to 23.
+BASE_FORMS = ("nem", "jó", "a fej", "a gyomor", "Étvágy", "nem tud", "eszik", "Láz", "orvos", "megy",
+              "kettő", "hat", "pihen", "a szoba", "Nem tud", "olvas", "", "a szem", "fekszik", "rádió",
+              "hallgat", "kedv", "Nem szeret", "")
+# The forms expected for the person "te", of the gaps this test answers.
+TE_FORMS = {0: "nem vagy", 1: "jól", 2: "a fejed", 10: "kettőtől"}
+PERSONS = ("Mari", "én", "te")
+
+BLACK, WHITE = (0, 0, 0), (255, 255, 255)
+BLUE, CYAN = (0, 0, 255), (0, 255, 255)
+COLOUR_NAMES = {BLACK: "black", WHITE: "white", BLUE: "blue #0000FF", CYAN: "cyan #00FFFF"}
+
+JUMP_BUTTONS = ("1", "2", "3", "5")
+BUTTONS = ("Start", "Solution", "Help", "Exit", "Next", "Char")
+
+
+def step(text):
+    print(f"- {text}", flush=True)
+
+
+def gap_name(index):
+    return f"Gap {index + 1}"
+
+
+def colour_name(rgb):
+    return COLOUR_NAMES.get(rgb, "#%02X%02X%02X" % rgb)
+
+
+def message_summary(s):
+    return [(b.name, [h.text_of(l) for l in s.controls(b, "label")]) for b in s.message_boxes()]
+
+
+def still_showing(acc):
+    """False once `acc` is hidden or gone from the accessibility tree."""
+    try:
+        return h.is_showing(acc)
+    except Exception:
+        return False
+
+
+class GapWindow:
+    """The gap-text window: its X id and the accessibles the test uses."""
+
+    def __init__(self, s):
+        self.s = s
+        self.wid = s.x_window(EXERCISE_TITLE, timeout=10)
+        self.window = s.find_window(EXERCISE_TITLE)
+        self.gaps = s.wait(self._find_gaps, 5, "the 24 gaps 'Gap 1' ... 'Gap 24' in the exercise window")
+        combos = s.wait(lambda: s.controls(self.window, "combo box", showing_only=True), 5,
+                        "the person combo box")
+        check(len(combos) == 1, f"{len(combos)} combo boxes showing, expected the person list only")
+        self.combo = combos[0]
+
+    def _find_gaps(self):
+        found = {a.name: a for a in self.s.controls(self.window, "text", showing_only=True)
+                 if (a.name or "").startswith("Gap ")}
+        names = [gap_name(i) for i in range(len(BASE_FORMS))]
+        return [found[n] for n in names] if set(found) == set(names) else None
+
+    def gap(self, index):
+        return self.gaps[index]
+
+    def gap_text(self, index):
+        return h.text_of(self.gaps[index])
+
+    def fixed_words(self):
+        """The texts of the fixed-word boxes (unnamed text boxes outside the combo box) in
+        reading order, row by row."""
+        boxes = [a for a in self.s.controls(self.window, "text", showing_only=True)
+                 if not a.name and h.role_name(a.parent) != "combo box"]
+        placed = sorted(((h.extents(a), a) for a in boxes), key=lambda p: (p[0].y, p[0].x))
+        return [h.text_of(a) for _, a in placed]
+
+    def combo_field(self):
+        return h.text_of(self.s.find_control(self.combo, "text", None, showing_only=True))
+
+    def button(self, name):
+        return self.s.find_control(self.window, "push button", name, showing_only=True)
+
+    def gap_ready(self, index):
+        """The exercise window is active, gap `index` has the focus and the caret is at
+        the end of its text."""
+        gap = self.gaps[index]
+        return (self.s.active_window() == self.wid and h.is_focused(gap)
+                and h.caret_offset(gap) == len(h.text_of(gap)))
+
+    def focus_state(self, index, what):
+        active = self.s.active_window()
+        gap = self.gaps[index]
+        focused = [gap_name(i) for i, g in enumerate(self.gaps) if h.is_focused(g)]
+        return (f"{what}: {gap_name(index)} focused in the active exercise window, caret at the end "
+                f"(active window {active} {self.s.x_title(active) if active else None!r}, exercise "
+                f"{self.wid}; focused gaps {focused}; {gap_name(index)} holds {h.text_of(gap)!r}, caret "
+                f"at {h.caret_offset(gap)}; message boxes {message_summary(self.s)})")
+
+    def wait_gap_ready(self, index, what):
+        self.s.wait(lambda: self.gap_ready(index), 5, lambda: self.focus_state(index, what))
+
+    def wait_gap_text(self, index, wanted, what):
+        self.s.wait(lambda: self.gap_text(index) == wanted, 5,
+                    lambda: f"{what}: {gap_name(index)} holding {wanted!r} (it holds {self.gap_text(index)!r}; "
+                            f"message boxes {message_summary(self.s)})")
+
+    def looks(self, indices, text, back):
+        """Problems with the colours of the gaps `indices` in a fresh capture: the back
+        colour near the left and right edges inside the border, and the text colour
+        somewhere in the box (where the gap is not empty). [] when all is well."""
+        ppm = self.s.capture(self.wid)
+        problems = []
+        for i in indices:
+            r = self.s.capture_rect(self.wid, self.gaps[i])
+            y = r.y + r.height // 2
+            edges = {h.pixel(ppm, r.x + 3, y), h.pixel(ppm, r.x + r.width - 4, y)}
+            if edges != {back}:
+                problems.append(f"{gap_name(i)} has {', '.join(sorted(map(colour_name, edges)))} near "
+                                f"its edges, not {colour_name(back)}")
+            inner = h.Rect(r.x + 2, r.y + 2, r.width - 4, r.height - 4)
+            if self.gap_text(i).strip() and text not in h.pixels(ppm, inner):
+                problems.append(f"{gap_name(i)} ({self.gap_text(i)!r}) has no {colour_name(text)} text pixel")
+        return problems
+
+    def wait_looks(self, indices, text, back, what):
+        last = []
+
+        def fine():
+            last[:] = self.looks(indices, text, back)
+            return not last
+        self.s.wait(fine, 5, lambda: f"{what}: {colour_name(text)} on {colour_name(back)} ({'; '.join(last)})")
+
+
+def open_exercise5(s):
+    step("the main menu comes up after the splash")
+    s.wait_x_gone(h.SPLASH_TITLE, timeout=10)
+    menu = s.x_window(h.MENU_TITLE, timeout=10)
+    s.find_window(h.MENU_TITLE)
+    if not s.wait_active(menu, timeout=5):
+        step(f"  note: main menu was not the active window (active: {s.active_window()}); activating it")
+    step("Alt+5 opens exercise 5 and closes the main menu")
+    s.key("alt+5", window=menu)
+    ex = GapWindow(s)
+    s.wait_x_gone(h.MENU_TITLE, timeout=10)
+    s.wait_window_gone(h.MENU_TITLE, timeout=10)
+    return ex
+
+
+def check_opened(s, ex):
+    step(f"the window is titled {EXERCISE_TITLE!r} (X and accessibility tree)")
+    check(ex.window.name == EXERCISE_TITLE, f"accessible window name is {ex.window.name!r}")
+    check(s.x_title(ex.wid) == EXERCISE_TITLE, f"X title is {s.x_title(ex.wid)!r}")
+    titles = s.window_titles()
+    check(titles.count(EXERCISE_TITLE) == 1, f"expected one exercise 5 window; windows: {titles}")
+    step("buttons Start, Solution, Help, Exit, Next (default), Char and the jump buttons 1 2 3 5 ('5' disabled)")
+    for name in BUTTONS:
+        check(h.is_enabled(ex.button(name)), f"button {name!r} is disabled")
+    for name in JUMP_BUTTONS:
+        enabled = h.is_enabled(ex.button(name))
+        check(enabled == (name != "5"), f"jump button {name!r} is {'enabled' if enabled else 'disabled'}")
+    check("is default" in h.states(ex.button("Next")), "Next is not the default button")
+    labels = [l.name for l in s.controls(ex.window, "label", showing_only=True)]
+    check(HEADER in labels, f"no label {HEADER!r}; labels showing: {labels}")
+    step("the person list: field 'Ki?', entries Mari, én, te; the text begins 'Mari ma'")
+    check(ex.combo_field() == "Ki?", f"the person field shows {ex.combo_field()!r}, expected 'Ki?'")
+    entries = tuple(i.name for i in s.controls(ex.combo, "list item"))
+    check(entries == PERSONS, f"the person list holds {entries}, expected {PERSONS}")
+    words = ex.fixed_words()
+    check(len(words) == 19, f"{len(words)} fixed-word boxes, expected 19: {words}")
+    check(words[:2] == ["Mari", "ma"], f"the text begins with {words[:2]}, expected ['Mari', 'ma']")
+    step("every gap shows its base form, enabled, black on white; the focus is in Gap 1, caret at the end")
+    texts = [ex.gap_text(i) for i in range(len(BASE_FORMS))]
+    check(tuple(texts) == BASE_FORMS, f"the gaps hold {texts}, expected {list(BASE_FORMS)}")
+    disabled = [gap_name(i) for i, g in enumerate(ex.gaps) if not h.is_enabled(g)]
+    check(not disabled, f"gaps disabled at opening: {disabled}")
+    ex.wait_looks(range(len(BASE_FORMS)), BLACK, WHITE, "the gaps at opening")
+    ex.wait_gap_ready(0, "at opening")
+
+
+def pick_person_te(s, ex):
+    step("a click on the arrow of the person list opens it; a click on 'te' picks it: the text begins '(Te)'")
+    r = h.extents(ex.combo)
+    s.click_at(r.x + r.width - 8, r.y + r.height / 2)
+    te = s.find_control(ex.combo, "list item", "te", showing_only=True)
+    s.wait(lambda: "visible" in h.states(te) and h.extents(te).width > 0 and
+           h.extents(te).y >= r.y + r.height // 2, 5,
+           lambda: f"the person list open below the field ('te' at {h.extents(te)}, field at {r})")
+    s.click(te)
+    s.wait(lambda: ex.fixed_words()[:1] == ["(Te)"], 5,
+           lambda: f"the first word to read '(Te)' after the pick (the text begins {ex.fixed_words()[:2]})")
+    check(ex.combo_field() == "te", f"the person field shows {ex.combo_field()!r} after the pick")
+    check(tuple(ex.gap_text(i) for i in range(len(BASE_FORMS))) == BASE_FORMS,
+          "the gaps changed on the pick of a person")
+
+
+def start(s, ex):
+    step("Alt+S (Start): every gap holds its base form, enabled, blue on white; focus in Gap 1, caret at the end")
+    s.key("alt+s", window=ex.wid)
+    ex.wait_looks(range(len(BASE_FORMS)), BLUE, WHITE, "the gaps after Start")
+    texts = [ex.gap_text(i) for i in range(len(BASE_FORMS))]
+    check(tuple(texts) == BASE_FORMS, f"the gaps hold {texts} after Start, expected {list(BASE_FORMS)}")
+    disabled = [gap_name(i) for i, g in enumerate(ex.gaps) if not h.is_enabled(g)]
+    check(not disabled, f"gaps disabled after Start: {disabled}")
+    ex.wait_gap_ready(0, "after Start")
+    words = ex.fixed_words()
+    check(words[:2] == ["(Te)", "Ma"], f"after Start the text begins with {words[:2]}, expected ['(Te)', 'Ma']")
+
+
+def check_done(s, ex, index, next_index, what):
+    """Gap `index` answered right: disabled, black on cyan; focus in gap `next_index`."""
+    s.wait(lambda: not h.is_enabled(ex.gap(index)), 5,
+           lambda: f"{what}: {gap_name(index)} disabled (states {sorted(h.states(ex.gap(index)))}; "
+                   f"message boxes {message_summary(s)})")
+    check("sensitive" not in h.states(ex.gap(index)), f"{gap_name(index)} is done but still sensitive")
+    ex.wait_looks([index], BLACK, CYAN, f"{what}: the done {gap_name(index)}")
+    ex.wait_gap_ready(next_index, f"{what}: the focus moved on")
+    check(not s.message_boxes(), f"{what}: a message box came up: {message_summary(s)}")
+
+
+def answer_first_gap(s, ex):
+    base, wanted = BASE_FORMS[0], TE_FORMS[0]
+    step(f"BackSpace x{len(base)} and {wanted!r}, Enter: Gap 1 done (disabled, cyan); focus in Gap 2")
+    s.key(*["BackSpace"] * len(base), window=ex.wid)
+    ex.wait_gap_text(0, "", "Gap 1 cleared")
+    s.type_text(h.ascii_keys(wanted), window=ex.wid)
+    ex.wait_gap_text(0, wanted, "right answer typed")
+    s.key("Return", window=ex.wid)
+    check_done(s, ex, 0, 1, f"{wanted!r} in Gap 1")
+    words = ex.fixed_words()
+    check(words[1] == "Ma", f"the second word reads {words[1]!r}, expected 'Ma'")
+
+
+def answer_second_gap_wrong(s, ex):
+    wrong = BASE_FORMS[1] + "x"
+    step(f"'x' after {BASE_FORMS[1]!r} and Enter: exactly one message box")
+    s.type_text("x", window=ex.wid)
+    ex.wait_gap_text(1, wrong, "wrong answer typed")
+    s.key("Return", window=ex.wid)
+    box, texts = s.wait_message(WRONG_MESSAGE, "the wrong answer")
+    check(texts == [WRONG_MESSAGE], f"the wrong-answer message box says {texts}")
+    check(len(s.message_boxes()) == 1, f"more than one message box at once: {message_summary(s)}")
+    step("Enter answers it: the focus is back in Gap 2, no second message box, the text kept")
+    s.answer_message(box, how="key")
+    s.wait(lambda: not still_showing(box), 5, "the wrong-answer message box to close")
+
+    def back():
+        if s.message_boxes():
+            raise h.HarnessError(f"a second message box came up after the wrong answer: {message_summary(s)}")
+        return ex.gap_ready(1)
+    s.wait(back, 5, lambda: ex.focus_state(1, "after the wrong-answer message box"))
+    check(s.message_gone(), f"a second message box came up after the wrong answer: {message_summary(s)}")
+    check(h.is_enabled(ex.gap(1)), "Gap 2 was disabled by a wrong answer")
+    check(ex.gap_text(1) == wrong, f"Gap 2 holds {ex.gap_text(1)!r} after the message box, expected {wrong!r}")
+    ex.wait_looks([1], BLUE, WHITE, "Gap 2 after the wrong answer")
+
+
+def fix_second_gap(s, ex):
+    wanted = TE_FORMS[1]
+    step(f"BackSpace and 'l' make it {wanted!r}; Enter: Gap 2 done, focus in Gap 3")
+    s.key("BackSpace", window=ex.wid)
+    s.type_text("l", window=ex.wid)
+    # Had a second message box come up, these keys would have gone to it.
+    ex.wait_gap_text(1, wanted, "the answer corrected")
+    check(not s.message_boxes(), f"a message box is showing: {message_summary(s)}")
+    s.key("Return", window=ex.wid)
+    check_done(s, ex, 1, 2, f"{wanted!r} in Gap 2")
+
+
+def answer_third_gap(s, ex):
+    base, wanted = BASE_FORMS[2], TE_FORMS[2]
+    keys = wanted[len(base):]
+    step(f"{keys!r} after {base!r}, Enter: Gap 3 done, focus in Gap 4")
+    s.type_text(keys, window=ex.wid)
+    ex.wait_gap_text(2, wanted, "right answer typed")
+    s.key("Return", window=ex.wid)
+    check_done(s, ex, 2, 3, f"{wanted!r} in Gap 3")
+
+
+def answer_gap_11_after_a_click(s, ex):
+    index = 10
+    base, wanted = BASE_FORMS[index], TE_FORMS[index]
+    keys = h.ascii_keys(wanted[len(base):])
+    step(f"a click into Gap 11 makes it current (caret to the end, nothing tested); {keys!r} makes "
+         f"{wanted!r}; Enter: done, focus in Gap 12")
+    # Left of the centred text, so the click puts the caret at the start; the
+    # gap's focus reaction then puts it at the end.
+    r = h.extents(ex.gap(index))
+    s.click_at(r.x + 4, r.y + r.height / 2)
+    ex.wait_gap_ready(index, "after the click into Gap 11")
+    check(not s.message_boxes(), f"a message box came up on the click: {message_summary(s)}")
+    check(h.is_enabled(ex.gap(3)) and ex.gap_text(3) == BASE_FORMS[3], "Gap 4 changed on leaving it")
+    s.type_text(keys, window=ex.wid)
+    ex.wait_gap_text(index, wanted, f"{keys!r} typed after {base!r}")
+    s.key("Return", window=ex.wid)
+    check_done(s, ex, index, index + 1, f"{wanted!r} in Gap 11")
+    done = [gap_name(i) for i, g in enumerate(ex.gaps) if not h.is_enabled(g)]
+    check(done == [gap_name(i) for i in (0, 1, 2, 10)], f"done gaps {done}, expected Gap 1, 2, 3 and 11")
+
+
+def check_exit(s, ex):
+    step("Alt+E (Exit) closes the window and brings the main menu back")
+    s.key("alt+e", window=ex.wid)
+    s.wait_x_gone(EXERCISE_TITLE, timeout=10)
+    s.wait_window_gone(EXERCISE_TITLE, timeout=10)
+    menu = s.x_window(h.MENU_TITLE, timeout=10)
+    menu_acc = s.find_window(h.MENU_TITLE)
+    check(h.role_name(menu_acc) != "alert", "a message box came up in place of the main menu")
+    for name in ("1", "2", "3", "5", "End"):
+        s.find_control(menu_acc, "push button", name, showing_only=True)
+    if not s.wait_active(menu, timeout=5):
+        step(f"  note: main menu was not the active window (active: {s.active_window()}); activating it")
+    step("Alt+E on the main menu ends the program with exit status 0")
+    s.key("alt+e", window=menu)
+    status = s.wait_exit(timeout=10)
+    check(status == 0, f"program exited with status {status}\n{s.program_output()}")
+
+
+def main():
+    args = h.parse_args(__doc__)
+    with h.Session(args.program) as s:
+        ex = open_exercise5(s)
+        check_opened(s, ex)
+        pick_person_te(s, ex)
+        start(s, ex)
+        answer_first_gap(s, ex)
+        answer_second_gap_wrong(s, ex)
+        fix_second_gap(s, ex)
+        answer_third_gap(s, ex)
+        answer_gap_11_after_a_click(s, ex)
+        check_exit(s, ex)
+
+
+if __name__ == "__main__":
+    h.run_main(main)
