@@ -9,10 +9,11 @@ build_dir="$project_dir/build"
 build_packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6
     fonts-liberation2 fonts-dejavu-core)
 # What the test suite needs besides: the code-style check; clang with its
-# sanitizer and fuzzer runtimes for the checked build; valgrind; and a real X server with
+# sanitizer and fuzzer runtimes for the checked build; valgrind; the validators
+# of the menu entry and the AppStream description; and a real X server with
 # a window manager and the accessibility bus for the end-to-end tests.
-test_packages=(clang-format clang libclang-rt-14-dev valgrind xvfb xauth openbox xdotool x11-utils dbus-x11 at-spi2-core
-    python3-pyatspi imagemagick)
+test_packages=(clang-format clang libclang-rt-14-dev valgrind desktop-file-utils appstream
+    xvfb xauth openbox xdotool x11-utils dbus-x11 at-spi2-core python3-pyatspi imagemagick)
 
 install_missing_packages() {
     local missing=() package
