@@ -1,4 +1,5 @@
 #include "app/program.h"
+#include "common/accessibility.h"
 #include "common/fonts.h"
 #include "common/notifier.h"
 #include "common/random_source.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("vemsa"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/vemsa.svg")));
     registerFontSubstitutes();
+    installWindowAccessibility();
 
     MessageBoxNotifier notifier;
     ClockRandomSource random;

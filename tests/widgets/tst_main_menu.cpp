@@ -1,10 +1,12 @@
 #include "app/about_window.h"
 #include "app/background_window.h"
 #include "app/main_menu.h"
+#include "common/accessibility.h"
 #include "common/animated_button.h"
 #include "program_fixture.h"
 #include "windows.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -15,6 +17,7 @@
 class TestMainMenu : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void loadFillsTitleAndTexts();
@@ -27,12 +30,18 @@ private slots:
     void closeBoxLeavesBackgroundAndRun();
     void exerciseButtonsPlayTheirPictures();
     void shownControlsLieInsideTheWindow();
+    void screenReadersSeeTheWindowsAsFrames();
 
 private:
     std::unique_ptr<ProgramFixture> f;
     MainMenu* menu() const { return f->program->mainMenu(); }
     void reopenMenu();
 };
+
+void TestMainMenu::initTestCase()
+{
+    installWindowAccessibility();
+}
 
 void TestMainMenu::init()
 {
@@ -139,6 +148,18 @@ void TestMainMenu::shownControlsLieInsideTheWindow()
 {
     QVERIFY(QTest::qWaitForWindowExposed(menu()));
     QCOMPARE(controlsOutsideClient(menu()), QStringList());
+}
+
+void TestMainMenu::screenReadersSeeTheWindowsAsFrames()
+{
+    for (QWidget* window : std::initializer_list<QWidget*> { menu(), f->program->backgroundWindow() }) {
+        QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(window);
+        QVERIFY(seen);
+        QCOMPARE(seen->role(), QAccessible::Window);
+        QCOMPARE(seen->text(QAccessible::Name), window->windowTitle());
+    }
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(menu()->Command1);
+    QCOMPARE(button->role(), QAccessible::Button);
 }
 
 QTEST_MAIN(TestMainMenu)
