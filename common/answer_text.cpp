@@ -25,10 +25,12 @@ CapitalCheck capitalisedAnswer(const QString& boxText)
     if (trimmed.isEmpty())
         return { boxText, false, false };
     // The first letter may lie outside the basic plane: take it whole.
-    const qsizetype length = trimmed.front().isHighSurrogate() && trimmed.size() > 1 ? 2 : 1;
-    const char32_t first = trimmed.left(length).toUcs4().front();
+    // A lone surrogate stays as it is.
+    const bool pair = trimmed.size() > 1 && trimmed[0].isHighSurrogate() && trimmed[1].isLowSurrogate();
+    const qsizetype length = pair ? 2 : 1;
+    const char32_t first = pair ? QChar::surrogateToUcs4(trimmed[0], trimmed[1]) : trimmed[0].unicode();
     const char32_t upper = QChar::toUpper(first);
-    return { QString::fromUcs4(&upper, 1) + trimmed.mid(length), true, upper != first };
+    return { QStringView(QChar::fromUcs4(upper)).toString() + trimmed.mid(length), true, upper != first };
 }
 
 QString withoutDoubleSpaces(const QString& boxText)
@@ -59,15 +61,26 @@ QString replaceRepeatedly(const QString& text, const QString& run, const QString
 {
     if (run.isEmpty() || replacement.size() >= run.size() || replacement.contains(run))
         return text;
-    // One pass: whenever what has been written so far ends in run, it is
-    // replaced at once. Each replacement shortens the result, so even a huge
-    // text takes linear time.
+    // One pass: whenever what has been written so far ends in run, run goes
+    // and the replacement is written again, character by character, before the
+    // rest of the text, so that an occurrence it completes is found too. Each
+    // replacement shortens the result, so even a huge text takes linear time.
     QString result;
     result.reserve(text.size());
-    for (const QChar character : text) {
-        result.append(character);
-        while (result.endsWith(run))
-            result.replace(result.size() - run.size(), run.size(), replacement);
+    QString pending;  // the replacements still to be written, last character first
+    qsizetype next = 0;
+    while (next < text.size() || !pending.isEmpty()) {
+        if (pending.isEmpty()) {
+            result.append(text[next++]);
+        } else {
+            result.append(pending.back());
+            pending.chop(1);
+        }
+        if (result.endsWith(run)) {
+            result.chop(run.size());
+            for (qsizetype i = replacement.size(); i > 0; --i)
+                pending.append(replacement[i - 1]);
+        }
     }
     return result;
 }

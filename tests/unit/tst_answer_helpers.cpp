@@ -31,6 +31,12 @@ void TestAnswerHelpers::capitalised_data()
     QTest::addRow("empty") << "" << false << "" << false;
     QTest::addRow("rest kept as it is") << "neKI  is" << true << "NeKI  is" << true;
     QTest::addRow("sharp s has no simple capital") << "ß" << true << "ß" << false;
+    QTest::addRow("lone high surrogate first")
+        << QString(QChar(0xD83D)) + "ab" << true << QString(QChar(0xD83D)) + "ab" << false;
+    QTest::addRow("lone low surrogate first")
+        << QString(QChar(0xDC00)) + "x" << true << QString(QChar(0xDC00)) + "x" << false;
+    QTest::addRow("zero-width no-break space first")
+        << QString(QChar(0xFEFF)) + "ab" << true << QString(QChar(0xFEFF)) + "ab" << false;
     QTest::addRow("letter beyond the basic plane")
         << QString::fromUtf8("\xF0\x90\x90\xA8x") << true << QString::fromUtf8("\xF0\x90\x90\x80x") << true;
 }

@@ -74,24 +74,46 @@ void TestAnswerText::sameAnswer()
 void TestAnswerText::replaceRepeatedly_data()
 {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("run");
+    QTest::addColumn<QString>("replacement");
     QTest::addColumn<QString>("collapsed");
+    QTest::addRow("a replacement completes an earlier run") << "xaxaa"
+                                                            << "xaa"
+                                                            << "ax"
+                                                            << "axx";
     QTest::addRow("inner run") << "a   feje"
+                               << "  "
+                               << " "
                                << "a feje";
     QTest::addRow("outer runs shrink, stay") << "  a  feje   "
+                                             << "  "
+                                             << " "
                                              << " a feje ";
     QTest::addRow("nothing to do") << " a feje "
+                                   << "  "
+                                   << " "
                                    << " a feje ";
     QTest::addRow("only blanks") << "      "
+                                 << "  "
+                                 << " "
                                  << " ";
     QTest::addRow("empty") << ""
+                           << "  "
+                           << " "
                            << "";
+    QTest::addRow("a longer replacement changes nothing") << "aab"
+                                                          << "ab"
+                                                          << "bba"
+                                                          << "aab";
 }
 
 void TestAnswerText::replaceRepeatedly()
 {
     QFETCH(QString, text);
+    QFETCH(QString, run);
+    QFETCH(QString, replacement);
     QFETCH(QString, collapsed);
-    QCOMPARE(::replaceRepeatedly(text, "  ", " "), collapsed);
+    QCOMPARE(::replaceRepeatedly(text, run, replacement), collapsed);
 }
 
 QTEST_APPLESS_MAIN(TestAnswerText)
