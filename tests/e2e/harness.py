@@ -482,11 +482,21 @@ class Session:
         wait_until(lambda: "AT_SPI_BUS" in self._xprop("-root", "AT_SPI_BUS"), 15,
                    "the AT_SPI_BUS property on the root window")
 
-    def _start_openbox(self):
-        proc = self._spawn(["openbox"], "openbox.log")
-        wait_until(lambda: proc.poll() is None and
-                   "window id" in self._xprop("-root", "_NET_SUPPORTING_WM_CHECK"),
-                   15, "the openbox window manager")
+    def _start_openbox(self, attempts=3):
+        """Start openbox and wait until it manages the display; start it again
+        if it quits early (seen once on a busy machine)."""
+        for attempt in range(1, attempts + 1):
+            proc = self._spawn(["openbox"], f"openbox-{attempt}.log")
+            state = wait_until(lambda: "gone" if proc.poll() is not None else
+                               "up" if "window id" in self._xprop("-root", "_NET_SUPPORTING_WM_CHECK")
+                               else None,
+                               30, "the openbox window manager")
+            if state == "up":
+                return
+            self._helpers.remove(proc)
+            with open(os.path.join(self._tmp, f"openbox-{attempt}.log")) as log:
+                self.log(f"[session] openbox quit with status {proc.returncode}: {log.read().strip()}")
+        raise HarnessError(f"openbox quit {attempts} times on {self.display}")
 
     def _connect_atspi(self):
         global _atspi_bus
