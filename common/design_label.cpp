@@ -21,7 +21,37 @@ QString withoutTrailingSpaces(QString text)
 
 QStringList DesignLabel::wrappedLines() const
 {
-    const QFontMetricsF metrics(font());
+    return linesIn(drawnFont());
+}
+
+bool DesignLabel::fits(const QFont& font) const
+{
+    const QFontMetricsF metrics(font);
+    const QStringList lines = linesIn(font);
+    for (const QString& line : lines) {
+        if (metrics.horizontalAdvance(line) > contentsRect().width())
+            return false;
+    }
+    return qreal(lines.size() - 1) * metrics.lineSpacing() + metrics.height() <= contentsRect().height() + 1;
+}
+
+QFont DesignLabel::drawnFont() const
+{
+    if (fits(font()))
+        return font();
+    QFont narrower = font();
+    for (int stretch = 98; stretch > 80; stretch -= 2) {
+        narrower.setStretch(stretch);
+        if (fits(narrower))
+            return narrower;
+    }
+    narrower.setStretch(80);
+    return narrower;
+}
+
+QStringList DesignLabel::linesIn(const QFont& font) const
+{
+    const QFontMetricsF metrics(font);
     const qreal width = contentsRect().width();
     QStringList lines;
     for (const QString& paragraph : text().split(QLatin1Char('\n'))) {
@@ -50,11 +80,13 @@ void DesignLabel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     drawFrame(&painter);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
-    const QFontMetricsF metrics(font());
+    const QFont drawn = drawnFont();
+    painter.setFont(drawn);
+    const QFontMetricsF metrics(drawn);
     QRectF line(contentsRect());
     line.setHeight(metrics.height());
     const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
-    for (const QString& text : wrappedLines()) {
+    for (const QString& text : linesIn(drawn)) {
         painter.drawText(line, int(horizontal | Qt::AlignTop), text);
         line.translate(0, metrics.lineSpacing());
     }

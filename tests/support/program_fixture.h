@@ -3,6 +3,7 @@
 #include "app/about_window.h"
 #include "app/main_menu.h"
 #include "app/program.h"
+#include "common/fonts.h"
 #include "recording_notifier.h"
 #include "seeded_random_source.h"
 
@@ -14,6 +15,8 @@ struct ProgramFixture {
     explicit ProgramFixture(std::unique_ptr<RandomSource> source = std::make_unique<SeededRandomSource>(1))
         : random(std::move(source)), program(std::make_unique<Program>(notifier, *random))
     {
+        // The faces the program runs with, as main() registers them.
+        registerFontSubstitutes();
     }
 
     ProgramState& state() { return program->state(); }

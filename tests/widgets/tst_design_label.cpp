@@ -10,6 +10,8 @@ class TestDesignLabel : public QObject {
 private slots:
     void breaksAtSpacesOnly_data();
     void breaksAtSpacesOnly();
+    void aCaptionTooWideIsDrawnNarrower();
+    void aCaptionThatFitsKeepsItsFont();
 };
 
 void TestDesignLabel::breaksAtSpacesOnly_data()
@@ -43,6 +45,26 @@ void TestDesignLabel::breaksAtSpacesOnly()
     label.resize(int(std::ceil(QFontMetricsF(label.font()).horizontalAdvance(widestLine))) + 1, 100);
     QCOMPARE(label.wrappedLines(), lines);
     QCOMPARE(label.text(), text);
+}
+
+// One line high and 6 % too narrow for its caption: drawn narrower on one line.
+void TestDesignLabel::aCaptionTooWideIsDrawnNarrower()
+{
+    const QString caption = "á  ( ' );  é ( ; );  í ( ` );  ó ( = )";
+    DesignLabel label(caption, nullptr);
+    const QFontMetricsF metrics(label.font());
+    label.resize(int(metrics.horizontalAdvance(caption) * 0.94), int(metrics.height()) + 1);
+    QVERIFY(label.drawnFont().stretch() < 100);
+    QVERIFY(label.drawnFont().stretch() >= 80);
+    QCOMPARE(label.wrappedLines(), QStringList { caption });
+    QCOMPARE(label.drawnFont().pointSizeF(), label.font().pointSizeF());
+}
+
+void TestDesignLabel::aCaptionThatFitsKeepsItsFont()
+{
+    DesignLabel label("Go to exercise:", nullptr);
+    label.resize(200, 40);
+    QCOMPARE(label.drawnFont().stretch(), label.font().stretch());
 }
 
 QTEST_MAIN(TestDesignLabel)

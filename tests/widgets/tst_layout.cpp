@@ -1,0 +1,105 @@
+#include "common/animated_button.h"
+#include "common/design_label.h"
+#include "exercises/gap_text/gap_text_window.h"
+#include "exercises/modal_form/modal_form_window.h"
+#include "exercises/sign_questions/sign_question_window.h"
+#include "program_fixture.h"
+#include "windows.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+Q_DECLARE_METATYPE(WindowId)
+
+namespace {
+
+// The caption as drawn: access-key markers gone, "&&" as one "&".
+QString drawnCaption(QString caption)
+{
+    caption.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    caption.remove(QLatin1Char('&'));
+    caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return caption;
+}
+
+// Names the shown controls of a window whose text does not fit them.
+QStringList clippedControls(const QWidget* window)
+{
+    QStringList clipped;
+    for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (!button->isVisible() || dynamic_cast<const AnimatedButton*>(button))
+            continue;
+        const qreal needed = QFontMetricsF(button->font()).horizontalAdvance(drawnCaption(button->text()));
+        if (needed > button->width() - 4)
+            clipped << button->objectName();
+    }
+    for (const DesignLabel* label : window->findChildren<DesignLabel*>()) {
+        if (!label->isVisible())
+            continue;
+        const QFontMetricsF metrics(label->drawnFont());
+        const QStringList lines = label->wrappedLines();
+        bool fits
+            = qreal(lines.size() - 1) * metrics.lineSpacing() + metrics.height() <= label->contentsRect().height() + 1;
+        for (const QString& line : lines)
+            fits = fits && metrics.horizontalAdvance(line) <= label->contentsRect().width() + 0.5;
+        if (!fits)
+            clipped << label->objectName();
+    }
+    return clipped;
+}
+
+}  // namespace
+
+// Every window with all its controls shown, as the learner sees it at the
+// scale of the screen (QT_SCALE_FACTOR): nothing outside the window, no caption
+// cut off.
+class TestLayout : public QObject {
+    Q_OBJECT
+private slots:
+    void everyWindow_data();
+    void everyWindow();
+};
+
+void TestLayout::everyWindow_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addRow("menu") << 0;
+    QTest::addRow("exercise 1") << 1;
+    QTest::addRow("exercise 2") << 2;
+    QTest::addRow("exercise 3") << 3;
+    QTest::addRow("exercise 5") << 5;
+    QTest::addRow("About") << -1;
+}
+
+void TestLayout::everyWindow()
+{
+    QFETCH(int, exercise);
+    ProgramFixture f;
+    MainMenu* menu = f.openMenu();
+    Form* window = menu;
+    if (exercise == -1) {
+        menu->mnuabout->trigger();
+        window = f.program->aboutWindow();
+    } else if (exercise > 0) {
+        AnimatedButton* buttons[]
+            = { menu->AniButton1, menu->AniPushButton1, menu->AniButton4, nullptr, menu->AniPushButton3 };
+        QTest::mouseClick(buttons[exercise - 1], Qt::LeftButton);
+        const WindowId id = exercise == 1 ? WindowId::h10d1 : exercise == 5 ? WindowId::d5 : WindowId::h10d4;
+        window = f.program->window(id);
+        // The key table is the widest line of every exercise window.
+        QTest::mouseClick(window->findChild<QPushButton*>(exercise == 1 ? "Command11"
+                                  : exercise == 5                       ? "Command10"
+                                                                        : "Command9"),
+            Qt::LeftButton);
+        QTest::mouseClick(window->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    }
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(controlsOutsideClient(window), QStringList());
+    QCOMPARE(clippedControls(window), QStringList());
+}
+
+QTEST_MAIN(TestLayout)
+#include "tst_layout.moc"
