@@ -206,8 +206,9 @@ void GapTextWindow::load()
     ige3lista();
     setWindowTitle(program_.appTitle + QStringLiteral(": 5."));
     Label2->setText(exerciseCaption);
-    // The window opens with gap 0 current. Its gaps are fresh from the design,
-    // so nothing typed is waiting to be tested.
+    // The window opens with gap 0 current. Its gaps are fresh from the design:
+    // none is done, and nothing typed is waiting to be tested.
+    state_.doneCount = 0;
     state_.typedFlag = 0;
     Text1[0]->setFocus();
     state_.gapIndex = 0;

@@ -65,6 +65,7 @@ private slots:
     void afterCompletionNothingIsCountedTwice();
     void tabFromTheLastGapGoesToStart();
     void stateSurvivesReopening();
+    void aReopenedWindowCountsEachGapOnce();
     void shownControlsLieInsideTheWindow();
 
 private:
@@ -529,10 +530,33 @@ void TestGapText::stateSurvivesReopening()
         QVERIFY(gap->isEnabled());
         QCOMPARE(textColour(gap), QColor(Qt::black));
     }
-    QCOMPARE(state().doneCount, before.doneCount);
+    QCOMPARE(before.doneCount, 1);
+    QCOMPARE(state().doneCount, 0);
     QVERIFY(state().answers == before.answers);
     QVERIFY(state().firstPersonForms == before.firstPersonForms);
     QVERIFY(f->notifier.messages.isEmpty());
+}
+
+// The gaps come back open when the window opens again, and so does the count:
+// answering all 24 then completes the text once.
+void TestGapText::aReopenedWindowCountsEachGapOnce()
+{
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    settle();
+    for (int i = 0; i < 10; ++i)
+        answerCurrentGap(state().answers[state().gapIndex]);
+    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    QTest::mouseClick(f->program->mainMenu()->AniPushButton3, Qt::LeftButton);
+    w = f->program->gapTextWindow();
+    QVERIFY(activate(w));
+    settle();
+    for (int i = 0; i < 30 && state().doneCount < 24; ++i)
+        answerCurrentGap(state().answers[state().gapIndex]);
+    QCOMPARE(state().doneCount, 24);
+    QCOMPARE(f->notifier.messages.size(), 1);
+    QCOMPARE(f->notifier.messages.first().text, completed);
+    for (QPlainTextEdit* gap : w->Text1)
+        QVERIFY(!gap->isEnabled());
 }
 
 void TestGapText::shownControlsLieInsideTheWindow()
