@@ -363,6 +363,36 @@ def _kill_pid(pid):
 
 # ---------------------------------------------------------------- session
 
+
+def step(text):
+    """Prints one check of a test as it starts."""
+    print(f"- {text}", flush=True)
+
+
+def end_from_menu(s, menu):
+    """Alt+E ("&End") on the main menu ends the program with exit status 0."""
+    if not s.wait_active(menu, timeout=5):
+        step(f"  note: main menu was not the active window (active: {s.active_window()}); activating it")
+    step("Alt+E on the main menu ends the program with exit status 0")
+    s.key("alt+e", window=menu)
+    status = s.wait_exit(timeout=10)
+    check(status == 0, f"program exited with status {status}\n{s.program_output()}")
+
+
+def exit_to_menu_and_end(s, wid, title):
+    """Alt+E ("&Exit") closes an exercise window and brings the main menu back
+    with its buttons; then Alt+E there ends the program."""
+    step("Alt+E (Exit) closes the window and brings the main menu back")
+    s.key("alt+e", window=wid)
+    s.wait_x_gone(title, timeout=10)
+    s.wait_window_gone(title, timeout=10)
+    menu = s.x_window(MENU_TITLE, timeout=10)
+    menu_acc = s.find_window(MENU_TITLE)
+    check(role_name(menu_acc) != "alert", "a message box came up in place of the main menu")
+    for name in ("1", "2", "3", "5", "End"):
+        s.find_control(menu_acc, "push button", name, showing_only=True)
+    end_from_menu(s, menu)
+
 class Session:
     """A private X display (Xvfb) with a session bus, the AT-SPI bus, openbox and
     the program. Use as a context manager; everything started is ended on exit.

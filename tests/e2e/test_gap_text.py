@@ -22,7 +22,7 @@ status 0.
 """
 
 import harness as h
-from harness import check
+from harness import check, step
 
 EXERCISE_TITLE = "  Vemsa! --- 10. lecke: 5."
 HEADER = "5. Put in the missing words and suffexes."
@@ -44,8 +44,6 @@ JUMP_BUTTONS = ("1", "2", "3", "5")
 BUTTONS = ("Start", "Solution", "Help", "Exit", "Next", "Char")
 
 
-def step(text):
-    print(f"- {text}", flush=True)
 
 
 def gap_name(index):
@@ -324,22 +322,6 @@ def answer_gap_11_after_a_click(s, ex):
     check(done == [gap_name(i) for i in (0, 1, 2, 10)], f"done gaps {done}, expected Gap 1, 2, 3 and 11")
 
 
-def check_exit(s, ex):
-    step("Alt+E (Exit) closes the window and brings the main menu back")
-    s.key("alt+e", window=ex.wid)
-    s.wait_x_gone(EXERCISE_TITLE, timeout=10)
-    s.wait_window_gone(EXERCISE_TITLE, timeout=10)
-    menu = s.x_window(h.MENU_TITLE, timeout=10)
-    menu_acc = s.find_window(h.MENU_TITLE)
-    check(h.role_name(menu_acc) != "alert", "a message box came up in place of the main menu")
-    for name in ("1", "2", "3", "5", "End"):
-        s.find_control(menu_acc, "push button", name, showing_only=True)
-    if not s.wait_active(menu, timeout=5):
-        step(f"  note: main menu was not the active window (active: {s.active_window()}); activating it")
-    step("Alt+E on the main menu ends the program with exit status 0")
-    s.key("alt+e", window=menu)
-    status = s.wait_exit(timeout=10)
-    check(status == 0, f"program exited with status {status}\n{s.program_output()}")
 
 
 def main():
@@ -354,7 +336,7 @@ def main():
         fix_second_gap(s, ex)
         answer_third_gap(s, ex)
         answer_gap_11_after_a_click(s, ex)
-        check_exit(s, ex)
+        h.exit_to_menu_and_end(s, ex.wid, EXERCISE_TITLE)
 
 
 if __name__ == "__main__":

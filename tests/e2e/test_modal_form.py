@@ -14,7 +14,7 @@ program with exit status 0.
 """
 
 import harness as h
-from harness import check
+from harness import check, step
 
 EXERCISE_TITLE = "  Vemsa! --- 10. lecke: 1."
 MESSAGE_TITLE = "  Vemsa! --- 10. lecke"
@@ -58,8 +58,6 @@ JUMP_BUTTONS = ("1", "2", "3", "5")
 MAX_ROWS = 12
 
 
-def step(text):
-    print(f"- {text}", flush=True)
 
 
 def ascii_keys(text):
@@ -282,22 +280,6 @@ def answer_right(s, ex, row, had_wrong):
     return has_accent(answer)
 
 
-def check_exit(s, ex):
-    step("Alt+E (Exit) closes exercise 1 and brings the main menu back")
-    s.key("alt+e", window=ex.wid)
-    s.wait_x_gone(EXERCISE_TITLE, timeout=10)
-    s.wait_window_gone(EXERCISE_TITLE, timeout=10)
-    menu = s.x_window(h.MENU_TITLE, timeout=10)
-    menu_acc = s.find_window(h.MENU_TITLE)
-    check(h.role_name(menu_acc) != "alert", "a message box came up in place of the main menu")
-    for name in ("1", "2", "3", "5", "End"):
-        s.find_control(menu_acc, "push button", name, showing_only=True)
-    if not s.wait_active(menu, timeout=5):
-        step(f"  note: main menu was not the active window (active: {s.active_window()}); activating it")
-    step("Alt+E on the main menu ends the program with exit status 0")
-    s.key("alt+e", window=menu)
-    status = s.wait_exit(timeout=10)
-    check(status == 0, f"program exited with status {status}\n{s.program_output()}")
 
 
 def main():
@@ -315,7 +297,7 @@ def main():
             row = current_row(s, ex)
             accent_typed = answer_right(s, ex, row, had_wrong=False)
             rows += 1
-        check_exit(s, ex)
+        h.exit_to_menu_and_end(s, ex.wid, EXERCISE_TITLE)
 
 
 if __name__ == "__main__":

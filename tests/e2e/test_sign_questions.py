@@ -20,7 +20,7 @@ ends the program with exit status 0.
 """
 
 import harness as h
-from harness import check
+from harness import check, step
 
 EXERCISE_TITLE = "  Vemsa! --- 10. lecke: 2."
 EXERCISE3_TITLE = "  Vemsa! --- 10. lecke: 3."
@@ -76,8 +76,6 @@ JUMP_BUTTONS = ("1", "2", "3", "5")
 BUTTONS = ("Start", "Help", "Exit", "Solution", "Next", "Plus", "Char")
 
 
-def step(text):
-    print(f"- {text}", flush=True)
 
 
 def ascii_keys(text):
@@ -351,22 +349,6 @@ def answer3_right(s, ex, row):
     check(not s.message_boxes(), f"a message box came up on the right answer: {message_summary(s)}")
 
 
-def check_exit(s, ex):
-    step("Alt+E (Exit) closes the window and brings the main menu back")
-    s.key("alt+e", window=ex.wid)
-    s.wait_x_gone(EXERCISE_TITLE, timeout=10)
-    s.wait_window_gone(EXERCISE_TITLE, timeout=10)
-    menu = s.x_window(h.MENU_TITLE, timeout=10)
-    menu_acc = s.find_window(h.MENU_TITLE)
-    check(h.role_name(menu_acc) != "alert", "a message box came up in place of the main menu")
-    for name in ("1", "2", "3", "5", "End"):
-        s.find_control(menu_acc, "push button", name, showing_only=True)
-    if not s.wait_active(menu, timeout=5):
-        step(f"  note: main menu was not the active window (active: {s.active_window()}); activating it")
-    step("Alt+E on the main menu ends the program with exit status 0")
-    s.key("alt+e", window=menu)
-    status = s.wait_exit(timeout=10)
-    check(status == 0, f"program exited with status {status}\n{s.program_output()}")
 
 
 def main():
@@ -380,7 +362,7 @@ def main():
         row = start3(s, ex)
         answer3_wrong(s, ex, row)
         answer3_right(s, ex, row)
-        check_exit(s, ex)
+        h.exit_to_menu_and_end(s, ex.wid, EXERCISE_TITLE)
 
 
 if __name__ == "__main__":

@@ -9,15 +9,13 @@ menu kept above it, and Alt+E ends the program with exit status 0.
 import time
 
 import harness as h
-from harness import check, wait_until
+from harness import check, step, wait_until
 
 CENTRE_TOLERANCE = 40   # px, allows for the window manager's frame
 MIN_SPLASH_TIME = 0.7   # s from launch; the splash is meant to stay about 800 ms
 MENU_BUTTONS = ("1", "2", "3", "5", "End")
 
 
-def step(text):
-    print(f"- {text}", flush=True)
 
 
 def assert_centred(s, wid, title):
@@ -107,13 +105,6 @@ def check_no_splash(s):
     check(h.SPLASH_TITLE not in titles, f"the splash is still showing; windows: {titles}")
 
 
-def check_alt_e_ends(s, menu):
-    step("Alt+E ends the program with exit status 0")
-    if not s.wait_active(menu, timeout=5):
-        step(f"  note: main menu was not the active window (active: {s.active_window()}); activating it")
-    s.key("alt+e", window=menu)
-    status = s.wait_exit(timeout=10)
-    check(status == 0, f"program exited with status {status}\n{s.program_output()}")
 
 
 def main():
@@ -128,7 +119,7 @@ def main():
         check_menu_above_background(s, menu, background)
         check_menu_buttons(s)
         check_no_splash(s)
-        check_alt_e_ends(s, menu)
+        h.end_from_menu(s, menu)
 
 
 if __name__ == "__main__":
