@@ -35,8 +35,10 @@ QStringList clippedControls(const QWidget* window)
         if (needed > button->width() - 4)
             clipped << button->objectName();
     }
-    for (const DesignLabel* label : window->findChildren<DesignLabel*>()) {
-        if (!label->isVisible())
+    for (const QLabel* shown : window->findChildren<QLabel*>()) {
+        // DesignLabel has no meta-object of its own: findChildren would hand out every QLabel.
+        const auto* label = dynamic_cast<const DesignLabel*>(shown);
+        if (!label || !label->isVisible())
             continue;
         const QFontMetricsF metrics(label->drawnFont());
         const QStringList lines = label->wrappedLines();
