@@ -369,6 +369,21 @@ def step(text):
     print(f"- {text}", flush=True)
 
 
+def choose_from_menu(s, digit):
+    """Waits for the main menu after the splash and opens exercise `digit` with
+    its access key (Alt+digit); the menu closes."""
+    step("the main menu comes up after the splash")
+    s.wait_x_gone(SPLASH_TITLE, timeout=10)
+    menu = s.x_window(MENU_TITLE, timeout=10)
+    s.find_window(MENU_TITLE)
+    if not s.wait_active(menu, timeout=5):
+        step(f"  note: main menu was not the active window (active: {s.active_window()}); activating it")
+    step(f"Alt+{digit} opens exercise {digit} and closes the main menu")
+    s.key(f"alt+{digit}", window=menu)
+    s.wait_x_gone(MENU_TITLE, timeout=10)
+    s.wait_window_gone(MENU_TITLE, timeout=10)
+
+
 def end_from_menu(s, menu):
     """Alt+E ("&End") on the main menu ends the program with exit status 0."""
     if not s.wait_active(menu, timeout=5):

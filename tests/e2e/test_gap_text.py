@@ -157,18 +157,8 @@ class GapWindow:
 
 
 def open_exercise5(s):
-    step("the main menu comes up after the splash")
-    s.wait_x_gone(h.SPLASH_TITLE, timeout=10)
-    menu = s.x_window(h.MENU_TITLE, timeout=10)
-    s.find_window(h.MENU_TITLE)
-    if not s.wait_active(menu, timeout=5):
-        step(f"  note: main menu was not the active window (active: {s.active_window()}); activating it")
-    step("Alt+5 opens exercise 5 and closes the main menu")
-    s.key("alt+5", window=menu)
-    ex = GapWindow(s)
-    s.wait_x_gone(h.MENU_TITLE, timeout=10)
-    s.wait_window_gone(h.MENU_TITLE, timeout=10)
-    return ex
+    h.choose_from_menu(s, 5)
+    return GapWindow(s)
 
 
 def check_opened(s, ex):

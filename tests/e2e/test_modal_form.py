@@ -123,18 +123,8 @@ class Exercise:
 
 
 def open_exercise(s):
-    step("the main menu comes up after the splash")
-    s.wait_x_gone(h.SPLASH_TITLE, timeout=10)
-    menu = s.x_window(h.MENU_TITLE, timeout=10)
-    s.find_window(h.MENU_TITLE)
-    if not s.wait_active(menu, timeout=5):
-        step(f"  note: main menu was not the active window (active: {s.active_window()}); activating it")
-    step("Alt+1 opens exercise 1 and closes the main menu")
-    s.key("alt+1", window=menu)
-    ex = Exercise(s)
-    s.wait_x_gone(h.MENU_TITLE, timeout=10)
-    s.wait_window_gone(h.MENU_TITLE, timeout=10)
-    return ex
+    h.choose_from_menu(s, 1)
+    return Exercise(s)
 
 
 def check_title_and_controls(s, ex):

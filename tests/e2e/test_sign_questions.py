@@ -175,18 +175,8 @@ def wait_on_top(s, ex, what):
 
 
 def open_exercise2(s):
-    step("the main menu comes up after the splash")
-    s.wait_x_gone(h.SPLASH_TITLE, timeout=10)
-    menu = s.x_window(h.MENU_TITLE, timeout=10)
-    s.find_window(h.MENU_TITLE)
-    if not s.wait_active(menu, timeout=5):
-        step(f"  note: main menu was not the active window (active: {s.active_window()}); activating it")
-    step("Alt+2 opens exercise 2 and closes the main menu")
-    s.key("alt+2", window=menu)
-    ex = SignWindow(s)
-    s.wait_x_gone(h.MENU_TITLE, timeout=10)
-    s.wait_window_gone(h.MENU_TITLE, timeout=10)
-    return ex
+    h.choose_from_menu(s, 2)
+    return SignWindow(s)
 
 
 def check_jump_buttons(ex, current):
