@@ -384,6 +384,19 @@ def choose_from_menu(s, digit):
     s.wait_window_gone(MENU_TITLE, timeout=10)
 
 
+def message_summary(s):
+    """The open message boxes as (title, label texts), for failure messages."""
+    return [(b.name, [text_of(l) for l in s.controls(b, "label")]) for b in s.message_boxes()]
+
+
+def still_showing(acc):
+    """False once `acc` is hidden or gone from the accessibility tree."""
+    try:
+        return is_showing(acc)
+    except Exception:
+        return False
+
+
 def end_from_menu(s, menu):
     """Alt+E ("&End") on the main menu ends the program with exit status 0."""
     if not s.wait_active(menu, timeout=5):

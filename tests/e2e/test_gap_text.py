@@ -44,26 +44,12 @@ JUMP_BUTTONS = ("1", "2", "3", "5")
 BUTTONS = ("Start", "Solution", "Help", "Exit", "Next", "Char")
 
 
-
-
 def gap_name(index):
     return f"Gap {index + 1}"
 
 
 def colour_name(rgb):
     return COLOUR_NAMES.get(rgb, "#%02X%02X%02X" % rgb)
-
-
-def message_summary(s):
-    return [(b.name, [h.text_of(l) for l in s.controls(b, "label")]) for b in s.message_boxes()]
-
-
-def still_showing(acc):
-    """False once `acc` is hidden or gone from the accessibility tree."""
-    try:
-        return h.is_showing(acc)
-    except Exception:
-        return False
 
 
 class GapWindow:
@@ -119,7 +105,7 @@ class GapWindow:
         return (f"{what}: {gap_name(index)} focused in the active exercise window, caret at the end "
                 f"(active window {active} {self.s.x_title(active) if active else None!r}, exercise "
                 f"{self.wid}; focused gaps {focused}; {gap_name(index)} holds {h.text_of(gap)!r}, caret "
-                f"at {h.caret_offset(gap)}; message boxes {message_summary(self.s)})")
+                f"at {h.caret_offset(gap)}; message boxes {h.message_summary(self.s)})")
 
     def wait_gap_ready(self, index, what):
         self.s.wait(lambda: self.gap_ready(index), 5, lambda: self.focus_state(index, what))
@@ -127,7 +113,7 @@ class GapWindow:
     def wait_gap_text(self, index, wanted, what):
         self.s.wait(lambda: self.gap_text(index) == wanted, 5,
                     lambda: f"{what}: {gap_name(index)} holding {wanted!r} (it holds {self.gap_text(index)!r}; "
-                            f"message boxes {message_summary(self.s)})")
+                            f"message boxes {h.message_summary(self.s)})")
 
     def looks(self, indices, text, back):
         """Problems with the colours of the gaps `indices` in a fresh capture: the back
@@ -225,11 +211,11 @@ def check_done(s, ex, index, next_index, what):
     """Gap `index` answered right: disabled, black on cyan; focus in gap `next_index`."""
     s.wait(lambda: not h.is_enabled(ex.gap(index)), 5,
            lambda: f"{what}: {gap_name(index)} disabled (states {sorted(h.states(ex.gap(index)))}; "
-                   f"message boxes {message_summary(s)})")
+                   f"message boxes {h.message_summary(s)})")
     check("sensitive" not in h.states(ex.gap(index)), f"{gap_name(index)} is done but still sensitive")
     ex.wait_looks([index], BLACK, CYAN, f"{what}: the done {gap_name(index)}")
     ex.wait_gap_ready(next_index, f"{what}: the focus moved on")
-    check(not s.message_boxes(), f"{what}: a message box came up: {message_summary(s)}")
+    check(not s.message_boxes(), f"{what}: a message box came up: {h.message_summary(s)}")
 
 
 def answer_first_gap(s, ex):
@@ -253,17 +239,17 @@ def answer_second_gap_wrong(s, ex):
     s.key("Return", window=ex.wid)
     box, texts = s.wait_message(WRONG_MESSAGE, "the wrong answer")
     check(texts == [WRONG_MESSAGE], f"the wrong-answer message box says {texts}")
-    check(len(s.message_boxes()) == 1, f"more than one message box at once: {message_summary(s)}")
+    check(len(s.message_boxes()) == 1, f"more than one message box at once: {h.message_summary(s)}")
     step("Enter answers it: the focus is back in Gap 2, no second message box, the text kept")
     s.answer_message(box, how="key")
-    s.wait(lambda: not still_showing(box), 5, "the wrong-answer message box to close")
+    s.wait(lambda: not h.still_showing(box), 5, "the wrong-answer message box to close")
 
     def back():
         if s.message_boxes():
-            raise h.HarnessError(f"a second message box came up after the wrong answer: {message_summary(s)}")
+            raise h.HarnessError(f"a second message box came up after the wrong answer: {h.message_summary(s)}")
         return ex.gap_ready(1)
     s.wait(back, 5, lambda: ex.focus_state(1, "after the wrong-answer message box"))
-    check(s.message_gone(), f"a second message box came up after the wrong answer: {message_summary(s)}")
+    check(s.message_gone(), f"a second message box came up after the wrong answer: {h.message_summary(s)}")
     check(h.is_enabled(ex.gap(1)), "Gap 2 was disabled by a wrong answer")
     check(ex.gap_text(1) == wrong, f"Gap 2 holds {ex.gap_text(1)!r} after the message box, expected {wrong!r}")
     ex.wait_looks([1], BLUE, WHITE, "Gap 2 after the wrong answer")
@@ -276,7 +262,7 @@ def fix_second_gap(s, ex):
     s.type_text("l", window=ex.wid)
     # Had a second message box come up, these keys would have gone to it.
     ex.wait_gap_text(1, wanted, "the answer corrected")
-    check(not s.message_boxes(), f"a message box is showing: {message_summary(s)}")
+    check(not s.message_boxes(), f"a message box is showing: {h.message_summary(s)}")
     s.key("Return", window=ex.wid)
     check_done(s, ex, 1, 2, f"{wanted!r} in Gap 2")
 
@@ -302,7 +288,7 @@ def answer_gap_11_after_a_click(s, ex):
     r = h.extents(ex.gap(index))
     s.click_at(r.x + 4, r.y + r.height / 2)
     ex.wait_gap_ready(index, "after the click into Gap 11")
-    check(not s.message_boxes(), f"a message box came up on the click: {message_summary(s)}")
+    check(not s.message_boxes(), f"a message box came up on the click: {h.message_summary(s)}")
     check(h.is_enabled(ex.gap(3)) and ex.gap_text(3) == BASE_FORMS[3], "Gap 4 changed on leaving it")
     s.type_text(keys, window=ex.wid)
     ex.wait_gap_text(index, wanted, f"{keys!r} typed after {base!r}")
@@ -310,8 +296,6 @@ def answer_gap_11_after_a_click(s, ex):
     check_done(s, ex, index, index + 1, f"{wanted!r} in Gap 11")
     done = [gap_name(i) for i, g in enumerate(ex.gaps) if not h.is_enabled(g)]
     check(done == [gap_name(i) for i in (0, 1, 2, 10)], f"done gaps {done}, expected Gap 1, 2, 3 and 11")
-
-
 
 
 def main():

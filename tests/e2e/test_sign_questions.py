@@ -76,8 +76,6 @@ JUMP_BUTTONS = ("1", "2", "3", "5")
 BUTTONS = ("Start", "Help", "Exit", "Solution", "Next", "Plus", "Char")
 
 
-
-
 def ascii_keys(text):
     """What to type for `text` on a US keyboard with the program's keyboard aid."""
     keys = "".join(ASCII_KEY.get(c, c) for c in text)
@@ -143,18 +141,6 @@ class SignWindow:
     def wait_answer_focused(self, what):
         """The exercise window is active and its answer box has the keyboard focus."""
         self.s.wait(self.answer_focused, 5, lambda: self.focus_state(what))
-
-
-def message_summary(s):
-    return [(b.name, [h.text_of(l) for l in s.controls(b, "label")]) for b in s.message_boxes()]
-
-
-def still_showing(acc):
-    """False once `acc` is hidden or gone from the accessibility tree."""
-    try:
-        return h.is_showing(acc)
-    except Exception:
-        return False
 
 
 def wait_on_top(s, ex, what):
@@ -247,10 +233,10 @@ def answer2_with_help(s, ex, row):
     wait_on_top(s, ex, "the full-stop warning")
     step("a click on OK answers it; the accepted answer is the log's new last line")
     s.answer_message(box, how="click")
-    s.wait(s.message_gone, 5, lambda: f"the message boxes to close (showing: {message_summary(s)})")
+    s.wait(s.message_gone, 5, lambda: f"the message boxes to close (showing: {h.message_summary(s)})")
     ex.wait_log(log_before + [answer], f"{answer!r} accepted")
     ex.wait_answer_focused("after the warnings")
-    check(not s.message_boxes(), f"another message box came up: {message_summary(s)}")
+    check(not s.message_boxes(), f"another message box came up: {h.message_summary(s)}")
 
 
 def switch_to_exercise3(s, ex):
@@ -306,18 +292,18 @@ def answer3_wrong(s, ex, row):
     check(h.role_name(box) == "alert", f"wrong answer: message box has role {h.role_name(box)!r}, not alert")
     check(box.name == h.MESSAGE_TITLE, f"wrong answer: message box titled {box.name!r}")
     wait_on_top(s, ex, "the wrong-answer message")
-    others = message_summary(s)
+    others = h.message_summary(s)
     check(len(others) == 1, f"more than one message box at once: {others}")
     s.answer_message(box, how="key")
-    s.wait(lambda: not still_showing(box), 5, "the wrong-answer message box to close")
+    s.wait(lambda: not h.still_showing(box), 5, "the wrong-answer message box to close")
 
     def back():
-        boxes = message_summary(s)
+        boxes = h.message_summary(s)
         if boxes:
             raise h.HarnessError(f"a second message box came up after the wrong answer: {boxes}")
         return ex.answer_focused()
     s.wait(back, 5, lambda: ex.focus_state("after the wrong-answer message box"))
-    check(s.message_gone(), f"a second message box came up after the wrong answer: {message_summary(s)}")
+    check(s.message_gone(), f"a second message box came up after the wrong answer: {h.message_summary(s)}")
     check(ex.log_lines() == [], f"the log changed on a wrong answer: {box_text(ex.log)!r}")
     s.wait(lambda: ex.answer_text().strip() == wrong, 5,
            lambda: f"the wrong answer {wrong!r} kept after the message box (it holds {ex.answer_text()!r})")
@@ -336,9 +322,7 @@ def answer3_right(s, ex, row):
     ex.wait_answer(word, "right answer typed")
     s.key("Return", window=ex.wid)
     ex.wait_log([line], f"{word!r} accepted")
-    check(not s.message_boxes(), f"a message box came up on the right answer: {message_summary(s)}")
-
-
+    check(not s.message_boxes(), f"a message box came up on the right answer: {h.message_summary(s)}")
 
 
 def main():
