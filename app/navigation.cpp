@@ -1,5 +1,7 @@
 #include "app/navigation.h"
 
+#include "common/controls.h"
+
 #include <QAbstractButton>
 #include <QLabel>
 #include <QWidget>
@@ -33,7 +35,7 @@ void setCaption(QWidget* control, const QString& caption)
     if (auto* label = qobject_cast<QLabel*>(control))
         label->setText(caption);
     else if (auto* button = qobject_cast<QAbstractButton*>(control))
-        button->setText(caption);
+        setButtonCaption(button, caption);
 }
 
 }  // namespace

@@ -1,24 +1,32 @@
 #include "common/accessibility.h"
 
+#include "common/bevel_panel.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QWidget>
 
 namespace {
 
-QAccessibleInterface* windowInterface(const QString&, QObject* object)
+QAccessibleInterface* programInterface(const QString&, QObject* object)
 {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
     // A plain widget window would be a "client" area; the program's windows
     // are frames. Dialogs and popups keep their own interfaces.
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget || widget->windowType() != Qt::Window)
-        return nullptr;
-    return new QAccessibleWidget(widget, QAccessible::Window);
+    if (widget->windowType() == Qt::Window)
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    // A panel without a caption only holds other controls: a screen reader
+    // should pass through it, not announce an empty label.
+    if (auto* panel = dynamic_cast<BevelPanel*>(widget); panel && panel->text().isEmpty())
+        return new QAccessibleWidget(widget, QAccessible::Pane);
+    return nullptr;
 }
 
 }  // namespace
 
 void installWindowAccessibility()
 {
-    QAccessible::installFactory(windowInterface);
+    QAccessible::installFactory(programInterface);
 }

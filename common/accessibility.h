@@ -1,5 +1,6 @@
 #pragma once
 
 // Lets screen readers see the program's windows as frames, as they see any
-// application window, rather than as anonymous panels.
+// application window, rather than as anonymous panels, and a panel that only
+// holds other controls as a panel rather than as an empty label.
 void installWindowAccessibility();

@@ -31,9 +31,28 @@ QLabel* makeBoxedLabel(QWidget* parent, const char* name, const QRect& rect, con
 
 QPushButton* makeButton(QWidget* parent, const char* name, const QRect& rect, const QString& caption, const QFont& font)
 {
-    auto* button = place(new QPushButton(caption, parent), name, rect);
+    auto* button = place(new QPushButton(parent), name, rect);
+    setButtonCaption(button, caption);
     button->setFont(font);
     return button;
+}
+
+QString shownCaption(const QString& caption)
+{
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && ++i == caption.size())
+            break;
+        shown += caption[i];
+    }
+    return shown;
+}
+
+void setButtonCaption(QAbstractButton* button, const QString& caption)
+{
+    button->setText(caption);
+    button->setAccessibleName(shownCaption(caption));
 }
 
 QPlainTextEdit* makeTextBox(QWidget* parent, const char* name, const QRect& rect, const QFont& font)

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 
+class QAbstractButton;
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
@@ -28,6 +29,14 @@ QLabel* makeBoxedLabel(QWidget* parent, const char* name, const QRect& rect, con
     const QColor& text, const QColor& back);
 QPushButton* makeButton(
     QWidget* parent, const char* name, const QRect& rect, const QString& caption, const QFont& font);
+
+// A caption as a button draws it: a "&" marks the access key of the next
+// character and is not drawn, "&&" draws one "&", and a "&" with nothing after
+// it is not drawn either.
+QString shownCaption(const QString& caption);
+// Sets a button's caption and names the button as it is shown; a screen reader
+// would otherwise read a "&" with nothing after it.
+void setButtonCaption(QAbstractButton* button, const QString& caption);
 
 // A multi-line text box that wraps its text and shows no scroll bars; it takes
 // at most TextBox::defaultMaxLength characters from the learner.

@@ -138,6 +138,7 @@ GapTextWindow::GapTextWindow(GapTextState& state, ProgramState& program, Notifie
     setBackColour(Combo1->lineEdit(), QColor(0x00, 0xC0, 0x00));
     Combo1->setEditText(QStringLiteral("Ki?"));
     Combo1->setAccessibleName(QStringLiteral("Person"));
+    Combo1->lineEdit()->setAccessibleName(QStringLiteral("Person"));
 
     for (const TextPlace& place : textLayout) {
         if (place.kind == TextBoxKind::gap) {
@@ -156,6 +157,8 @@ GapTextWindow::GapTextWindow(GapTextState& state, ProgramState& program, Notifie
             const Qt::Alignment alignment = place.index == 4 ? Qt::AlignLeft : Qt::AlignHCenter;
             Text2[place.index] = textBox(form, QStringLiteral("Text2_%1").arg(place.index), place, alignment);
         }
+        if (place.kind == TextBoxKind::word)
+            Text2[place.index]->setAccessibleName(QStringLiteral("Text part %1").arg(place.index + 1));
     }
 
     Command2 = systemButton(form, "Command2", twips(3840, 4800, 1095, 495), QStringLiteral("&Next"), 9.75);
@@ -343,7 +346,7 @@ void GapTextWindow::Oke()
     ++state_.doneCount;
     if (state_.doneCount == int(gapCount)) {
         notifier_.message(completed, MessageStyle::Stop, program_.appTitle);
-        Command1->setText(QStringLiteral("&Restart"));
+        setButtonCaption(Command1, QStringLiteral("&Restart"));
         return;
     }
     dodo();

@@ -189,7 +189,7 @@ void ModalFormWindow::runComplete()
     state_.doneCount = 0;
     state_.itemTotal = 0;
     Command1->setEnabled(true);
-    Command1->setText(QStringLiteral("&Restart"));
+    setButtonCaption(Command1, QStringLiteral("&Restart"));
     Command1->setFocus();
 }
 
@@ -274,7 +274,7 @@ void ModalFormWindow::Command9Click()
 void ModalFormWindow::Change()
 {
     Command1->setEnabled(true);
-    Command1->setText(QStringLiteral("&Start"));
+    setButtonCaption(Command1, QStringLiteral("&Start"));
     Label5->show();
     Command9->show();
     Text1->clear();

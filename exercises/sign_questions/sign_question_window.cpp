@@ -295,7 +295,7 @@ void SignQuestionWindow::drillAccomplished()
     state_.doneCount = 0;
     state_.itemTotal = 0;
     Command1->setEnabled(true);
-    Command1->setText(QStringLiteral("&Restart"));
+    setButtonCaption(Command1, QStringLiteral("&Restart"));
     Command1->setFocus();
 }
 
@@ -421,7 +421,7 @@ void SignQuestionWindow::vege()
     Command2->setEnabled(false);
     notifier_.message(accomplishedByVege, MessageStyle::Stop, program_.appTitle);
     Command1->setEnabled(true);
-    Command1->setText(QStringLiteral("&Restart"));
+    setButtonCaption(Command1, QStringLiteral("&Restart"));
     for (QLineEdit* box : { Text2, Text1, Text3 })
         box->clear();
     Label3->clear();
@@ -496,7 +496,7 @@ void SignQuestionWindow::Change()
     for (QLineEdit* box : { Text1, Text2, Text3 })
         box->clear();
     Label3->clear();
-    Command1->setText(QStringLiteral("&Start&"));
+    setButtonCaption(Command1, QStringLiteral("&Start&"));
     Command1->setEnabled(true);
     state_.plusMode = 0;
 }

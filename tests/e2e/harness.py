@@ -10,7 +10,7 @@ its real windows through X (xdotool, xprop, xwininfo) and the accessibility tree
 
 X side (window ids): x_window, x_windows, wait_x_gone, geometry, frame_geometry,
 net_wm_state, stacking, transient_for, is_above, active_window, wait_active, activate, key,
-type_text, click_at, click, capture, capture_rect, screenshot. AT-SPI side (accessibles):
+type_text, click_at, click, extents (screen pixels), capture, capture_rect, screenshot. AT-SPI side (accessibles):
 app, windows, window_titles, find_window, wait_window_gone, controls, find_control,
 message_texts; message boxes: message_boxes, message_gone, wait_message,
 answer_message; and the module functions states, is_enabled, is_focused,
@@ -424,11 +424,17 @@ def exit_to_menu_and_end(s, wid, title):
 class Session:
     """A private X display (Xvfb) with a session bus, the AT-SPI bus, openbox and
     the program. Use as a context manager; everything started is ended on exit.
-    `start_program()`/`stop_program()` may run the program again in the same desktop."""
+    `start_program()`/`stop_program()` may run the program again in the same desktop;
+    `program_env` adds to the program's environment (e.g. QT_SCALE_FACTOR)."""
 
-    def __init__(self, program, args=(), screen=(1280, 1024), start_program=True, verbose=True):
+    def __init__(self, program, args=(), screen=(1280, 1024), start_program=True, verbose=True,
+                 program_env=None):
         self.program = program
         self.program_args = list(args)
+        self.program_env = dict(program_env or {})
+        # Qt 6.4 reports accessible extents in its scaled (logical) pixels;
+        # X and the window manager work in screen pixels.
+        self.extents_scale = float(self.program_env.get("QT_SCALE_FACTOR", 1))
         self.screen = screen
         self.verbose = verbose
         self._autostart = start_program
@@ -574,7 +580,7 @@ class Session:
         """Start the program (again) with accessibility on; its output goes to a log."""
         check(self.proc is None or self.proc.poll() is not None, "program already running")
         env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
-                   QT_QPA_PLATFORM="xcb")
+                   QT_QPA_PLATFORM="xcb", **self.program_env)
         self._log = os.path.join(self._tmp, f"program-{int(time.time() * 1000)}.log")
         self.started_at = time.monotonic()
         with open(self._log, "w") as log:
@@ -737,9 +743,14 @@ class Session:
 
     def click(self, acc, button=1):
         """Click the centre of an accessible control (its AT-SPI screen extents)."""
-        r = extents(acc)
+        r = self.extents(acc)
         check(r.width > 0 and r.height > 0, f"{acc.name!r} has no on-screen extents: {r}")
         self.click_at(*r.centre, button=button)
+
+    def extents(self, acc):
+        """Screen rectangle of an accessible in screen pixels."""
+        e, f = extents(acc), self.extents_scale
+        return Rect(round(e.x * f), round(e.y * f), round(e.width * f), round(e.height * f))
 
     def capture(self, wid, as_seen=False):
         """Raw pixels of a window as PPM bytes. Parts covered by other windows come
@@ -757,7 +768,7 @@ class Session:
 
     def capture_rect(self, wid, acc):
         """The screen extents of accessible `acc` in the coordinates of capture(wid)."""
-        g, e = self.geometry(wid), extents(acc)
+        g, e = self.geometry(wid), self.extents(acc)
         return Rect(e.x - g.x, e.y - g.y, e.width, e.height)
 
     def screenshot(self, wid, path, timeout=5, as_seen=False):

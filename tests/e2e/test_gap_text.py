@@ -78,10 +78,9 @@ class GapWindow:
         return h.text_of(self.gaps[index])
 
     def fixed_words(self):
-        """The texts of the fixed-word boxes (unnamed text boxes outside the combo box) in
-        reading order, row by row."""
+        """The texts of the fixed-word boxes ("Text part N") in reading order, row by row."""
         boxes = [a for a in self.s.controls(self.window, "text", showing_only=True)
-                 if not a.name and h.role_name(a.parent) != "combo box"]
+                 if a.name.startswith("Text part ")]
         placed = sorted(((h.extents(a), a) for a in boxes), key=lambda p: (p[0].y, p[0].x))
         return [h.text_of(a) for _, a in placed]
 

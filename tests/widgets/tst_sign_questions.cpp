@@ -6,6 +6,7 @@
 #include "scripted_random_source.h"
 #include "windows.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -445,6 +446,8 @@ void TestSignQuestions::switchInTheMiddleOfADrill()
     QCOMPARE(state().plusMode, 0);
     QVERIFY(w->Text4->toPlainText().isEmpty() && w->Text1->text().isEmpty() && w->Label3->text().isEmpty());
     QCOMPARE(w->Command1->text(), "&Start&");
+    // Read as it is drawn: the "&" at the end is not shown.
+    QCOMPARE(QAccessible::queryAccessibleInterface(w->Command1)->text(QAccessible::Name), "Start");
     QVERIFY(w->Command1->isEnabled());
     QVERIFY(!w->Command7->isEnabled());
     QVERIFY(w->Command5->isEnabled() && w->Command6->isEnabled() && w->Command11->isEnabled());
