@@ -10,10 +10,11 @@ build_packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-qpa-plugins l
     fonts-liberation2 fonts-dejavu-core)
 # What the test suite needs besides: the code-style check; clang with its
 # sanitizer and fuzzer runtimes for the checked build; valgrind; the validators
-# of the menu entry and the AppStream description; and a real X server with
-# a window manager and the accessibility bus for the end-to-end tests.
+# of the menu entry and the AppStream description; the tools CPack's Debian
+# package needs; and a real X server with a window manager and the
+# accessibility bus for the end-to-end tests.
 test_packages=(clang-format clang libclang-rt-14-dev valgrind desktop-file-utils appstream
-    xvfb xauth openbox xdotool x11-utils dbus-x11 at-spi2-core python3-pyatspi imagemagick)
+    dpkg-dev file xvfb xauth openbox xdotool x11-utils dbus-x11 at-spi2-core python3-pyatspi imagemagick)
 
 install_missing_packages() {
     local missing=() package
