@@ -1,4 +1,5 @@
 #include "common/animated_button.h"
+#include "common/controls.h"
 #include "common/design_label.h"
 #include "exercises/gap_text/gap_text_window.h"
 #include "exercises/modal_form/modal_form_window.h"
@@ -15,15 +16,6 @@ Q_DECLARE_METATYPE(WindowId)
 
 namespace {
 
-// The caption as drawn: access-key markers gone, "&&" as one "&".
-QString drawnCaption(QString caption)
-{
-    caption.replace(QLatin1String("&&"), QLatin1String("\x01"));
-    caption.remove(QLatin1Char('&'));
-    caption.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return caption;
-}
-
 // Names the shown controls of a window whose text does not fit them.
 QStringList clippedControls(const QWidget* window)
 {
@@ -31,7 +23,7 @@ QStringList clippedControls(const QWidget* window)
     for (const QPushButton* button : window->findChildren<QPushButton*>()) {
         if (!button->isVisible() || dynamic_cast<const AnimatedButton*>(button))
             continue;
-        const qreal needed = QFontMetricsF(button->font()).horizontalAdvance(drawnCaption(button->text()));
+        const qreal needed = QFontMetricsF(button->font()).horizontalAdvance(shownCaption(button->text()));
         if (needed > button->width() - 4)
             clipped << button->objectName();
     }
