@@ -55,6 +55,12 @@ void setButtonCaption(QAbstractButton* button, const QString& caption)
     button->setAccessibleName(shownCaption(caption));
 }
 
+void setPrompt(QLabel* prompt, QWidget* answerBox, const QString& text, const QString& spoken)
+{
+    prompt->setText(text);
+    answerBox->setAccessibleDescription(spoken.isEmpty() ? text.trimmed() : spoken);
+}
+
 QPlainTextEdit* makeTextBox(QWidget* parent, const char* name, const QRect& rect, const QFont& font)
 {
     auto* box = place(new TextBox(parent), name, rect);

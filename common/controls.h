@@ -38,6 +38,11 @@ QString shownCaption(const QString& caption);
 // would otherwise read a "&" with nothing after it.
 void setButtonCaption(QAbstractButton* button, const QString& caption);
 
+// Shows a prompt and lets a screen reader read it with the box that answers
+// it, as the box's description: the prompt's text, or `spoken` when the
+// prompt alone does not say what to answer.
+void setPrompt(QLabel* prompt, QWidget* answerBox, const QString& text, const QString& spoken = {});
+
 // A multi-line text box that wraps its text and shows no scroll bars; it takes
 // at most TextBox::defaultMaxLength characters from the learner.
 QPlainTextEdit* makeTextBox(QWidget* parent, const char* name, const QRect& rect, const QFont& font);

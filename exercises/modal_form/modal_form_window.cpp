@@ -176,7 +176,7 @@ void ModalFormWindow::choose(int low, int high)
     }
     state_.itemIndex = *drawn;
     Text1->setPlainText(QLatin1Char(' ') + state_.dictionaryForms[state_.itemIndex]);
-    Label8->setText(QStringLiteral("  ") + state_.givenForms[state_.itemIndex]);
+    setPrompt(Label8, Text1, QStringLiteral("  ") + state_.givenForms[state_.itemIndex]);
     state_.expectedAnswer = state_.modalForms[state_.itemIndex];
     Command12->setFocus();
     focusAnswerBox();
@@ -235,7 +235,7 @@ void ModalFormWindow::right()
         state_.wrongFlag = 0;
     }
     Text1->clear();
-    Label8->clear();
+    setPrompt(Label8, Text1, QString());
     focusAnswerBox();
     Randi();
 }
@@ -278,7 +278,7 @@ void ModalFormWindow::Change()
     Label5->show();
     Command9->show();
     Text1->clear();
-    Label8->clear();
+    setPrompt(Label8, Text1, QString());
     Text3->clear();
     state_.itemIndex = 0;
     state_.doneCount = 0;

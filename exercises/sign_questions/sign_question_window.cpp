@@ -234,7 +234,7 @@ void SignQuestionWindow::Command1Click()
             kepek();
             showSignChoice();
         }
-        Label3->setText(state_.questions[state_.itemIndex]);
+        setPrompt(Label3, Text1, state_.questions[state_.itemIndex]);
         szemely();
     } else if (exercise3()) {
         elolista();
@@ -279,7 +279,11 @@ void SignQuestionWindow::sorsol(int low, int high)
         Text3->setText(QLatin1Char(' ') + state_.sentenceTails[item]);
         Text1->setText(QLatin1Char(' ') + state_.stems[item]);
         const bool hint = gapSentences[item].stem[0] != u'\0';
-        Label3->setText(hint ? QStringLiteral("  ") + state_.stems[item] + QStringLiteral("...") : state_.stems[item]);
+        // The answer completes the sentence around it.
+        const QString sentence
+            = state_.sentenceHeads[item].trimmed() + QStringLiteral(" … ") + state_.sentenceTails[item].trimmed();
+        setPrompt(Label3, Text1,
+            hint ? QStringLiteral("  ") + state_.stems[item] + QStringLiteral("...") : state_.stems[item], sentence);
         ++state_.doneCount;
     } else {
         Text1->setText(QStringLiteral(" "));
@@ -403,7 +407,7 @@ void SignQuestionWindow::uj()
         randa(0, 1);
         showSignChoice();
     }
-    Label3->setText(state_.questions[state_.itemIndex]);
+    setPrompt(Label3, Text1, state_.questions[state_.itemIndex]);
     szemely();
 }
 
@@ -424,7 +428,7 @@ void SignQuestionWindow::vege()
     setButtonCaption(Command1, QStringLiteral("&Restart"));
     for (QLineEdit* box : { Text2, Text1, Text3 })
         box->clear();
-    Label3->clear();
+    setPrompt(Label3, Text1, QString());
     Command1->setFocus();
 }
 
@@ -443,7 +447,7 @@ void SignQuestionWindow::PlusClick()
     Text4->clear();
     for (QLineEdit* box : { Text1, Text2, Text3 })
         box->clear();
-    Label3->clear();
+    setPrompt(Label3, Text1, QString());
     Label1->hide();
     kepek();
     Command1->setEnabled(true);
@@ -495,7 +499,7 @@ void SignQuestionWindow::Change()
     Text4->clear();
     for (QLineEdit* box : { Text1, Text2, Text3 })
         box->clear();
-    Label3->clear();
+    setPrompt(Label3, Text1, QString());
     setButtonCaption(Command1, QStringLiteral("&Start&"));
     Command1->setEnabled(true);
     state_.plusMode = 0;

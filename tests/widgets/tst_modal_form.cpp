@@ -5,6 +5,7 @@
 #include "scripted_random_source.h"
 #include "windows.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -27,6 +28,7 @@ private slots:
     void cleanup();
     void loadsReadyForExercise1();
     void startShowsARowWithItsPrefill();
+    void screenReadersReadThePromptWithTheAnswerBox();
     void standardRunTakes19RightAnswers();
     void extendedRunAfterPlusTakes78();
     void wrongThenRightIsLoggedWithStarAndComesBack();
@@ -147,6 +149,19 @@ void TestModalForm::startShowsARowWithItsPrefill()
     QCOMPARE(QApplication::focusWidget(), w->Text1);
     QCOMPARE(w->Text1->textCursor().position(), w->Text1->toPlainText().size());
     QVERIFY(!w->Text1->textCursor().hasSelection());
+}
+
+void TestModalForm::screenReadersReadThePromptWithTheAnswerBox()
+{
+    const auto description
+        = [this] { return QAccessible::queryAccessibleInterface(w->Text1)->text(QAccessible::Description); };
+    QCOMPARE(description(), QString());
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QCOMPARE(description(), state().givenForms[state().itemIndex]);
+    answerRight();
+    QCOMPARE(description(), state().givenForms[state().itemIndex]);
+    answerRightUntilComplete(100);
+    QCOMPARE(description(), QString());
 }
 
 void TestModalForm::standardRunTakes19RightAnswers()

@@ -58,6 +58,8 @@ private slots:
     void wrongMessageOfThisWindowUntilTheMenuLoads();
     void stateSurvivesReopening();
     void helpAndChar();
+    void screenReadersReadThePromptWithTheAnswerBox_data();
+    void screenReadersReadThePromptWithTheAnswerBox();
     void shownControlsLieInsideTheWindow();
 
 private:
@@ -548,6 +550,33 @@ void TestSignQuestions::helpAndChar()
     QCOMPARE(QApplication::focusWidget(), w->Command9);
     QTest::mouseClick(w->Command9, Qt::LeftButton);
     QVERIFY(!w->Label5->isVisible());
+}
+
+void TestSignQuestions::screenReadersReadThePromptWithTheAnswerBox_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addRow("exercise 2") << 2;
+    QTest::addRow("exercise 3") << 3;
+}
+
+void TestSignQuestions::screenReadersReadThePromptWithTheAnswerBox()
+{
+    QFETCH(int, exercise);
+    QVERIFY(open(exercise));
+    const auto description
+        = [this] { return QAccessible::queryAccessibleInterface(w->Text1)->text(QAccessible::Description); };
+    // Exercise 2 asks the question of its prompt; exercise 3 asks for the
+    // gap in the sentence around the answer box.
+    const auto asked = [this, exercise] {
+        return exercise == 2 ? w->Label3->text() : w->Text2->text().trimmed() + " … " + w->Text3->text().trimmed();
+    };
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QVERIFY(!asked().isEmpty());
+    QCOMPARE(description(), asked());
+    answerRight();
+    QCOMPARE(description(), asked());
+    QTest::mouseClick(w->Plus, Qt::LeftButton);
+    QCOMPARE(description(), QString());
 }
 
 void TestSignQuestions::shownControlsLieInsideTheWindow()
