@@ -44,7 +44,6 @@ AboutWindow::AboutWindow(ProgramState& state, Notifier& notifier)
 {
     setWindowTitle(QStringLiteral("  About Vemsa!"));
     setBackColour(this, silver);
-    setCursor(Qt::WaitCursor);
     setFont(designFont(QStringLiteral("MS Sans Serif"), 12, FontStyle::Bold));
     const QString times = QStringLiteral("Times New Roman");
 
@@ -100,7 +99,7 @@ void AboutWindow::load()
     Image1->setPicture(Image3->picture());
     show();
     if (state_.aboutShown == 0) {
-        setCursor(Qt::WaitCursor);
+        waitCursorDue_ = true;
         Command1->hide();
     } else {
         applyMenuForm();
@@ -110,9 +109,28 @@ void AboutWindow::load()
 void AboutWindow::applyMenuForm()
 {
     Timer1->stop();
+    waitCursorDue_ = false;
     unsetCursor();
     Command1->setEnabled(true);
     Command1->show();
+}
+
+bool AboutWindow::event(QEvent* event)
+{
+    const bool handled = Form::event(event);
+    if (event->type() == QEvent::Paint && !firstFrameDrawn_) {
+        firstFrameDrawn_ = true;
+        QTimer::singleShot(0, this, &AboutWindow::afterFirstFrame);
+    }
+    return handled;
+}
+
+void AboutWindow::afterFirstFrame()
+{
+    if (waitCursorDue_)
+        setCursor(Qt::WaitCursor);
+    waitCursorDue_ = false;
+    emit firstFrameDrawn();
 }
 
 void AboutWindow::timer1Tick()

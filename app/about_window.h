@@ -45,13 +45,22 @@ public:
 signals:
     // Timer1 asks for the menu just before the splash closes.
     void menuRequested();
+    // The window's first frame is on screen; what can wait for it runs now.
+    void firstFrameDrawn();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     ProgramState& state_;
     Notifier& notifier_;
     bool informationOpen_ = false;
+    void afterFirstFrame();
+
+    bool firstFrameDrawn_ = false;
+    // The hourglass waits for the splash's first frame: loading a pointer
+    // from the cursor theme would hold the first frame back.
+    bool waitCursorDue_ = true;
     bool startupDue_ = false;
 };

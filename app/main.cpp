@@ -1,11 +1,12 @@
+#include "app/about_window.h"
 #include "app/program.h"
+#include "app/program_icon.h"
 #include "common/accessibility.h"
 #include "common/fonts.h"
 #include "common/notifier.h"
 #include "common/random_source.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <cstdio>
 
 namespace {
@@ -30,7 +31,6 @@ int main(int argc, char* argv[])
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vemsa"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/vemsa.svg")));
     registerFontSubstitutes();
     installWindowAccessibility();
 
@@ -39,5 +39,8 @@ int main(int argc, char* argv[])
     Program program(notifier, random);
     QObject::connect(&program, &Program::ended, &application, &QApplication::quit, Qt::QueuedConnection);
     program.start();
+    // The splash shows first; its icon follows a moment later.
+    QObject::connect(program.aboutWindow(), &AboutWindow::firstFrameDrawn, &application,
+        [] { QApplication::setWindowIcon(programIcon()); });
     return QApplication::exec();
 }

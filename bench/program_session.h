@@ -3,6 +3,7 @@
 #include "app/about_window.h"
 #include "app/main_menu.h"
 #include "app/program.h"
+#include "app/program_icon.h"
 #include "common/accessibility.h"
 #include "common/animated_button.h"
 #include "common/fonts.h"
@@ -10,7 +11,6 @@
 #include "seeded_random_source.h"
 
 #include <QApplication>
-#include <QIcon>
 #include <QPushButton>
 #include <QTest>
 #include <array>
@@ -44,7 +44,7 @@ inline void waitExposed(QWidget* window, const char* what)
 inline void setUpLikeMain()
 {
     QApplication::setApplicationName(QStringLiteral("vemsa"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/vemsa.svg")));
+    QApplication::setWindowIcon(programIcon());
     registerFontSubstitutes();
     installWindowAccessibility();
 }

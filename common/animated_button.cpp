@@ -3,7 +3,6 @@
 #include "common/controls.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
 
 namespace {
 constexpr int frameIntervalMs = 400;
@@ -35,7 +34,7 @@ void AnimatedButton::paintEvent(QPaintEvent* event)
     const int margin = 4;
     const int side = height() - 2 * margin;
     QPainter painter(this);
-    frames_[current_]->render(&painter, QRectF(margin, margin, side, side));
+    painter.drawPixmap(margin, margin, frames_[current_]->pixmap(QSize(side, side), devicePixelRatioF()));
 }
 
 // The loop plays only while the button can be seen.

@@ -2,13 +2,44 @@
 
 #include "common/controls.h"
 
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 
+SvgPicture::SvgPicture(QString path) : path_(std::move(path))
+{
+}
+
+SvgPicture::~SvgPicture() = default;
+
+const QPixmap& SvgPicture::pixmap(const QSize& size, qreal pixelRatio) const
+{
+    if (pixmap_.deviceIndependentSize().toSize() == size && pixmap_.devicePixelRatio() == pixelRatio)
+        return pixmap_;
+    if (!renderer_) {
+        renderer_ = std::make_unique<QSvgRenderer>(path_);
+        renderer_->setAspectRatioMode(Qt::IgnoreAspectRatio);
+    }
+    pixmap_ = QPixmap(size * pixelRatio);
+    pixmap_.setDevicePixelRatio(pixelRatio);
+    pixmap_.fill(Qt::transparent);
+    QPainter painter(&pixmap_);
+    renderer_->render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    return pixmap_;
+}
+
 Picture loadPicture(const QString& path)
 {
-    return std::make_shared<QSvgRenderer>(path);
+    // Held weakly: a picture goes with the last window that shows it.
+    static QHash<QString, std::weak_ptr<const SvgPicture>> loaded;
+    std::weak_ptr<const SvgPicture>& entry = loaded[path];
+    Picture picture = entry.lock();
+    if (!picture) {
+        picture = std::make_shared<const SvgPicture>(path);
+        entry = picture;
+    }
+    return picture;
 }
 
 PictureBox::PictureBox(QWidget* parent, const char* name, const QRect& rect, Picture picture)
@@ -32,11 +63,9 @@ void PictureBox::setSingleBorder(bool on)
 void PictureBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QRectF inside = border_ ? QRectF(rect()).adjusted(1, 1, -1, -1) : QRectF(rect());
-    if (picture_) {
-        picture_->setAspectRatioMode(Qt::IgnoreAspectRatio);
-        picture_->render(&painter, inside);
-    }
+    const QRect inside = border_ ? rect().adjusted(1, 1, -1, -1) : rect();
+    if (picture_ && !inside.isEmpty())
+        painter.drawPixmap(inside.topLeft(), picture_->pixmap(inside.size(), devicePixelRatioF()));
     if (border_) {
         painter.setPen(QPen(Qt::black, 1));
         painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));

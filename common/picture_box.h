@@ -1,15 +1,36 @@
 #pragma once
 
+#include <QPixmap>
+#include <QString>
 #include <QWidget>
 #include <memory>
 
 class QSvgRenderer;
 
-// A picture of the program's resources, loaded once and shared by the boxes
-// that show it. Two boxes show the same picture when they hold the same one.
-using Picture = std::shared_ptr<QSvgRenderer>;
+// An SVG picture of the program's resources. It is read when it is first
+// drawn, and drawn again from a pixmap of the last size it was drawn at.
+class SvgPicture {
+public:
+    explicit SvgPicture(QString path);
+    ~SvgPicture();
+    SvgPicture(const SvgPicture&) = delete;
+    SvgPicture& operator=(const SvgPicture&) = delete;
 
-// Loads an SVG picture from the resources, for example ":/pictures/vemsa.svg".
+    // The picture stretched to `size` logical pixels, sharp at `pixelRatio`.
+    const QPixmap& pixmap(const QSize& size, qreal pixelRatio) const;
+
+private:
+    QString path_;
+    mutable std::unique_ptr<QSvgRenderer> renderer_;
+    mutable QPixmap pixmap_;
+};
+
+// A picture shared by the boxes that show it. Two boxes show the same
+// picture when they hold the same one.
+using Picture = std::shared_ptr<const SvgPicture>;
+
+// The picture of a resource, for example ":/pictures/vemsa.svg": the same
+// one for every caller while any of them holds it.
 Picture loadPicture(const QString& path);
 
 // An image box: shows its picture stretched to the whole box, sharp at any scale.

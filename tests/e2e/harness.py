@@ -9,7 +9,7 @@ its real windows through X (xdotool, xprop, xwininfo) and the accessibility tree
         assert s.wait_exit() == 0
 
 X side (window ids): x_window, x_windows, wait_x_gone, geometry, frame_geometry,
-net_wm_state, stacking, transient_for, is_above, active_window, wait_active, activate, key,
+net_wm_state, x_property, stacking, transient_for, is_above, active_window, wait_active, activate, key,
 type_text, click_at, click, extents (screen pixels), capture, capture_rect, screenshot. AT-SPI side (accessibles):
 app, windows, window_titles, find_window, wait_window_gone, controls, find_control,
 message_texts; message boxes: message_boxes, message_gone, wait_message,
@@ -648,6 +648,10 @@ class Session:
 
     def _xprop(self, *args):
         return self._x("xprop", *args).stdout
+
+    def x_property(self, wid, name):
+        """xprop's line for property `name` of window `wid` ("... not found." when unset)."""
+        return self._xprop("-id", str(wid), name)
 
     def screen_size(self):
         w, h = self._x("xdotool", "getdisplaygeometry", check_rc=True).stdout.split()

@@ -98,6 +98,12 @@ def check_menu_buttons(s):
         check(h.is_enabled(button), f"button {name!r} is disabled")
 
 
+def check_menu_icon(s, menu):
+    step("the main menu carries the program icon (_NET_WM_ICON)")
+    s.wait(lambda: "_NET_WM_ICON(CARDINAL)" in s.x_property(menu, "_NET_WM_ICON"), 5,
+           "the program icon on the main menu window")
+
+
 def check_no_splash(s):
     step("no splash any more")
     check(not s.x_windows(h.SPLASH_TITLE), "the splash window is still mapped")
@@ -118,6 +124,7 @@ def main():
         menu = check_menu_centred(s)
         check_menu_above_background(s, menu, background)
         check_menu_buttons(s)
+        check_menu_icon(s, menu)
         check_no_splash(s)
         h.end_from_menu(s, menu)
 

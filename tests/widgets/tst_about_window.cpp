@@ -54,6 +54,9 @@ void TestAboutWindow::menuFormShowsOkAndArrow()
     QVERIFY(about && about->isVisible());
     QVERIFY(about->Command1->isVisible());
     QVERIFY(about->Command1->isEnabled());
+    // Drawn and settled: the start-up form's hourglass never comes.
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    QCoreApplication::processEvents();
     QCOMPARE(about->cursor().shape(), Qt::ArrowCursor);
     QVERIFY(!about->Timer1->isActive());
     QVERIFY(about->Timer2->isActive());

@@ -31,7 +31,8 @@ void TestStartup::splashOpensInStartupForm()
     QVERIFY(about);
     QVERIFY(about->isVisible());
     QCOMPARE(about->windowTitle(), "  About Vemsa!");
-    QCOMPARE(about->cursor().shape(), Qt::WaitCursor);
+    // The hourglass comes with the first frame.
+    QTRY_COMPARE(about->cursor().shape(), Qt::WaitCursor);
     QVERIFY(!about->Command1->isVisible());
     QVERIFY(about->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(!about->windowFlags().testFlag(Qt::WindowCloseButtonHint));
