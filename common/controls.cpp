@@ -10,6 +10,7 @@
 #include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QRect& rect, const QString& caption, const QFont& font)
 {
@@ -74,6 +75,13 @@ QPlainTextEdit* makeTextBox(QWidget* parent, const char* name, const QRect& rect
 void followNewestEntry(QPlainTextEdit* log)
 {
     QObject::connect(log, &QPlainTextEdit::textChanged, log, [log] { log->moveCursor(QTextCursor::End); });
+}
+
+void appendToEnd(QPlainTextEdit* log, const QString& text)
+{
+    QTextCursor end(log->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(text);
 }
 
 void setSingleBorder(QFrame* control)

@@ -50,6 +50,9 @@ QPlainTextEdit* makeTextBox(QWidget* parent, const char* name, const QRect& rect
 // Makes a log box follow its newest entry: on every change the caret goes to
 // the end of the text, which scrolls it into view.
 void followNewestEntry(QPlainTextEdit* log);
+// Writes text at the end of a box without moving its caret first, so that a
+// log that follows its newest entry is laid out once for each entry.
+void appendToEnd(QPlainTextEdit* log, const QString& text);
 
 // A thin black line around a label or a box.
 void setSingleBorder(QFrame* control);

@@ -19,9 +19,27 @@ QString withoutTrailingSpaces(QString text)
 
 }  // namespace
 
+QFont DesignLabel::drawnFont() const
+{
+    return layout().drawnFont;
+}
+
 QStringList DesignLabel::wrappedLines() const
 {
-    return linesIn(drawnFont());
+    return layout().lines;
+}
+
+const DesignLabel::Layout& DesignLabel::layout() const
+{
+    const QSize size = contentsRect().size();
+    if (layout_.text != text() || layout_.font != font() || layout_.size != size || layout_.lines.isEmpty()) {
+        layout_.text = text();
+        layout_.font = font();
+        layout_.size = size;
+        layout_.drawnFont = fittingFont();
+        layout_.lines = linesIn(layout_.drawnFont);
+    }
+    return layout_;
 }
 
 bool DesignLabel::fits(const QFont& font) const
@@ -35,7 +53,7 @@ bool DesignLabel::fits(const QFont& font) const
     return qreal(lines.size() - 1) * metrics.lineSpacing() + metrics.height() <= contentsRect().height() + 1;
 }
 
-QFont DesignLabel::drawnFont() const
+QFont DesignLabel::fittingFont() const
 {
     if (fits(font()))
         return font();
@@ -80,13 +98,13 @@ void DesignLabel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     drawFrame(&painter);
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
-    const QFont drawn = drawnFont();
-    painter.setFont(drawn);
-    const QFontMetricsF metrics(drawn);
+    const Layout& caption = layout();
+    painter.setFont(caption.drawnFont);
+    const QFontMetricsF metrics(caption.drawnFont);
     QRectF line(contentsRect());
     line.setHeight(metrics.height());
     const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
-    for (const QString& text : linesIn(drawn)) {
+    for (const QString& text : caption.lines) {
         painter.drawText(line, int(horizontal | Qt::AlignTop), text);
         line.translate(0, metrics.lineSpacing());
     }

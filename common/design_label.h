@@ -21,6 +21,20 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The caption's font and lines for the text, font and size they were
+    // worked out for: a repaint reuses them.
+    struct Layout {
+        QString text;
+        QFont font;
+        QSize size;
+        QFont drawnFont;
+        QStringList lines;
+    };
+
+    const Layout& layout() const;
+    QFont fittingFont() const;
     QStringList linesIn(const QFont& font) const;
     bool fits(const QFont& font) const;
+
+    mutable Layout layout_;
 };

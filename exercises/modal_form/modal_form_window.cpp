@@ -242,8 +242,7 @@ void ModalFormWindow::right()
 
 void ModalFormWindow::appendToLog(const QString& entry)
 {
-    Text3->moveCursor(QTextCursor::End);
-    Text3->insertPlainText(entry);
+    appendToEnd(Text3, entry);
 }
 
 void ModalFormWindow::focusAnswerBox()

@@ -435,8 +435,7 @@ void SignQuestionWindow::vege()
 // Each log entry is a line of its own.
 void SignQuestionWindow::appendToLog(const QString& line)
 {
-    Text4->moveCursor(QTextCursor::End);
-    Text4->insertPlainText(line + QLatin1Char('\n'));
+    appendToEnd(Text4, line + QLatin1Char('\n'));
 }
 
 void SignQuestionWindow::PlusClick()
