@@ -5,6 +5,7 @@
 #include "common/fonts.h"
 #include "common/notifier.h"
 #include "common/random_source.h"
+#include "common/shared_palette_style.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -33,6 +34,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("vemsa"));
     registerFontSubstitutes();
     installWindowAccessibility();
+    installSharedPaletteStyle();
 
     MessageBoxNotifier notifier;
     ClockRandomSource random;

@@ -7,6 +7,7 @@
 #include "common/accessibility.h"
 #include "common/animated_button.h"
 #include "common/fonts.h"
+#include "common/shared_palette_style.h"
 #include "recording_notifier.h"
 #include "seeded_random_source.h"
 
@@ -39,14 +40,15 @@ inline void waitExposed(QWidget* window, const char* what)
         fail(what);
 }
 
-// The application-wide set-up of main(): name, icon, font substitutes and the
-// windows' accessible interfaces.
+// The application-wide set-up of main(): name, icon, font substitutes, the
+// windows' accessible interfaces and the style.
 inline void setUpLikeMain()
 {
     QApplication::setApplicationName(QStringLiteral("vemsa"));
     QApplication::setWindowIcon(programIcon());
     registerFontSubstitutes();
     installWindowAccessibility();
+    installSharedPaletteStyle();
 }
 
 // The exercises of the menu: the button that opens each and the window it opens.
