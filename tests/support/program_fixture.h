@@ -3,6 +3,7 @@
 #include "app/about_window.h"
 #include "app/main_menu.h"
 #include "app/program.h"
+#include "common/animated_button.h"
 #include "common/fonts.h"
 #include "recording_notifier.h"
 #include "seeded_random_source.h"
@@ -27,6 +28,23 @@ struct ProgramFixture {
         program->start();
         program->aboutWindow()->timer1Tick();
         return program->mainMenu();
+    }
+
+    // Opens a window from the menu as a learner does: 0 is the menu itself, -1
+    // the About window, and 1, 2, 3 or 5 that exercise's window.
+    Form* openFromMenu(int exercise)
+    {
+        MainMenu* menu = openMenu();
+        if (exercise == 0)
+            return menu;
+        if (exercise == -1) {
+            menu->mnuabout->trigger();
+            return program->aboutWindow();
+        }
+        AnimatedButton* buttons[]
+            = { menu->AniButton1, menu->AniPushButton1, menu->AniButton4, nullptr, menu->AniPushButton3 };
+        QTest::mouseClick(buttons[exercise - 1], Qt::LeftButton);
+        return program->window(exercise == 1 ? WindowId::h10d1 : exercise == 5 ? WindowId::d5 : WindowId::h10d4);
     }
 
     RecordingNotifier notifier;

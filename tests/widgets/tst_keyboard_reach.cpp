@@ -1,7 +1,5 @@
-#include "common/animated_button.h"
 #include "program_fixture.h"
 
-#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -99,17 +97,7 @@ void TestKeyboardReach::tabReachesEveryControl()
     QFETCH(int, exercise);
     QFETCH(QStringList, designedOrder);
     ProgramFixture f;
-    MainMenu* menu = f.openMenu();
-    Form* window = menu;
-    if (exercise == -1) {
-        menu->mnuabout->trigger();
-        window = f.program->aboutWindow();
-    } else if (exercise > 0) {
-        AnimatedButton* buttons[]
-            = { menu->AniButton1, menu->AniPushButton1, menu->AniButton4, nullptr, menu->AniPushButton3 };
-        QTest::mouseClick(buttons[exercise - 1], Qt::LeftButton);
-        window = f.program->window(exercise == 1 ? WindowId::h10d1 : exercise == 5 ? WindowId::d5 : WindowId::h10d4);
-    }
+    Form* window = f.openFromMenu(exercise);
     QVERIFY(window);
     QVERIFY(activate(window));
     QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == window);

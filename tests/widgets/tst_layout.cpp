@@ -71,17 +71,9 @@ void TestLayout::everyWindow()
 {
     QFETCH(int, exercise);
     ProgramFixture f;
-    MainMenu* menu = f.openMenu();
-    Form* window = menu;
-    if (exercise == -1) {
-        menu->mnuabout->trigger();
-        window = f.program->aboutWindow();
-    } else if (exercise > 0) {
-        AnimatedButton* buttons[]
-            = { menu->AniButton1, menu->AniPushButton1, menu->AniButton4, nullptr, menu->AniPushButton3 };
-        QTest::mouseClick(buttons[exercise - 1], Qt::LeftButton);
-        const WindowId id = exercise == 1 ? WindowId::h10d1 : exercise == 5 ? WindowId::d5 : WindowId::h10d4;
-        window = f.program->window(id);
+    Form* window = f.openFromMenu(exercise);
+    QVERIFY(window);
+    if (exercise > 0) {
         // The key table is the widest line of every exercise window.
         QTest::mouseClick(window->findChild<QPushButton*>(exercise == 1 ? "Command11"
                                   : exercise == 5                       ? "Command10"
@@ -89,7 +81,6 @@ void TestLayout::everyWindow()
             Qt::LeftButton);
         QTest::mouseClick(window->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     }
-    QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(controlsOutsideClient(window), QStringList());
     QCOMPARE(clippedControls(window), QStringList());
