@@ -20,7 +20,10 @@ bool drawShared(const QStyleOption* option, SharedPalettes& palettes, const Draw
     if (!typed)
         return false;
     Option copy(*typed);
+    // The group the control is drawn in (disabled, inactive) is the option's own.
+    const QPalette::ColorGroup group = copy.palette.currentColorGroup();
     copy.palette = palettes.shared(copy.palette);
+    copy.palette.setCurrentColorGroup(group);
     draw(&copy);
     return true;
 }

@@ -96,23 +96,35 @@ void TestSharedPaletteStyle::rebuiltWindowDrawsWithTheSamePalettes()
 
 void TestSharedPaletteStyle::drawsTheSamePixels_data()
 {
-    rebuiltWindowDrawsWithTheSamePalettes_data();
+    QTest::addColumn<int>("exercise");
+    QTest::addRow("menu") << 0;
+    QTest::addRow("About") << -1;
+    QTest::addRow("exercise 1") << 1;
+    QTest::addRow("exercise 2") << 2;
+    QTest::addRow("exercise 3") << 3;
+    QTest::addRow("exercise 5") << 5;
+}
+
+// The window as the menu opens it, an exercise with its own jump disabled and
+// then started: enabled, disabled and focused controls alike.
+QImage startedWindow(int exercise)
+{
+    ProgramFixture f;
+    Form* window = f.openFromMenu(exercise);
+    if (!window || !QTest::qWaitForWindowExposed(window))
+        return {};
+    if (exercise > 0)
+        QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("Command1")), Qt::LeftButton);
+    return window->grab().toImage();
 }
 
 void TestSharedPaletteStyle::drawsTheSamePixels()
 {
-    QFETCH(WindowId, window);
+    QFETCH(int, exercise);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QImage plain;
-    {
-        ProgramFixture f;
-        f.openMenu();
-        plain = drawOnce(f, window);
-    }
+    const QImage plain = startedWindow(exercise);
     QApplication::setStyle(new SharedPaletteStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
-    ProgramFixture f;
-    f.openMenu();
-    const QImage shared = drawOnce(f, window);
+    const QImage shared = startedWindow(exercise);
     QVERIFY(!plain.isNull());
     QCOMPARE(shared, plain);
 }
