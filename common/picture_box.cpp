@@ -17,6 +17,10 @@ const QPixmap& SvgPicture::pixmap(const QSize& size, qreal pixelRatio) const
 {
     if (pixmap_.deviceIndependentSize().toSize() == size && pixmap_.devicePixelRatio() == pixelRatio)
         return pixmap_;
+    if (size.isEmpty()) {
+        pixmap_ = QPixmap();
+        return pixmap_;
+    }
     if (!renderer_) {
         renderer_ = std::make_unique<QSvgRenderer>(path_);
         renderer_->setAspectRatioMode(Qt::IgnoreAspectRatio);

@@ -1,6 +1,7 @@
 #include "common/picture_box.h"
 
 #include <QImage>
+#include <QRegularExpression>
 #include <QTest>
 
 // Pictures are read once, shared by the boxes that show them and drawn at the
@@ -29,15 +30,22 @@ void TestPictureBox::pixmapFollowsSizeAndPixelRatio_data()
     QTest::newRow("scale 1.5") << QSize(40, 33) << 1.5;
     QTest::newRow("scale 2") << QSize(40, 33) << 2.0;
     QTest::newRow("another size") << QSize(24, 24) << 1.0;
+    QTest::newRow("no room") << QSize(0, 24) << 1.0;
 }
 
 void TestPictureBox::pixmapFollowsSizeAndPixelRatio()
 {
     QFETCH(QSize, size);
     QFETCH(qreal, ratio);
+    // Drawing never leaves the painter without a device to draw on.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("QPainter")));
     const Picture picture = loadPicture(":/pictures/information.svg");
     picture->pixmap(QSize(7, 7), 1.0);
     const QPixmap& pixmap = picture->pixmap(size, ratio);
+    if (size.isEmpty()) {
+        QVERIFY(pixmap.isNull());
+        return;
+    }
     QCOMPARE(pixmap.deviceIndependentSize().toSize(), size);
     QCOMPARE(pixmap.devicePixelRatio(), ratio);
     QCOMPARE(pixmap.size(), (QSizeF(size) * ratio).toSize());
