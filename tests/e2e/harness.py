@@ -407,6 +407,29 @@ def end_from_menu(s, menu):
     check(status == 0, f"program exited with status {status}\n{s.program_output()}")
 
 
+JUMP_BUTTONS = ("1", "2", "3", "5")  # "Go to exercise:" on every exercise window
+
+
+def check_titled_once(s, window, wid, title):
+    """Window `window` (X id `wid`) is titled `title` in X and in the
+    accessibility tree, and no other window of the program is."""
+    step(f"the window is titled {title!r} (X and accessibility tree)")
+    check(window.name == title, f"accessible window name is {window.name!r}")
+    check(s.x_title(wid) == title, f"X title is {s.x_title(wid)!r}")
+    titles = s.window_titles()
+    check(titles.count(title) == 1, f"expected one window titled {title!r}; windows: {titles}")
+
+
+def check_jump_buttons(s, window, current):
+    """The jump buttons of an exercise window: all enabled but `current`, its own."""
+    for name in JUMP_BUTTONS:
+        button = s.find_control(window, "push button", name, showing_only=True)
+        wanted = name != current
+        check(is_enabled(button) == wanted,
+              f"jump button {name!r} is {'enabled' if is_enabled(button) else 'disabled'}; "
+              f"expected {'enabled' if wanted else 'disabled (this is exercise ' + current + ')'}")
+
+
 def exit_to_menu_and_end(s, wid, title):
     """Alt+E ("&Exit") closes an exercise window and brings the main menu back
     with its buttons; then Alt+E there ends the program."""

@@ -40,7 +40,6 @@ BLACK, WHITE = (0, 0, 0), (255, 255, 255)
 BLUE, CYAN = (0, 0, 255), (0, 255, 255)
 COLOUR_NAMES = {BLACK: "black", WHITE: "white", BLUE: "blue #0000FF", CYAN: "cyan #00FFFF"}
 
-JUMP_BUTTONS = ("1", "2", "3", "5")
 BUTTONS = ("Start", "Solution", "Help", "Exit", "Next", "Char")
 
 
@@ -147,17 +146,11 @@ def open_exercise5(s):
 
 
 def check_opened(s, ex):
-    step(f"the window is titled {EXERCISE_TITLE!r} (X and accessibility tree)")
-    check(ex.window.name == EXERCISE_TITLE, f"accessible window name is {ex.window.name!r}")
-    check(s.x_title(ex.wid) == EXERCISE_TITLE, f"X title is {s.x_title(ex.wid)!r}")
-    titles = s.window_titles()
-    check(titles.count(EXERCISE_TITLE) == 1, f"expected one exercise 5 window; windows: {titles}")
+    h.check_titled_once(s, ex.window, ex.wid, EXERCISE_TITLE)
     step("buttons Start, Solution, Help, Exit, Next (default), Char and the jump buttons 1 2 3 5 ('5' disabled)")
     for name in BUTTONS:
         check(h.is_enabled(ex.button(name)), f"button {name!r} is disabled")
-    for name in JUMP_BUTTONS:
-        enabled = h.is_enabled(ex.button(name))
-        check(enabled == (name != "5"), f"jump button {name!r} is {'enabled' if enabled else 'disabled'}")
+    h.check_jump_buttons(s, ex.window, "5")
     check("is default" in h.states(ex.button("Next")), "Next is not the default button")
     labels = [l.name for l in s.controls(ex.window, "label", showing_only=True)]
     check(HEADER in labels, f"no label {HEADER!r}; labels showing: {labels}")

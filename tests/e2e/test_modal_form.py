@@ -45,30 +45,14 @@ ROWS = (
     ("sakkozik", "sakkoztok", "sakkozhattok"),
 )
 
-# The keyboard aid: the ASCII key typed for each Hungarian letter.
-ASCII_KEY = {
-    "á": "'", "é": ";", "í": "`", "ó": "=", "ö": "0", "ő": "[", "ú": "]", "ü": "-", "ű": "\\",
-    "Á": '"', "É": ":", "Í": "~", "Ó": "+", "Ö": ")", "Ő": "{", "Ú": "}", "Ü": "_", "Ű": "|",
-}
-
-JUMP_BUTTONS = ("1", "2", "3", "5")
 # A row that has no accented letter of its own is followed by more rows until one
 # with an accented letter has been typed; rows answered right at the first try
 # leave the draw, so this bound is more than the 8 rows without such a letter.
 MAX_ROWS = 12
 
 
-
-
-def ascii_keys(text):
-    """What to type for `text` on a US keyboard with the program's keyboard aid."""
-    keys = "".join(ASCII_KEY.get(c, c) for c in text)
-    check(keys.isascii(), f"no ASCII key for a letter of {text!r}")
-    return keys
-
-
 def has_accent(text):
-    return any(c in ASCII_KEY for c in text)
+    return any(c in h.ASCII_KEY for c in text)
 
 
 def wrong_variant(answer):
@@ -128,18 +112,12 @@ def open_exercise(s):
 
 
 def check_title_and_controls(s, ex):
-    step(f"exercise window is titled {EXERCISE_TITLE!r} in the accessibility tree")
-    check(ex.window.name == EXERCISE_TITLE, f"accessible window name is {ex.window.name!r}")
-    check(s.x_title(ex.wid) == EXERCISE_TITLE, f"X title is {s.x_title(ex.wid)!r}")
-    titles = s.window_titles()
-    check(titles.count(EXERCISE_TITLE) == 1, f"expected one exercise 1 window; windows: {titles}")
+    h.check_titled_once(s, ex.window, ex.wid, EXERCISE_TITLE)
     step("buttons Start, Solution, Exit, Help, Next, Plus, Char and the jump buttons are there")
-    for name in ("Start", "Solution", "Exit", "Help", "Next", "Plus", "Char") + JUMP_BUTTONS:
+    for name in ("Start", "Solution", "Exit", "Help", "Next", "Plus", "Char"):
         button = s.find_control(ex.window, "push button", name, showing_only=True)
-        wanted = name != "1"
-        check(h.is_enabled(button) == wanted,
-              f"button {name!r} is {'enabled' if h.is_enabled(button) else 'disabled'}; "
-              f"expected {'enabled' if wanted else 'disabled (this is exercise 1)'}")
+        check(h.is_enabled(button), f"button {name!r} is disabled")
+    h.check_jump_buttons(s, ex.window, "1")
     check("editable" not in h.states(ex.log), "the log of right answers is editable")
     check(ex.log_text() == "", f"the log is not empty before Start: {ex.log_text()!r}")
 
@@ -230,7 +208,7 @@ def current_row(s, ex):
 def replace_answer(s, ex, text, what):
     """Select all in the answer box and type `text` with real keys, accented letters
     through their ASCII keys; the box must then hold exactly `text`."""
-    keys = ascii_keys(text)
+    keys = h.ascii_keys(text)
     step(f"  ctrl+a and type {keys!r} ({what})")
     s.key("ctrl+a", window=ex.wid)
     s.type_text(keys, window=ex.wid)
@@ -268,8 +246,6 @@ def answer_right(s, ex, row, had_wrong):
     ex.wait_log(log_before + entry, f"{answer!r} accepted")
     check(message_gone(s), f"a message box came up on the right answer: {s.window_titles()}")
     return has_accent(answer)
-
-
 
 
 def main():

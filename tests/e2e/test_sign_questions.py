@@ -66,21 +66,7 @@ GAPS = (
     ("", "", ("Neked",), "van ma magyarórád?"),
 )
 
-# The keyboard aid: the ASCII key typed for each Hungarian letter.
-ASCII_KEY = {
-    "á": "'", "é": ";", "í": "`", "ó": "=", "ö": "0", "ő": "[", "ú": "]", "ü": "-", "ű": "\\",
-    "Á": '"', "É": ":", "Í": "~", "Ó": "+", "Ö": ")", "Ő": "{", "Ú": "}", "Ü": "_", "Ű": "|",
-}
-
-JUMP_BUTTONS = ("1", "2", "3", "5")
 BUTTONS = ("Start", "Help", "Exit", "Solution", "Next", "Plus", "Char")
-
-
-def ascii_keys(text):
-    """What to type for `text` on a US keyboard with the program's keyboard aid."""
-    keys = "".join(ASCII_KEY.get(c, c) for c in text)
-    check(keys.isascii(), f"no ASCII key for a letter of {text!r}")
-    return keys
 
 
 def box_text(acc):
@@ -165,25 +151,12 @@ def open_exercise2(s):
     return SignWindow(s)
 
 
-def check_jump_buttons(ex, current):
-    for name in JUMP_BUTTONS:
-        button = ex.button(name)
-        wanted = name != current
-        check(h.is_enabled(button) == wanted,
-              f"jump button {name!r} is {'enabled' if h.is_enabled(button) else 'disabled'}; "
-              f"expected {'enabled' if wanted else 'disabled (this is exercise ' + current + ')'}")
-
-
 def check_window(s, ex):
-    step(f"exercise window is titled {EXERCISE_TITLE!r} (X and accessibility tree)")
-    check(ex.window.name == EXERCISE_TITLE, f"accessible window name is {ex.window.name!r}")
-    check(s.x_title(ex.wid) == EXERCISE_TITLE, f"X title is {s.x_title(ex.wid)!r}")
-    titles = s.window_titles()
-    check(titles.count(EXERCISE_TITLE) == 1, f"expected one exercise 2 window; windows: {titles}")
+    h.check_titled_once(s, ex.window, ex.wid, EXERCISE_TITLE)
     step("buttons Start, Help, Exit, Solution, Next, Plus, Char and the jump buttons 1 2 3 5 ('2' disabled)")
     for name in BUTTONS:
         check(h.is_enabled(ex.button(name)), f"button {name!r} is disabled")
-    check_jump_buttons(ex, "2")
+    h.check_jump_buttons(s, ex.window, "2")
     check("is default" in h.states(ex.button("Next")), "Next is not the default button")
     labels = ex.showing_labels()
     for text in ("Go to exercise:", HEADER2):
@@ -216,7 +189,7 @@ def start2(s, ex):
 def answer2_with_help(s, ex, row):
     answer = row[1]
     sloppy = answer[0].lower() + answer[1:-1]  # small first letter, no full stop
-    keys = ascii_keys(sloppy)
+    keys = h.ascii_keys(sloppy)
     step(f"typing {keys!r} (for {sloppy!r}) and Enter: the program warns about the capital letter")
     s.type_text(keys, window=ex.wid)
     ex.wait_answer(" " + sloppy, "typed after the pre-filled space")
@@ -250,7 +223,7 @@ def switch_to_exercise3(s, ex):
     check(ex.window.name == EXERCISE_TITLE, f"accessible window name changed to {ex.window.name!r}")
     check(not s.x_windows(EXERCISE3_TITLE), "a separate exercise 3 window came up")
     check(s.window_titles().count(EXERCISE_TITLE) == 1, f"windows: {s.window_titles()}")
-    check_jump_buttons(ex, "3")
+    h.check_jump_buttons(s, ex.window, "3")
     shown = ex.showing_pictures(SIGNS + PERMISSION_SIGNS)
     check(not shown, f"sign pictures still showing in exercise 3: {shown}")
 
@@ -281,7 +254,7 @@ def answer3_wrong(s, ex, row):
     # A first person plural form fits no gap; typed after the pre-filled stem,
     # or as a whole word with its capital where the gap opens the sentence.
     wrong = stem + "ünk" if stem else "Nekünk"
-    keys = ascii_keys(wrong[len(stem):])
+    keys = h.ascii_keys(wrong[len(stem):])
     step(f"the wrong answer {wrong!r} (typing {keys!r}) brings up exactly one message box")
     s.type_text(keys, window=ex.wid)
     ex.wait_answer(" " + wrong, "wrong answer typed")
@@ -313,7 +286,7 @@ def answer3_right(s, ex, row):
     beginning, stem, words, end = row
     word = words[0]
     line = log_line(beginning, word, end)
-    keys = ascii_keys(word)
+    keys = h.ascii_keys(word)
     step(f"clearing the answer box and typing {keys!r} for {word!r}: the log gets {line!r}")
     s.key("ctrl+a", window=ex.wid)
     s.key("BackSpace", window=ex.wid)

@@ -16,8 +16,6 @@ MIN_SPLASH_TIME = 0.7   # s from launch; the splash is meant to stay about 800 m
 MENU_BUTTONS = ("1", "2", "3", "5", "End")
 
 
-
-
 def assert_centred(s, wid, title):
     screen = s.screen_rect()
     last = []
@@ -109,8 +107,6 @@ def check_no_splash(s):
     check(not s.x_windows(h.SPLASH_TITLE), "the splash window is still mapped")
     titles = s.window_titles()
     check(h.SPLASH_TITLE not in titles, f"the splash is still showing; windows: {titles}")
-
-
 
 
 def main():
