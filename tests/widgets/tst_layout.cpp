@@ -12,8 +12,6 @@
 #include <QPushButton>
 #include <QTest>
 
-Q_DECLARE_METATYPE(WindowId)
-
 namespace {
 
 // Names the shown controls of a window whose text does not fit them.
