@@ -1,11 +1,8 @@
 #include "app/about_window.h"
+#include "app/application_setup.h"
 #include "app/program.h"
-#include "app/program_icon.h"
-#include "common/accessibility.h"
-#include "common/fonts.h"
 #include "common/notifier.h"
 #include "common/random_source.h"
-#include "common/shared_palette_style.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -31,10 +28,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("vemsa"));
-    registerFontSubstitutes();
-    installWindowAccessibility();
-    installSharedPaletteStyle();
+    setUpApplication();
 
     MessageBoxNotifier notifier;
     ClockRandomSource random;

@@ -1,13 +1,10 @@
 #pragma once
 
 #include "app/about_window.h"
+#include "app/application_setup.h"
 #include "app/main_menu.h"
 #include "app/program.h"
-#include "app/program_icon.h"
-#include "common/accessibility.h"
 #include "common/animated_button.h"
-#include "common/fonts.h"
-#include "common/shared_palette_style.h"
 #include "recording_notifier.h"
 #include "seeded_random_source.h"
 
@@ -40,15 +37,11 @@ inline void waitExposed(QWidget* window, const char* what)
         fail(what);
 }
 
-// The application-wide set-up of main(): name, icon, font substitutes, the
-// windows' accessible interfaces and the style.
+// The application-wide set-up of main(), the icon at once.
 inline void setUpLikeMain()
 {
-    QApplication::setApplicationName(QStringLiteral("vemsa"));
+    setUpApplication();
     QApplication::setWindowIcon(programIcon());
-    registerFontSubstitutes();
-    installWindowAccessibility();
-    installSharedPaletteStyle();
 }
 
 // The exercises of the menu: the button that opens each and the window it opens.

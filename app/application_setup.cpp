@@ -1,8 +1,21 @@
-#include "app/program_icon.h"
+#include "app/application_setup.h"
 
+#include "common/accessibility.h"
+#include "common/fonts.h"
+#include "common/shared_palette_style.h"
+
+#include <QApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
+
+void setUpApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("vemsa"));
+    registerFontSubstitutes();
+    installWindowAccessibility();
+    installSharedPaletteStyle();
+}
 
 QIcon programIcon()
 {
