@@ -1,5 +1,6 @@
 #include "app/about_window.h"
 #include "app/application_setup.h"
+#include "app/display_check.h"
 #include "app/program.h"
 #include "common/notifier.h"
 #include "common/random_source.h"
@@ -7,24 +8,10 @@
 #include <QApplication>
 #include <cstdio>
 
-namespace {
-
-// Qt aborts with a core dump when it finds no display; say why instead.
-bool displayMissing()
-{
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        return false;
-    return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
-}  // namespace
-
 int main(int argc, char* argv[])
 {
-    if (displayMissing()) {
-        std::fputs("vemsa: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
-                   "to run it without a desktop, start it under Xvfb: xvfb-run -a scripts/run\n",
-            stderr);
+    if (const std::string problem = displayProblem(startCommand(argv[0])); !problem.empty()) {
+        std::fputs(problem.c_str(), stderr);
         return 1;
     }
     QApplication application(argc, argv);

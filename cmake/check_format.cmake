@@ -1,5 +1,6 @@
 # Fails when a C++ file of the project differs from what .clang-format asks for.
-find_program(CLANG_FORMAT NAMES clang-format clang-format-14 REQUIRED)
+include(${CMAKE_CURRENT_LIST_DIR}/test_tools.cmake)
+find_test_tool(CLANG_FORMAT clang-format clang-format clang-format-14)
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
     ${SOURCE_DIR}/app/*.cpp ${SOURCE_DIR}/app/*.h
     ${SOURCE_DIR}/common/*.cpp ${SOURCE_DIR}/common/*.h

@@ -1,5 +1,8 @@
 # Installs the program into a scratch prefix and validates its menu entry and
 # its AppStream description there.
+include(${CMAKE_CURRENT_LIST_DIR}/test_tools.cmake)
+find_test_tool(DESKTOP_FILE_VALIDATE desktop-file-utils desktop-file-validate)
+find_test_tool(APPSTREAMCLI appstream appstreamcli)
 set(prefix "${BUILD_DIR}/install-check")
 file(REMOVE_RECURSE "${prefix}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${prefix}" RESULT_VARIABLE result)
@@ -11,12 +14,12 @@ foreach(installed bin/vemsa share/icons/hicolor/scalable/apps/org.example.Vemsa.
         message(FATAL_ERROR "not installed: ${installed}")
     endif()
 endforeach()
-execute_process(COMMAND desktop-file-validate "${prefix}/share/applications/org.example.Vemsa.desktop"
+execute_process(COMMAND ${DESKTOP_FILE_VALIDATE} "${prefix}/share/applications/org.example.Vemsa.desktop"
     RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "desktop-file-validate failed")
 endif()
-execute_process(COMMAND appstreamcli validate --no-net "${prefix}/share/metainfo/org.example.Vemsa.metainfo.xml"
+execute_process(COMMAND ${APPSTREAMCLI} validate --no-net "${prefix}/share/metainfo/org.example.Vemsa.metainfo.xml"
     RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "appstreamcli validate failed")

@@ -1,21 +1,26 @@
-# Sourced by scripts/run and scripts/test: installs the Debian packages that are
-# missing, then configures and builds the program in build/. Quick when
+# Sourced by scripts/run, scripts/test and bench/run: installs the Debian
+# packages that are missing, then configures and builds in build/. Quick when
 # everything is already in place.
 
 project_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir="$project_dir/build"
 
 # What building and running the program needs.
-build_packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6
-    fonts-liberation2 fonts-dejavu-core)
+build_packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-svg-dev libxcb1-dev qt6-qpa-plugins
+    libqt6svg6 fonts-liberation2 fonts-dejavu-core)
+# A private desktop for the end-to-end tests and the benchmark: a real X server
+# with a window manager, the accessibility bus, and the tools that drive and
+# read the windows.
+desktop_packages=(xvfb xauth openbox xdotool x11-utils dbus-x11 at-spi2-core python3-pyatspi imagemagick)
 # What the test suite needs besides: the code-style check; clang with its
 # sanitizer and fuzzer runtimes for the checked build; valgrind; the validators
 # of the menu entry and the AppStream description; the tools CPack's Debian
-# package needs; and a real X server with a window manager and the
-# accessibility bus for the end-to-end tests.
+# package needs; and the desktop.
 test_packages=(clang-format clang libclang-rt-14-dev valgrind desktop-file-utils appstream
-    dpkg-dev file xvfb xauth openbox xdotool x11-utils dbus-x11 at-spi2-core python3-pyatspi imagemagick)
+    dpkg-dev file "${desktop_packages[@]}")
 
+# install_missing_packages PACKAGE...: apt-get installs those that are missing,
+# as root or through sudo (which may ask for the password).
 install_missing_packages() {
     local missing=() package
     for package in "$@"; do
@@ -23,32 +28,51 @@ install_missing_packages() {
             missing+=("$package")
     done
     ((${#missing[@]})) || return 0
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
     echo "Installing ${missing[*]}" >&2
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}" >&2
+    if [ "$(id -u)" -eq 0 ]; then
+        apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >&2
+    elif command -v sudo >/dev/null; then
+        sudo apt-get update -qq
+        sudo apt-get install -y -qq "${missing[@]}" >&2
+    else
+        echo "These Debian packages are missing and there is no sudo: install them as root" \
+            "with: apt-get install ${missing[*]}" >&2
+        return 1
+    fi
 }
 
-# configure_and_build DIR [CMAKE_ARGUMENTS...]: the first run configures DIR.
-configure_and_build() {
+# configure DIR [CMAKE_ARGUMENTS...]: configures DIR every time, so that the
+# options set here always reach the build (an unchanged configuration takes a
+# second or two). A cache that cannot be configured again, such as one left by
+# an interrupted run or made with another generator, is thrown away and DIR is
+# configured afresh.
+configure() {
     local dir=$1
     shift
-    if [ ! -f "$dir/CMakeCache.txt" ]; then
-        cmake -S "$project_dir" -B "$dir" -G Ninja -DVEMSA_WERROR=ON "$@" >&2
-    fi
-    cmake --build "$dir" >&2
+    local arguments=(-S "$project_dir" -B "$dir" -G Ninja -DVEMSA_WERROR=ON -DBUILD_TESTING=ON "$@")
+    cmake "${arguments[@]}" >&2 && return 0
+    [ -f "$dir/CMakeCache.txt" ] || return 1
+    echo "Configuring $dir again from scratch" >&2
+    rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+    cmake "${arguments[@]}" >&2
 }
 
-# The program as it is shipped.
+# The program as it is shipped; arguments name the targets to build (all when
+# none).
 build_program() {
-    configure_and_build "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    configure "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ \
+        -DVEMSA_SANITIZE=OFF -DVEMSA_FUZZ=OFF
+    local targets=()
+    (($#)) && targets=(--target "$@")
+    cmake --build "$build_dir" "${targets[@]}" >&2
 }
 
 # The checked build: clang with AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer, and the fuzz targets.
 checked_build_dir="$project_dir/build-checked"
 build_checked() {
-    configure_and_build "$checked_build_dir" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang \
+    configure "$checked_build_dir" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang \
         -DCMAKE_CXX_COMPILER=clang++ -DVEMSA_SANITIZE=ON -DVEMSA_FUZZ=ON
+    cmake --build "$checked_build_dir" >&2
 }
