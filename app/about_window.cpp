@@ -180,6 +180,7 @@ void AboutWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    state_.aboutShown = 1;
     Form::closeEvent(event);
+    if (event->isAccepted())
+        state_.aboutShown = 1;
 }

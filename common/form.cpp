@@ -1,6 +1,8 @@
 #include "common/form.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -82,11 +84,8 @@ bool isEnter(const QEvent* event)
 
 bool Form::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Shortcut) {
-        const auto* shortcut = static_cast<QShortcutEvent*>(event);
-        if (shortcut->isAmbiguous() && clickButtonFor(shortcut->key()))
-            return true;
-    }
+    if (event->type() == QEvent::Shortcut && clickForAccessKey(watched, *static_cast<QShortcutEvent*>(event)))
+        return true;
     if (!isEnter(event) || !enterBoxes_.contains(watched))
         return QWidget::eventFilter(watched, event);
     auto* box = qobject_cast<QPlainTextEdit*>(watched);
@@ -106,15 +105,38 @@ void Form::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
-bool Form::clickButtonFor(const QKeySequence& accessKey)
+// Qt's own access key clicks a button a little later, from a timer; a message
+// box opened in between would run that click inside its own loop, on a window
+// it blocks. Clicking at once keeps every action in the order it was given.
+bool Form::clickForAccessKey(QObject* watched, const QShortcutEvent& shortcut)
+{
+    QPushButton* button = shortcut.isAmbiguous() ? buttonFor(shortcut.key()) : qobject_cast<QPushButton*>(watched);
+    if (!button)
+        return false;
+    button->click();
+    return true;
+}
+
+QPushButton* Form::buttonFor(const QKeySequence& accessKey) const
 {
     for (QPushButton* button : client_->findChildren<QPushButton*>()) {
-        if (button->isVisible() && button->isEnabled() && QKeySequence::mnemonic(button->text()) == accessKey) {
-            button->animateClick();
-            return true;
+        if (button->isVisible() && button->isEnabled() && QKeySequence::mnemonic(button->text()) == accessKey)
+            return button;
+    }
+    return nullptr;
+}
+
+// The code that opened a message box goes on with its window once the box is
+// answered, so the window stays until then.
+void Form::closeEvent(QCloseEvent* event)
+{
+    for (const QDialog* dialog : findChildren<QDialog*>()) {
+        if (dialog->isVisible()) {
+            event->ignore();
+            return;
         }
     }
-    return false;
+    QWidget::closeEvent(event);
 }
 
 void Form::pressEnter()

@@ -6,14 +6,15 @@
 class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
+class QShortcutEvent;
 
 // A fixed-layout window: an optional menu bar above a client area whose controls
 // stand at their design places. The client area has the design size, grown where
 // needed so that every control it shows lies wholly inside it.
 //
 // Return and Enter click the focused button, or the default button when no
-// button has the focus. Where a button and the menu bar share an access key
-// ("S&olution" and "&Options"), the key clicks the button.
+// button has the focus. A button's access key clicks it at once; where a button
+// and the menu bar share one ("S&olution" and "&Options"), it clicks the button.
 class Form : public QWidget {
 public:
     Form(const char* name, const QSize& designSize, Qt::WindowFlags flags = Qt::Window);
@@ -43,10 +44,13 @@ protected:
 
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A window does not close while one of its message boxes is open.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void pressEnter();
-    bool clickButtonFor(const QKeySequence& accessKey);
+    bool clickForAccessKey(QObject* watched, const QShortcutEvent& shortcut);
+    QPushButton* buttonFor(const QKeySequence& accessKey) const;
 
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;

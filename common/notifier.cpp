@@ -36,11 +36,16 @@ void MessageBoxNotifier::message(const QString& text, MessageStyle style, const 
     // The program's texts break lines with CR LF; the label wants a bare LF.
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(iconOf(style), title, shown, QMessageBox::Ok, over);
-    box.setTextFormat(Qt::PlainText);
+    // On the heap behind a guard: the box must never be freed by anyone but
+    // its owner, and it is modal to the whole program, so no window of it
+    // takes input until it is answered.
+    QPointer<QMessageBox> box = new QMessageBox(iconOf(style), title, shown, QMessageBox::Ok, over);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setTextFormat(Qt::PlainText);
     if (over && over->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
-        box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    box.exec();
+        box->setWindowFlag(Qt::WindowStaysOnTopHint);
+    box->exec();
+    delete box;
 }
 
 void MessageBoxNotifier::beep()

@@ -1,0 +1,260 @@
+// Real message boxes over the exercise windows: a box's nested event loop must
+// let nothing reach the windows it blocks, and no window may go away under it.
+
+#include "app/about_window.h"
+#include "app/main_menu.h"
+#include "app/program.h"
+#include "common/animated_button.h"
+#include "common/fonts.h"
+#include "common/notifier.h"
+#include "common/picture_box.h"
+#include "program_fixture.h"
+#include "seeded_random_source.h"
+
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Longer than the delay of Qt's own animated access-key click, so that a click
+// left pending when a box opened would have fired by then.
+constexpr int pendingClickMs = 250;
+
+// Posts an access key to a window as the window system delivers it: the key
+// waits in the queue until the events before it have been handled.
+void postAccessKey(QWindow* window, Qt::Key key)
+{
+    const QString text = QKeySequence(key).toString().toLower();
+    QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, key, Qt::AltModifier, text));
+    QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyRelease, key, Qt::AltModifier, text));
+}
+
+void postKey(QWindow* window, Qt::Key key)
+{
+    QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+    QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+}
+
+// Watches for the message boxes that open, and answers each with Return once
+// it has been open for a while; before that, runs a probe inside the box's
+// loop.
+class BoxAnswerer : public QObject {
+public:
+    explicit BoxAnswerer(std::function<void()> whileOpen = {}) : whileOpen_(std::move(whileOpen))
+    {
+        connect(&poll_, &QTimer::timeout, this, &BoxAnswerer::look);
+        poll_.start(10);
+    }
+
+    QStringList texts;
+
+private:
+    void look()
+    {
+        if (probing_)
+            return;
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (box != current_) {
+            current_ = box;
+            texts << box->text();
+            openFor_.start();
+            if (whileOpen_) {
+                probing_ = true;
+                whileOpen_();
+                probing_ = false;
+            }
+        } else if (openFor_.elapsed() >= pendingClickMs && box->windowHandle()) {
+            postKey(box->windowHandle(), Qt::Key_Return);
+        }
+    }
+
+    std::function<void()> whileOpen_;
+    QTimer poll_;
+    QPointer<QMessageBox> current_;
+    QElapsedTimer openFor_;
+    bool probing_ = false;
+};
+
+}  // namespace
+
+class TestMessageBoxes : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void aKeyPressedAsABoxOpensIsDropped_data();
+    void aKeyPressedAsABoxOpensIsDropped();
+    void aWindowDoesNotCloseUnderItsBox_data();
+    void aWindowDoesNotCloseUnderItsBox();
+    void theSplashWaitsForItsInformationMessage();
+
+private:
+    Form* openExercise(int exercise);
+    QStringList openWindows() const;
+
+    std::unique_ptr<MessageBoxNotifier> notifier;
+    std::unique_ptr<SeededRandomSource> random;
+    std::unique_ptr<Program> program;
+};
+
+void TestMessageBoxes::init()
+{
+    registerFontSubstitutes();
+    notifier = std::make_unique<MessageBoxNotifier>();
+    random = std::make_unique<SeededRandomSource>(1);
+    program = std::make_unique<Program>(*notifier, *random);
+}
+
+void TestMessageBoxes::cleanup()
+{
+    program.reset();
+    random.reset();
+    notifier.reset();
+}
+
+Form* TestMessageBoxes::openExercise(int exercise)
+{
+    program->start();
+    program->aboutWindow()->timer1Tick();
+    MainMenu* menu = program->mainMenu();
+    AnimatedButton* buttons[] = { menu->AniButton1, menu->AniPushButton1, menu->AniButton4, nullptr, menu->AniPushButton3 };
+    QTest::mouseClick(buttons[exercise - 1], Qt::LeftButton);
+    return program->window(exercise == 1 ? WindowId::h10d1 : exercise == 5 ? WindowId::d5 : WindowId::h10d4);
+}
+
+// The object names of the menu and exercise windows that are open and shown.
+QStringList TestMessageBoxes::openWindows() const
+{
+    QStringList names;
+    for (WindowId id : { WindowId::alap, WindowId::h10d1, WindowId::h10d4, WindowId::d5 }) {
+        if (Form* window = program->window(id); window && window->isVisible())
+            names << window->objectName();
+    }
+    return names;
+}
+
+// Two access keys pressed so close together that the second is already
+// waiting when the first opens its box: the box shows, the second key is
+// dropped, and nothing of it acts after the box is answered.
+void TestMessageBoxes::aKeyPressedAsABoxOpensIsDropped_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<Qt::Key>("opener");
+    QTest::addColumn<Qt::Key>("follower");
+    const struct {
+        int exercise;
+        Qt::Key solution;
+        QList<Qt::Key> jumps;
+        bool hasPlus;
+    } windows[] = {
+        { 1, Qt::Key_O, { Qt::Key_2, Qt::Key_3, Qt::Key_5 }, true },
+        { 2, Qt::Key_L, { Qt::Key_1, Qt::Key_3, Qt::Key_5 }, true },
+        { 3, Qt::Key_L, { Qt::Key_1, Qt::Key_2, Qt::Key_5 }, true },
+        { 5, Qt::Key_O, { Qt::Key_1, Qt::Key_2, Qt::Key_3 }, false },
+    };
+    for (const auto& window : windows) {
+        QList<Qt::Key> followers = window.jumps;
+        followers << Qt::Key_E << Qt::Key_C;
+        if (window.hasPlus)
+            followers << Qt::Key_P;
+        for (Qt::Key opener : { Qt::Key_H, window.solution }) {
+            for (Qt::Key follower : followers) {
+                QTest::addRow("exercise %d, Alt+%s then Alt+%s", window.exercise,
+                    qPrintable(QKeySequence(opener).toString()), qPrintable(QKeySequence(follower).toString()))
+                    << window.exercise << opener << follower;
+            }
+        }
+    }
+}
+
+void TestMessageBoxes::aKeyPressedAsABoxOpensIsDropped()
+{
+    QFETCH(int, exercise);
+    QFETCH(Qt::Key, opener);
+    QFETCH(Qt::Key, follower);
+    QPointer<Form> window = openExercise(exercise);
+    QVERIFY(window);
+    QVERIFY(activate(window));
+    // Start first, so that Solution has an item to show.
+    postAccessKey(window->windowHandle(), Qt::Key_S);
+    QCoreApplication::processEvents();
+    const QStringList before = openWindows();
+
+    QStringList shownWhileOpen;
+    BoxAnswerer answerer([&] { shownWhileOpen = openWindows(); });
+    postAccessKey(window->windowHandle(), opener);
+    postAccessKey(window->windowHandle(), follower);
+    QTRY_COMPARE(answerer.texts.size(), 1);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCoreApplication::processEvents();
+
+    QCOMPARE(answerer.texts.size(), 1);
+    QCOMPARE(shownWhileOpen, before);
+    QVERIFY(window);
+    QCOMPARE(openWindows(), before);
+}
+
+// Whatever asks a window to close while its box is open, the window stays
+// until the box is answered; then it closes as asked.
+void TestMessageBoxes::aWindowDoesNotCloseUnderItsBox_data()
+{
+    QTest::addColumn<int>("exercise");
+    for (int exercise : { 1, 2, 3, 5 })
+        QTest::addRow("exercise %d", exercise) << exercise;
+}
+
+void TestMessageBoxes::aWindowDoesNotCloseUnderItsBox()
+{
+    QFETCH(int, exercise);
+    QPointer<Form> window = openExercise(exercise);
+    QVERIFY(activate(window));
+    bool closedUnderTheBox = true;
+    BoxAnswerer answerer([&] { closedUnderTheBox = window->close(); });
+    postAccessKey(window->windowHandle(), Qt::Key_H);
+    QTRY_COMPARE(answerer.texts.size(), 1);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!closedUnderTheBox);
+    QVERIFY(window && window->isVisible());
+    QVERIFY(window->close());
+    QTRY_VERIFY(!window);
+}
+
+// The splash's information message holds the splash: the menu opens only
+// after it is answered, and the splash's picture goes on moving under it.
+void TestMessageBoxes::theSplashWaitsForItsInformationMessage()
+{
+    program->start();
+    QPointer<AboutWindow> about = program->aboutWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(about));
+    bool menuWhileOpen = true;
+    bool splashWhileOpen = false;
+    bool animated = false;
+    BoxAnswerer answerer([&] {
+        const Picture before = about->Image1->picture();
+        about->timer1Tick();
+        animated = QTest::qWaitFor([&] { return about->Image1->picture() != before; }, 5000);
+        menuWhileOpen = program->mainMenu() != nullptr;
+        splashWhileOpen = about && about->isVisible();
+    });
+    QTest::mouseClick(about->Image2, Qt::LeftButton);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(answerer.texts.size(), 1);
+    QVERIFY(animated);
+    QVERIFY(!menuWhileOpen);
+    QVERIFY(splashWhileOpen);
+    QTRY_VERIFY(program->mainMenu());
+    QTRY_VERIFY(!about);
+}
+
+QTEST_MAIN(TestMessageBoxes)
+#include "tst_message_boxes.moc"
