@@ -1,6 +1,7 @@
 #include "common/accessibility.h"
 
 #include "common/bevel_panel.h"
+#include "common/picture_box.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -21,6 +22,10 @@ QAccessibleInterface* programInterface(const QString&, QObject* object)
     // should pass through it, not announce an empty label.
     if (auto* panel = dynamic_cast<BevelPanel*>(widget); panel && panel->text().isEmpty())
         return new QAccessibleWidget(widget, QAccessible::Pane);
+    // A picture is an image with its name; a plain widget would be a filler,
+    // which screen readers skip.
+    if (qobject_cast<PictureBox*>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
     return nullptr;
 }
 

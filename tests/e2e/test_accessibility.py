@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """What a screen reader finds in every Vemsa window: walking through the program
-(tour.py), each shown control of each window has a name, and no name still
-carries the "&" of an access key.
+(tour.py), each shown control of each window has a name, no name still
+carries the "&" of an access key, and no shown control is a filler that holds
+nothing (a screen reader skips fillers: a picture must be an image).
 
     /usr/bin/python3 tests/e2e/test_accessibility.py --program build/vemsa
 
@@ -25,6 +26,13 @@ def needs_name(acc):
     return True
 
 
+def is_empty_filler(acc):
+    """A filler holding nothing, apart from the viewport inside a text box."""
+    if h.role_name(acc) != "filler" or h.children(acc):
+        return False
+    return acc.parent is None or h.role_name(acc.parent) != "text"
+
+
 def describe(acc):
     return f"{h.role_name(acc)} at {h.extents(acc)} showing {h.text_of(acc)!r}"
 
@@ -37,6 +45,8 @@ def check_names(s, shot):
     check(not unnamed, f"{shot.title!r} ({shot.file}): unnamed controls: {unnamed}")
     marked = [a.name for a in shown if h.role_name(a) in ("push button", "menu item") and "&" in a.name]
     check(not marked, f"{shot.title!r} ({shot.file}): names with an access-key marker: {marked}")
+    empty = [describe(a) for a in shown if is_empty_filler(a)]
+    check(not empty, f"{shot.title!r} ({shot.file}): fillers that hold nothing: {empty}")
     step(f"  {len(shown)} shown controls, all named")
 
 

@@ -101,7 +101,8 @@ class SignWindow:
         return [label.name or "" for label in self.s.controls(self.window, "label") if h.is_showing(label)]
 
     def showing_pictures(self, names):
-        return [p.name for p in self.s.controls(self.window) if p.name in names and h.is_showing(p)]
+        return [p.name for p in self.s.controls(self.window)
+                if p.name in names and h.role_name(p) == "image" and h.is_showing(p)]
 
     def button(self, name):
         return self.s.find_control(self.window, "push button", name, showing_only=True)
