@@ -161,7 +161,7 @@ GapTextWindow::GapTextWindow(GapTextState& state, ProgramState& program, Notifie
             Text2[place.index]->setAccessibleName(QStringLiteral("Text part %1").arg(place.index + 1));
     }
 
-    Command2 = systemButton(form, "Command2", twips(3840, 4800, 1095, 495), QStringLiteral("&Next"), 9.75);
+    Command2 = makeButton(form, "Command2", twips(3840, 4800, 1095, 495), QStringLiteral("&Next"), sansSerif(9.75));
     Command10 = makeButton(form, "Command10", twips(240, 4920, 735, 495), QStringLiteral("&Char"), sansSerif(9.75));
     Label3 = makeBoxedLabel(form, "Label3", twips(240, 5400, 8895, 375), hungarianKeyTable,
         boldFont(QStringLiteral("MS Serif"), 13.5), QColor(0xFF, 0xFF, 0xC0), QColor(0x40, 0x40, 0x40));

@@ -67,6 +67,8 @@ private slots:
     void stateSurvivesReopening();
     void aReopenedWindowCountsEachGapOnce();
     void shownControlsLieInsideTheWindow();
+    void buttonFaces_data();
+    void buttonFaces();
 
 private:
     void openWindow(Notifier* notifier = nullptr);
@@ -563,6 +565,30 @@ void TestGapText::shownControlsLieInsideTheWindow()
 {
     QTest::mouseClick(w->Command10, Qt::LeftButton);
     QCOMPARE(controlsOutsideClient(w), QStringList());
+}
+
+// The header's Start, Solution and Exit have the window colour; the other
+// buttons keep the standard face.
+void TestGapText::buttonFaces_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("windowColour");
+    QTest::addRow("Start") << "Command1" << true;
+    QTest::addRow("Solution") << "Command4" << true;
+    QTest::addRow("Exit") << "Command3" << true;
+    QTest::addRow("Help") << "Command9" << false;
+    QTest::addRow("Next") << "Command2" << false;
+    QTest::addRow("Char") << "Command10" << false;
+}
+
+void TestGapText::buttonFaces()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, windowColour);
+    const auto* shown = w->findChild<QPushButton*>(button);
+    QVERIFY(shown);
+    const QPalette standard = QApplication::palette();
+    QCOMPARE(shown->palette().color(QPalette::Button), standard.color(windowColour ? QPalette::Base : QPalette::Button));
 }
 
 QTEST_MAIN(TestGapText)
