@@ -588,7 +588,8 @@ void TestGapText::buttonFaces()
     const auto* shown = w->findChild<QPushButton*>(button);
     QVERIFY(shown);
     const QPalette standard = QApplication::palette();
-    QCOMPARE(shown->palette().color(QPalette::Button), standard.color(windowColour ? QPalette::Base : QPalette::Button));
+    QCOMPARE(
+        shown->palette().color(QPalette::Button), standard.color(windowColour ? QPalette::Base : QPalette::Button));
 }
 
 QTEST_MAIN(TestGapText)

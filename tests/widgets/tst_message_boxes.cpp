@@ -127,7 +127,8 @@ Form* TestMessageBoxes::openExercise(int exercise)
     program->start();
     program->aboutWindow()->timer1Tick();
     MainMenu* menu = program->mainMenu();
-    AnimatedButton* buttons[] = { menu->AniButton1, menu->AniPushButton1, menu->AniButton4, nullptr, menu->AniPushButton3 };
+    AnimatedButton* buttons[]
+        = { menu->AniButton1, menu->AniPushButton1, menu->AniButton4, nullptr, menu->AniPushButton3 };
     QTest::mouseClick(buttons[exercise - 1], Qt::LeftButton);
     return program->window(exercise == 1 ? WindowId::h10d1 : exercise == 5 ? WindowId::d5 : WindowId::h10d4);
 }
