@@ -95,6 +95,26 @@ bool movedWithinTheWindow(Qt::FocusReason reason)
         || reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason;
 }
 
+// Keys that arrive as presses of their own but type nothing alone: pressing
+// one in a gap is no typing there (Shift+Tab must still move back a gap).
+bool typesNothingAlone(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
 }  // namespace
 
 GapTextWindow::GapTextWindow(GapTextState& state, ProgramState& program, Notifier& notifier)
@@ -279,7 +299,7 @@ bool GapTextWindow::eventFilter(QObject* watched, QEvent* event)
             QMetaObject::invokeMethod(this, &GapTextWindow::gapFocus, Qt::QueuedConnection);
     } else if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Tab && key != Qt::Key_Backtab)
+        if (key != Qt::Key_Tab && key != Qt::Key_Backtab && !typesNothingAlone(key))
             state_.typedFlag = 1;
     }
     return Form::eventFilter(watched, event);

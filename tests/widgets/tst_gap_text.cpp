@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -68,6 +69,8 @@ private slots:
     void aReopenedWindowCountsEachGapOnce();
     void shownControlsLieInsideTheWindow();
     void buttonFaces_data();
+    void keysThatTypeNothingLeaveTheGapUntested_data();
+    void keysThatTypeNothingLeaveTheGapUntested();
     void buttonFaces();
 
 private:
@@ -565,6 +568,48 @@ void TestGapText::shownControlsLieInsideTheWindow()
 {
     QTest::mouseClick(w->Command10, Qt::LeftButton);
     QCOMPARE(controlsOutsideClient(w), QStringList());
+}
+
+// A key that types nothing alone does not count as typing in the gap: Shift+Tab
+// then moves back a gap without a test. Every other key counts.
+void TestGapText::keysThatTypeNothingLeaveTheGapUntested_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<bool>("counts");
+    QTest::addRow("Shift") << Qt::Key_Shift << false;
+    QTest::addRow("Control") << Qt::Key_Control << false;
+    QTest::addRow("Alt") << Qt::Key_Alt << false;
+    QTest::addRow("AltGr") << Qt::Key_AltGr << false;
+    QTest::addRow("Meta") << Qt::Key_Meta << false;
+    QTest::addRow("Super") << Qt::Key_Super_L << false;
+    QTest::addRow("Caps Lock") << Qt::Key_CapsLock << false;
+    QTest::addRow("Num Lock") << Qt::Key_NumLock << false;
+    QTest::addRow("Left") << Qt::Key_Left << true;
+    QTest::addRow("Delete") << Qt::Key_Delete << true;
+    QTest::addRow("Backspace") << Qt::Key_Backspace << true;
+    QTest::addRow("Home") << Qt::Key_Home << true;
+}
+
+void TestGapText::keysThatTypeNothingLeaveTheGapUntested()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(bool, counts);
+    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    settle();
+    enterGap(1);
+    for (QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease }) {
+        QKeyEvent event(type, key, Qt::NoModifier);
+        QApplication::sendEvent(w->Text1[1], &event);
+    }
+    QTest::keyClick(w->Text1[1], Qt::Key_Backtab, Qt::ShiftModifier);
+    settle();
+    if (counts) {
+        QCOMPARE(f->notifier.messages.size(), 1);
+        QCOMPARE(f->notifier.messages.first().text, sorryWrong);
+        return;
+    }
+    QVERIFY2(f->notifier.messages.isEmpty(), qPrintable(f->notifier.messages.value(0).text));
+    QVERIFY(QApplication::focusWidget() != w->Text1[1]);
 }
 
 // The header's Start, Solution and Exit have the window colour; the other
