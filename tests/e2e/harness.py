@@ -54,6 +54,11 @@ class HarnessError(AssertionError):
     """A check or a wait failed; the message says what and why."""
 
 
+# How far a centred window's outer frame may stand from the middle of the
+# screen, in pixels on each axis (rounding the halves).
+CENTRE_TOLERANCE = 2
+
+
 def scaled(seconds):
     return seconds * TIMEOUT_SCALE
 
@@ -717,6 +722,21 @@ class Session:
         ext = re.findall(r"\d+", self._xprop("-id", str(wid), "_NET_FRAME_EXTENTS"))
         left, right, top, bottom = (list(map(int, ext)) + [0, 0, 0, 0])[:4]
         return Rect(c.x - left, c.y - top, c.width + left + right, c.height + top + bottom)
+
+    def wait_centred(self, wid, title):
+        """Waits until the window's outer frame stands in the middle of the screen,
+        within CENTRE_TOLERANCE on each axis."""
+        screen = self.screen_rect()
+        last = []
+
+        def centred():
+            if not self.x_windows(title):
+                raise HarnessError(f"{title!r} closed before it was centred; last geometry {last}")
+            last[:] = [self.frame_geometry(wid)]
+            return last[0].centre_distance(screen) <= CENTRE_TOLERANCE
+        wait_until(centred, 5, lambda: f"{title!r} centred on the {screen.width}x{screen.height} screen "
+                   f"(last geometry {last}, tolerance {CENTRE_TOLERANCE} px)")
+        step(f"  {title!r} frame at {last[0]}, centre {last[0].centre} vs screen {screen.centre}")
 
     def net_wm_state(self, wid):
         """Set of _NET_WM_STATE atoms, e.g. {'_NET_WM_STATE_ABOVE'}."""

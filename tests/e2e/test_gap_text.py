@@ -57,6 +57,7 @@ class GapWindow:
     def __init__(self, s):
         self.s = s
         self.wid = s.x_window(EXERCISE_TITLE, timeout=10)
+        s.wait_centred(self.wid, EXERCISE_TITLE)
         self.window = s.find_window(EXERCISE_TITLE)
         self.gaps = s.wait(self._find_gaps, 5, "the 24 gaps 'Gap 1' ... 'Gap 24' in the exercise window")
         combos = s.wait(lambda: s.controls(self.window, "combo box", showing_only=True), 5,

@@ -74,6 +74,7 @@ class Exercise:
     def __init__(self, s):
         self.s = s
         self.wid = s.x_window(EXERCISE_TITLE, timeout=10)
+        s.wait_centred(self.wid, EXERCISE_TITLE)
         self.window = s.find_window(EXERCISE_TITLE)
         self.answer = s.find_control(self.window, "text", "Modal form", showing_only=True)
         self.log = s.find_control(self.window, "text", "Right answers", showing_only=True)

@@ -85,6 +85,7 @@ class SignWindow:
     def __init__(self, s):
         self.s = s
         self.wid = s.x_window(EXERCISE_TITLE, timeout=10)
+        s.wait_centred(self.wid, EXERCISE_TITLE)
         self.window = s.find_window(EXERCISE_TITLE)
         self.answer = s.find_control(self.window, "text", "Answer", showing_only=True)
         self.beginning = s.find_control(self.window, "text", "Sentence beginning", showing_only=True)

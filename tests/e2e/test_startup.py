@@ -11,23 +11,8 @@ import time
 import harness as h
 from harness import check, step, wait_until
 
-CENTRE_TOLERANCE = 40   # px, allows for the window manager's frame
 MIN_SPLASH_TIME = 0.7   # s from launch; the splash is meant to stay about 800 ms
 MENU_BUTTONS = ("1", "2", "3", "5", "End")
-
-
-def assert_centred(s, wid, title):
-    screen = s.screen_rect()
-    last = []
-
-    def centred():
-        if not s.x_windows(title):
-            raise h.HarnessError(f"{title!r} closed before it was centred; last geometry {last}")
-        last[:] = [s.frame_geometry(wid)]
-        return last[0].centre_distance(screen) <= CENTRE_TOLERANCE
-    wait_until(centred, 5, lambda: f"{title!r} centred on the {screen.width}x{screen.height} screen "
-               f"(last geometry {last}, tolerance {CENTRE_TOLERANCE} px)")
-    step(f"  {title!r} frame at {last[0]}, centre {last[0].centre} vs screen {screen.centre}")
 
 
 def check_splash_appears(s):
@@ -37,7 +22,7 @@ def check_splash_appears(s):
 
 def check_splash_centred(s, splash):
     step("splash is centred on the screen")
-    assert_centred(s, splash, h.SPLASH_TITLE)
+    s.wait_centred(splash, h.SPLASH_TITLE)
 
 
 def check_splash_topmost(s, splash):
@@ -75,7 +60,7 @@ def check_background_maximised(s):
 def check_menu_centred(s):
     step(f"main menu {h.MENU_TITLE!r} is centred on the screen")
     wid = s.x_window(h.MENU_TITLE, timeout=10)
-    assert_centred(s, wid, h.MENU_TITLE)
+    s.wait_centred(wid, h.MENU_TITLE)
     return wid
 
 
