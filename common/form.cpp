@@ -4,11 +4,31 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcutEvent>
+#include <QTextEdit>
 #include <QVBoxLayout>
+
+namespace {
+
+bool isTextBox(const QObject* control)
+{
+    return qobject_cast<const QPlainTextEdit*>(control) || qobject_cast<const QTextEdit*>(control)
+        || qobject_cast<const QLineEdit*>(control);
+}
+
+bool isEnter(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+}  // namespace
 
 Form::Form(const char* name, const QSize& designSize, Qt::WindowFlags flags)
     : QWidget(nullptr, flags), client_(new QWidget(this)), designSize_(designSize)
@@ -46,11 +66,14 @@ void Form::finishDesign()
     }
     client_->setFixedSize(shown.size());
     layout()->activate();
-    // Shared access keys reach the window through the menu bar and the buttons.
+    // Shared access keys reach the window through the menu bar and the buttons,
+    // and Enter through every box, which would otherwise take it itself.
     if (menuBar_)
         menuBar_->installEventFilter(this);
-    for (QPushButton* button : client_->findChildren<QPushButton*>())
-        button->installEventFilter(this);
+    for (QWidget* control : client_->findChildren<QWidget*>()) {
+        if (qobject_cast<QPushButton*>(control) || isTextBox(control))
+            control->installEventFilter(this);
+    }
 }
 
 void Form::setDefaultButton(QPushButton* button)
@@ -62,36 +85,20 @@ void Form::setDefaultButton(QPushButton* button)
         defaultButton_->setDefault(true);
 }
 
-void Form::passEnterToWindow(QWidget* box, CtrlEnter ctrlEnter)
+void Form::allowLineBreaks(QPlainTextEdit* box)
 {
-    enterBoxes_.insert(box);
-    if (ctrlEnter == CtrlEnter::Enter)
-        boxesWithoutNewLine_.insert(box);
-    box->installEventFilter(this);
+    lineBreakBoxes_.insert(box);
 }
-
-namespace {
-
-bool isEnter(const QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<const QKeyEvent*>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-}  // namespace
 
 bool Form::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Shortcut && clickForAccessKey(watched, *static_cast<QShortcutEvent*>(event)))
         return true;
-    if (!isEnter(event) || !enterBoxes_.contains(watched))
+    if (!isEnter(event) || !isTextBox(watched))
         return QWidget::eventFilter(watched, event);
-    auto* box = qobject_cast<QPlainTextEdit*>(watched);
     const bool ctrl = static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier;
-    if (ctrl && box && !boxesWithoutNewLine_.contains(watched))
-        box->insertPlainText(QStringLiteral("\n"));
+    if (ctrl && lineBreakBoxes_.contains(watched))
+        static_cast<QPlainTextEdit*>(watched)->insertPlainText(QStringLiteral("\n"));
     else
         pressEnter();
     return true;

@@ -13,8 +13,8 @@ class QShortcutEvent;
 // needed so that every control it shows lies wholly inside it.
 //
 // Return and Enter click the focused button, or the default button when no
-// button has the focus. A button's access key clicks it at once; where a button
-// and the menu bar share one ("S&olution" and "&Options"), it clicks the button.
+// button has the focus; in every box of the window they write nothing. A button's access key clicks it at once; where a
+// button and the menu bar share one ("S&olution" and "&Options"), it clicks the button.
 class Form : public QWidget {
 public:
     Form(const char* name, const QSize& designSize, Qt::WindowFlags flags = Qt::Window);
@@ -31,11 +31,10 @@ public:
 
     // The button that Enter clicks when no button has the focus; none with nullptr.
     void setDefaultButton(QPushButton* button);
-    // A box that takes Return itself hands Return and Enter to the window with
-    // this; Ctrl+Return then starts a new line in a multi-line box, or counts as
-    // Enter where no new line is wanted.
-    enum class CtrlEnter { NewLine, Enter };
-    void passEnterToWindow(QWidget* box, CtrlEnter ctrlEnter = CtrlEnter::NewLine);
+    QPushButton* defaultButton() const { return defaultButton_; }
+    // Ctrl+Return starts a new line in this multi-line box; in every other box
+    // it counts as Enter.
+    void allowLineBreaks(QPlainTextEdit* box);
 
 protected:
     // Each window's constructor calls this once its controls are built: the
@@ -55,7 +54,6 @@ private:
     QWidget* client_;
     QMenuBar* menuBar_ = nullptr;
     QPushButton* defaultButton_ = nullptr;
-    QSet<const QObject*> enterBoxes_;
-    QSet<const QObject*> boxesWithoutNewLine_;
+    QSet<const QObject*> lineBreakBoxes_;
     QSize designSize_;
 };

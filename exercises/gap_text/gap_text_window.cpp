@@ -201,11 +201,9 @@ GapTextWindow::GapTextWindow(GapTextState& state, ProgramState& program, Notifie
 
     setDefaultButton(Command2);
     for (QPlainTextEdit* gap : Text1) {
-        passEnterToWindow(gap, CtrlEnter::Enter);
         gap->installEventFilter(new HungarianKeyFilter(gap));
         gap->installEventFilter(this);
     }
-    passEnterToWindow(Combo1->lineEdit());
     connect(Combo1, &QComboBox::activated, this, [this](int index) { Combo1Pick(Combo1->itemText(index)); });
     connect(Command1, &QPushButton::clicked, this, &GapTextWindow::Command1Click);
     connect(Command2, &QPushButton::clicked, this, &GapTextWindow::Command2Click);

@@ -109,7 +109,7 @@ ModalFormWindow::ModalFormWindow(ModalFormState& state, ProgramState& program, N
     mnuOntop = addOnTopMenu(menuBar(), this);
 
     setDefaultButton(Command2);
-    passEnterToWindow(Text1);
+    allowLineBreaks(Text1);
     Text1->installEventFilter(new HungarianKeyFilter(Text1));
     Text1->installEventFilter(this);
     followNewestEntry(Text3);

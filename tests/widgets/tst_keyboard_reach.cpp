@@ -1,5 +1,9 @@
 #include "program_fixture.h"
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -60,6 +64,8 @@ class TestKeyboardReach : public QObject {
 private slots:
     void tabReachesEveryControl_data();
     void tabReachesEveryControl();
+    void enterWritesNothingInAnyBox_data();
+    void enterWritesNothingInAnyBox();
 };
 
 void TestKeyboardReach::tabReachesEveryControl_data()
@@ -108,6 +114,68 @@ void TestKeyboardReach::tabReachesEveryControl()
     QCOMPARE(reached, focusStops(window));
     if (!designedOrder.isEmpty())
         QCOMPARE(cycle, designedOrder);
+}
+
+// Return, keypad Enter and Ctrl+Return in any box of a window, locked or not,
+// press the default button and leave the box's text as it was. Only exercise
+// 1's answer box takes a line break, from Ctrl+Return.
+void TestKeyboardReach::enterWritesNothingInAnyBox_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<bool>("started");
+    for (int exercise : { 1, 2, 3, 5 }) {
+        QTest::addRow("exercise %d before Start", exercise) << exercise << false;
+        QTest::addRow("exercise %d after Start", exercise) << exercise << true;
+    }
+}
+
+void TestKeyboardReach::enterWritesNothingInAnyBox()
+{
+    QFETCH(int, exercise);
+    QFETCH(bool, started);
+    ProgramFixture f;
+    Form* window = f.openFromMenu(exercise);
+    QVERIFY(activate(window));
+    if (started)
+        QTest::mouseClick(window->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    const QString lineBreakBox = exercise == 1 ? QStringLiteral("Text1") : QString();
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } presses[] = { { Qt::Key_Return, Qt::NoModifier }, { Qt::Key_Enter, Qt::KeypadModifier },
+        { Qt::Key_Return, Qt::ControlModifier } };
+
+    int boxes = 0;
+    for (QWidget* box : window->findChildren<QWidget*>()) {
+        auto* plain = qobject_cast<QPlainTextEdit*>(box);
+        auto* line = qobject_cast<QLineEdit*>(box);
+        if ((!plain && !line) || !box->isVisible() || !box->isEnabled())
+            continue;
+        const auto text = [&] { return plain ? plain->toPlainText() : line->text(); };
+        ++boxes;
+        // With the default button out of play, what the keys themselves do
+        // shows alone: nothing.
+        QPushButton* defaultButton = window->defaultButton();
+        const bool defaultPressable = defaultButton && defaultButton->isVisible() && defaultButton->isEnabled();
+        if (defaultButton)
+            defaultButton->setEnabled(false);
+        for (const auto& press : presses) {
+            if (box->objectName() == lineBreakBox && press.modifiers == Qt::ControlModifier)
+                continue;
+            box->setFocus();
+            const QString before = text();
+            QTest::keyClick(box, press.key, press.modifiers);
+            QCOMPARE(text(), before);
+        }
+        if (!defaultPressable)
+            continue;
+        defaultButton->setEnabled(true);
+        box->setFocus();
+        QSignalSpy defaultClicks(defaultButton, &QPushButton::clicked);
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY2(defaultClicks.size() == 1, qPrintable(box->objectName()));
+    }
+    QVERIFY(boxes > 0);
 }
 
 QTEST_MAIN(TestKeyboardReach)
