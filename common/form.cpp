@@ -112,14 +112,18 @@ void Form::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
 }
 
-// Qt's own access key clicks a button a little later, from a timer; a message
-// box opened in between would run that click inside its own loop, on a window
-// it blocks. Clicking at once keeps every action in the order it was given.
+// An access key acts as a click: the button takes the focus, then acts (a
+// reaction that moves the focus itself keeps its move). Qt's own access key
+// clicks a little later, from a timer, without the focus; a message box opened
+// in between would run that click inside its own loop, on a window it blocks.
+// Clicking at once keeps every action in the order it was given.
 bool Form::clickForAccessKey(QObject* watched, const QShortcutEvent& shortcut)
 {
     QPushButton* button = shortcut.isAmbiguous() ? buttonFor(shortcut.key()) : qobject_cast<QPushButton*>(watched);
     if (!button)
         return false;
+    if (button->focusPolicy() & Qt::TabFocus)
+        button->setFocus(Qt::ShortcutFocusReason);
     button->click();
     return true;
 }

@@ -294,7 +294,7 @@ bool GapTextWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (!returningToWrongGap_ && movedWithinTheWindow(reason))
-            QMetaObject::invokeMethod(this, &GapTextWindow::gapFocus, Qt::QueuedConnection);
+            queueGapFocus();
     } else if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key != Qt::Key_Tab && key != Qt::Key_Backtab && !typesNothingAlone(key))
@@ -303,7 +303,22 @@ bool GapTextWindow::eventFilter(QObject* watched, QEvent* event)
     return Form::eventFilter(watched, event);
 }
 
-// Runs after the reaction that moved the focus into a gap has finished.
+// The reaction to the focus arriving in a gap runs after the reaction that
+// moved it there has finished, once however many ways the move was noticed.
+void GapTextWindow::queueGapFocus()
+{
+    if (gapFocusQueued_)
+        return;
+    gapFocusQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            gapFocusQueued_ = false;
+            gapFocus();
+        },
+        Qt::QueuedConnection);
+}
+
 void GapTextWindow::gapFocus()
 {
     if (state_.typedFlag == 1)
@@ -395,8 +410,13 @@ void GapTextWindow::Command4Click()
 {
     notifier_.message(QStringLiteral("The correct solution is: ") + state_.answers[state_.gapIndex],
         MessageStyle::Exclamation, program_.appTitle);
-    if (Text1[state_.gapIndex]->isEnabled())
-        Text1[state_.gapIndex]->setFocus();
+    if (!Text1[state_.gapIndex]->isEnabled())
+        return;
+    // Back into the gap: a move between the window's own controls, which tests
+    // what was typed there. On a desktop the focus arrives only as the window
+    // is activated again after the message, which would not count as a move.
+    Text1[state_.gapIndex]->setFocus();
+    queueGapFocus();
 }
 
 void GapTextWindow::Command9Click()

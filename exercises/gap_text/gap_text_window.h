@@ -56,6 +56,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void queueGapFocus();
     void gapFocus();
     void putCaretAtEnd(int gap);
     void focusGap(int gap);
@@ -75,4 +76,5 @@ private:
     ProgramState& program_;
     Notifier& notifier_;
     bool returningToWrongGap_ = false;
+    bool gapFocusQueued_ = false;
 };

@@ -248,6 +248,29 @@ def answer_second_gap_wrong(s, ex):
     ex.wait_looks([1], BLUE, WHITE, "Gap 2 after the wrong answer")
 
 
+def solution_tests_the_gap_again(s, ex, how):
+    """With a wrong answer still in Gap 2, Solution shows the expected form; as the
+    focus goes back into the gap, the gap is tested again and found wrong."""
+    wrong = BASE_FORMS[1] + "x"
+    solution = "The correct solution is: " + TE_FORMS[1]
+    step(f"Solution by {how}: {solution!r}; back in Gap 2 its answer is tested again: one wrong-answer box")
+    if how == "key":
+        s.key("alt+o", window=ex.wid)
+    else:
+        s.click(s.find_control(ex.window, "push button", "Solution", showing_only=True))
+    box, texts = s.wait_message(solution, f"Solution by {how}")
+    check(texts == [solution], f"the solution box says {texts}")
+    s.answer_message(box, how="key")
+    s.wait(lambda: not h.still_showing(box), 5, "the solution box to close")
+    box, texts = s.wait_message(WRONG_MESSAGE, f"Gap 2 tested again after Solution by {how}")
+    check(texts == [WRONG_MESSAGE], f"the message after Solution says {texts}")
+    s.answer_message(box, how="key")
+    s.wait(lambda: not h.still_showing(box), 5, "the wrong-answer box to close")
+    s.wait(lambda: ex.gap_ready(1) and not s.message_boxes(), 5,
+           lambda: ex.focus_state(1, f"after Solution by {how} and the wrong-answer box"))
+    check(ex.gap_text(1) == wrong, f"Gap 2 holds {ex.gap_text(1)!r}, expected {wrong!r}")
+
+
 def fix_second_gap(s, ex):
     wanted = TE_FORMS[1]
     step(f"BackSpace and 'l' make it {wanted!r}; Enter: Gap 2 done, focus in Gap 3")
@@ -300,6 +323,8 @@ def main():
         start(s, ex)
         answer_first_gap(s, ex)
         answer_second_gap_wrong(s, ex)
+        solution_tests_the_gap_again(s, ex, "key")
+        solution_tests_the_gap_again(s, ex, "mouse")
         fix_second_gap(s, ex)
         answer_third_gap(s, ex)
         answer_gap_11_after_a_click(s, ex)

@@ -66,7 +66,7 @@ def start_exercise1_with_keys(s):
     s.key("alt+c", window=wid)
     s.wait(lambda: any(h.is_showing(l) and l.name.startswith("á")
                        for l in s.controls(window, "label")), 5, "the key table shown by Char")
-    s.wait(lambda: h.is_focused(answer), 5, "the focus back in the answer box after Char")
+    s.wait(lambda: h.is_focused(answer), 5, "the focus back in the answer box after Char shows the table")
 
 
 def exit_exercise1(s):
@@ -152,7 +152,8 @@ def exercise3_started_with_keys(s):
     s.key("alt+c", window=wid)
     s.wait(lambda: any(h.is_showing(l) and l.name.startswith("á")
                        for l in s.controls(window, "label")), 5, "the key table shown by Char")
-    s.wait(lambda: h.is_focused(answer), 5, "the focus back in the answer box after Char")
+    char = s.find_control(window, "push button", "Char", showing_only=True)
+    s.wait(lambda: h.is_focused(char), 5, "the focus on Char after its access key, as after a click")
 
 
 def exercise3_plus_started(s):
@@ -261,7 +262,8 @@ def exercise5_two_gaps_done_with_keys(s):
     answer_gaps(s, wid, gaps, 2)
     s.key("alt+c", window=wid)
     s.wait(lambda: key_table_showing(s, window), 5, "the key table shown by Char")
-    s.wait(lambda: gap_ready(s, wid, gaps[2]), 5, "the focus in Gap 3 after Char")
+    char = s.find_control(window, "push button", "Char", showing_only=True)
+    s.wait(lambda: h.is_focused(char), 5, "the focus on Char after its access key, as after a click")
 
 
 def exercise5_completed(s):
@@ -270,6 +272,9 @@ def exercise5_completed(s):
     wid, window, gaps = gap_window(s)
     s.key("alt+c", window=wid)
     s.wait(lambda: not key_table_showing(s, window), 5, "the key table hidden by Char")
+    # Char keeps the focus, as after a click on it: back into Gap 3 by a click.
+    s.click(gaps[2])
+    s.wait(lambda: gap_ready(s, wid, gaps[2]), 5, "the focus in Gap 3 after a click into it")
     answer_gaps(s, wid, gaps, len(MARI_GAPS) - 2)
     box, _ = s.wait_message(COMPLETED_MESSAGE, "the last gap done")
     s.answer_message(box)

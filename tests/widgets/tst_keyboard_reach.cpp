@@ -66,6 +66,8 @@ private slots:
     void tabReachesEveryControl();
     void enterWritesNothingInAnyBox_data();
     void enterWritesNothingInAnyBox();
+    void anAccessKeyGivesItsButtonTheFocus_data();
+    void anAccessKeyGivesItsButtonTheFocus();
 };
 
 void TestKeyboardReach::tabReachesEveryControl_data()
@@ -176,6 +178,40 @@ void TestKeyboardReach::enterWritesNothingInAnyBox()
         QVERIFY2(defaultClicks.size() == 1, qPrintable(box->objectName()));
     }
     QVERIFY(boxes > 0);
+}
+
+// An access key acts as a click on its button: the button takes the focus,
+// unless its own reaction moves the focus on.
+void TestKeyboardReach::anAccessKeyGivesItsButtonTheFocus_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<QString>("focused");
+    QTest::addRow("exercise 1, Char twice") << 1 << Qt::Key_C << 2 << "Command11";
+    QTest::addRow("exercise 1, Help") << 1 << Qt::Key_H << 1 << "Command12";
+    QTest::addRow("exercise 1, Start moves on to the answer") << 1 << Qt::Key_S << 1 << "Text1";
+    QTest::addRow("exercise 2, Char twice") << 2 << Qt::Key_C << 2 << "Command9";
+    QTest::addRow("exercise 2, Start moves on to the answer") << 2 << Qt::Key_S << 1 << "Text1";
+    QTest::addRow("exercise 5, Char twice") << 5 << Qt::Key_C << 2 << "Command10";
+    QTest::addRow("exercise 5, Help") << 5 << Qt::Key_H << 1 << "Command9";
+}
+
+void TestKeyboardReach::anAccessKeyGivesItsButtonTheFocus()
+{
+    QFETCH(int, exercise);
+    QFETCH(Qt::Key, key);
+    QFETCH(int, presses);
+    QFETCH(QString, focused);
+    ProgramFixture f;
+    Form* window = f.openFromMenu(exercise);
+    QVERIFY(activate(window));
+    for (int press = 0; press < presses; ++press) {
+        QTest::keyClick(window, key, Qt::AltModifier);
+        QCoreApplication::processEvents();
+    }
+    QTRY_VERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
 }
 
 QTEST_MAIN(TestKeyboardReach)
