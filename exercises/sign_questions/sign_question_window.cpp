@@ -234,8 +234,8 @@ void SignQuestionWindow::Command1Click()
             kepek();
             showSignChoice();
         }
-        setPrompt(Label3, Text1, state_.questions[state_.itemIndex]);
         szemely();
+        setPrompt(Label3, Text1, state_.questions[state_.itemIndex], spokenQuestion());
     } else if (exercise3()) {
         elolista();
         utolista();
@@ -407,8 +407,21 @@ void SignQuestionWindow::uj()
         randa(0, 1);
         showSignChoice();
     }
-    setPrompt(Label3, Text1, state_.questions[state_.itemIndex]);
     szemely();
+    setPrompt(Label3, Text1, state_.questions[state_.itemIndex], spokenQuestion());
+}
+
+// What a screen reader says at the answer box: the question and the signs on
+// screen, which decide the answer.
+QString SignQuestionWindow::spokenQuestion() const
+{
+    QStringList signs;
+    for (const PictureBox* picture : Image1) {
+        if (picture->isVisibleTo(this))
+            signs << picture->accessibleName();
+    }
+    const QString question = state_.questions[state_.itemIndex].trimmed();
+    return signs.isEmpty() ? question : question + QStringLiteral(" Signs: ") + signs.join(QStringLiteral("; "));
 }
 
 void SignQuestionWindow::rossz()

@@ -74,6 +74,7 @@ private:
     void sorsol(int low, int high);
     void drillAccomplished();
     void randa(int low, int high);
+    QString spokenQuestion() const;
     void szemely();
     void showSignChoice();
     void uj();

@@ -555,26 +555,42 @@ void TestSignQuestions::helpAndChar()
 void TestSignQuestions::screenReadersReadThePromptWithTheAnswerBox_data()
 {
     QTest::addColumn<int>("exercise");
-    QTest::addRow("exercise 2") << 2;
-    QTest::addRow("exercise 3") << 3;
+    QTest::addColumn<bool>("extended");
+    QTest::addRow("exercise 2") << 2 << false;
+    QTest::addRow("exercise 2 extended") << 2 << true;
+    QTest::addRow("exercise 3") << 3 << false;
 }
 
 void TestSignQuestions::screenReadersReadThePromptWithTheAnswerBox()
 {
     QFETCH(int, exercise);
+    QFETCH(bool, extended);
     QVERIFY(open(exercise));
     const auto description
         = [this] { return QAccessible::queryAccessibleInterface(w->Text1)->text(QAccessible::Description); };
-    // Exercise 2 asks the question of its prompt; exercise 3 asks for the
-    // gap in the sentence around the answer box.
+    // Exercise 2 asks the question of its prompt with the signs on screen;
+    // exercise 3 asks for the gap in the sentence around the answer box.
     const auto asked = [this, exercise] {
-        return exercise == 2 ? w->Label3->text() : w->Text2->text().trimmed() + " … " + w->Text3->text().trimmed();
+        if (exercise == 3)
+            return w->Text2->text().trimmed() + " … " + w->Text3->text().trimmed();
+        QStringList signs;
+        for (const PictureBox* picture : w->Image1) {
+            if (picture->isVisible())
+                signs << picture->accessibleName();
+        }
+        return w->Label3->text().trimmed() + " Signs: " + signs.join("; ");
     };
+    if (extended)
+        QTest::mouseClick(w->Plus, Qt::LeftButton);
     QTest::mouseClick(w->Command1, Qt::LeftButton);
     QVERIFY(!asked().isEmpty());
     QCOMPARE(description(), asked());
+    if (exercise == 2)
+        QCOMPARE(description().count(';'), extended ? 1 : 0);
     answerRight();
     QCOMPARE(description(), asked());
+    if (extended)
+        return;
     QTest::mouseClick(w->Plus, Qt::LeftButton);
     QCOMPARE(description(), QString());
 }
