@@ -13,6 +13,15 @@
 //   VEMSA_STRESS_SEED         replays this one seed alone
 //   VEMSA_STRESS_HANG_SECONDS how long one event may take (default 10)
 //   VEMSA_STRESS_TRACE=1      prints every event to stderr as it ends
+//   VEMSA_STRESS_REAL_BOXES=1 shows every message in a real message box, as the
+//                             program does, which the learner answers with a
+//                             key or a click after a while (up to 300 ms),
+//                             having perhaps tried the windows it blocks; the
+//                             box's own event loop runs whatever input and
+//                             timers come meanwhile. A replay draws the same
+//                             dice; where a moment decides (a key that comes
+//                             before or after a box is answered) the run may
+//                             take another path.
 
 #include "app/about_window.h"
 #include "app/background_window.h"
@@ -36,6 +45,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -82,6 +92,7 @@ struct Settings {
     std::vector<std::uint64_t> seeds;
     int hangSeconds = 10;
     bool trace = false;
+    bool realBoxes = false;
 };
 
 std::uint64_t environmentNumber(const char* name, std::uint64_t fallback)
@@ -99,6 +110,7 @@ Settings readSettings()
     settings.hangSeconds
         = static_cast<int>(environmentNumber("VEMSA_STRESS_HANG_SECONDS", std::uint64_t(settings.hangSeconds)));
     settings.trace = environmentNumber("VEMSA_STRESS_TRACE", 0) != 0;
+    settings.realBoxes = environmentNumber("VEMSA_STRESS_REAL_BOXES", 0) != 0;
     if (qEnvironmentVariableIsSet("VEMSA_STRESS_SEED")) {
         settings.seeds.push_back(environmentNumber("VEMSA_STRESS_SEED", 1));
         return settings;
@@ -136,22 +148,41 @@ public:
         std::lock_guard lock(mutex_);
         return count_ > 0 ? entries_[(count_ - 1) % length] : std::string();
     }
-    // A run that is dying reads the trail even if the lock is held.
     std::string text(bool dying = false) const
+    {
+        const auto lock = hold(dying);
+        std::string text;
+        for (std::size_t i = count_ > length ? count_ - length : 0; i < count_; ++i)
+            text += "  " + entries_[i % length] + '\n';
+        return text;
+    }
+    // How to replay the run up to the running event, for a report that the
+    // run cannot write itself.
+    void setReplay(const QString& replay)
+    {
+        std::lock_guard lock(mutex_);
+        replay_ = replay.toStdString();
+    }
+    std::string replay(bool dying = false) const
+    {
+        const auto lock = hold(dying);
+        return replay_;
+    }
+
+private:
+    // A run that is dying reads the trail even if the lock is held.
+    std::unique_lock<std::mutex> hold(bool dying) const
     {
         std::unique_lock lock(mutex_, std::defer_lock);
         if (dying)
             (void)lock.try_lock();
         else
             lock.lock();
-        std::string text;
-        for (std::size_t i = count_ > length ? count_ - length : 0; i < count_; ++i)
-            text += "  " + entries_[i % length] + '\n';
-        return text;
+        return lock;
     }
 
-private:
     mutable std::mutex mutex_;
+    std::string replay_;
     std::array<std::string, length> entries_;
     std::size_t count_ = 0;
 };
@@ -168,8 +199,8 @@ void sayLastWords(const char* why)
     if (lastWordsSaid.exchange(true))
         return;
     const Trail* trail = lastWordsTrail.load();
-    std::fprintf(stderr, "\nSTRESS FAULT: %s\nThe last events, oldest first:\n%s\n", why,
-        trail ? trail->text(true).c_str() : "  (none)\n");
+    std::fprintf(stderr, "\nSTRESS FAULT: %s\n%s\nThe last events, oldest first:\n%s\n", why,
+        trail ? trail->replay(true).c_str() : "", trail ? trail->text(true).c_str() : "  (none)\n");
     std::fflush(stderr);
 }
 
@@ -358,7 +389,10 @@ QString randomText(Dice& dice, TextKind kind, int pieces)
 
 QString randomShortText(Dice& dice)
 {
-    return randomText(dice, TextKind(dice.below(textKindCount)), dice.between(1, 12));
+    // One draw after the other: the compiler picks the order of a call's
+    // arguments, and a seed must replay alike in every build.
+    const auto kind = TextKind(dice.below(textKindCount));
+    return randomText(dice, kind, dice.between(1, 12));
 }
 
 // A text as the trail shows it: ASCII and Latin letters as they are, anything
@@ -440,6 +474,52 @@ void commit(QWidget* target, const QString& text)
     QInputMethodEvent event;
     event.setCommitString(text);
     QCoreApplication::sendEvent(target, &event);
+}
+
+// A key stroke as the window system delivers it to a window: through Qt's own
+// input handling, which tries the access keys of the active window and drops
+// what a window that a modal box blocks would get. Each event is handled
+// before the next is sent, the program's reaction included, and with it any
+// message box it opens and that box's own event loop; the window may be gone
+// before the key comes up.
+void strokeOnWindow(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    const char ascii = QTest::keyToAscii(key);
+    const QString text = ascii ? QString(QChar::fromLatin1(ascii)) : QString();
+    const bool alt = modifiers.testFlag(Qt::AltModifier);
+    const QPointer<QWindow> target(window);
+    const auto deliver = [&target](QEvent::Type type, Qt::Key code, Qt::KeyboardModifiers held, const QString& typed) {
+        if (target)
+            qt_handleKeyEvent(target, type, code, held, typed);
+    };
+    if (alt)
+        deliver(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier, {});
+    deliver(QEvent::KeyPress, key, modifiers, text);
+    deliver(QEvent::KeyRelease, key, modifiers, text);
+    if (alt)
+        deliver(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier, {});
+}
+
+// A click as the window system delivers it, at a point of a top-level widget.
+void clickOnWindow(QWidget* window, const QPoint& point)
+{
+    if (QWindow* handle = window->windowHandle())
+        QTest::mouseClick(handle, Qt::LeftButton, Qt::NoModifier, point);
+}
+
+// The top-level widget that a window of the window system shows.
+QWidget* widgetOf(const QWindow* window)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (window && widget->windowHandle() == window)
+            return widget;
+    }
+    return nullptr;
+}
+
+QString keyName(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    return QKeySequence(int(modifiers & Qt::AltModifier) | key).toString();
 }
 
 bool isTextBox(const QWidget* widget)
@@ -540,15 +620,121 @@ void pressCloseBox(QWidget* window)
 }
 
 // ---------------------------------------------------------------------------
+// The watch on an open message box
+
+const char* inputName(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+        return "a key press";
+    case QEvent::KeyRelease:
+        return "a key release";
+    case QEvent::Shortcut:
+        return "an access key";
+    case QEvent::MouseButtonPress:
+        return "a mouse press";
+    case QEvent::MouseButtonRelease:
+        return "a mouse release";
+    case QEvent::MouseButtonDblClick:
+        return "a double click";
+    case QEvent::Wheel:
+        return "the mouse wheel";
+    case QEvent::InputMethod:
+        return "input-method text";
+    default:
+        return nullptr;
+    }
+}
+
+// While one of the program's message boxes is open, it blocks every window of
+// the program: none of them takes input, closes or goes away, and no other
+// window opens, until the learner has answered the box. The first message box
+// that shows is the one watched; the watch tells when it opens, and what
+// breaks while it is open.
+class BoxWatch final : public QObject {
+    Q_OBJECT
+public:
+    using Opened = std::function<void(QMessageBox*)>;
+    using Broken = std::function<void(const QString&)>;
+
+    BoxWatch(const std::vector<QWidget*>& windows, Opened opened, Broken broken)
+        : opened_(std::move(opened)), broken_(std::move(broken))
+    {
+        for (QWidget* window : windows) {
+            windows_.emplace_back(window);
+            connect(window, &QObject::destroyed, this, [this, name = window->objectName()] {
+                if (!closed_)
+                    broken_(name + QStringLiteral(" was deleted while a message box was open"));
+            });
+        }
+        qApp->installEventFilter(this);
+    }
+
+    bool seen() const { return !box_.isNull() || closed_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        const bool window = widget->isWindow();
+        if (event->type() == QEvent::Show && window) {
+            if (!seen()) {
+                if (auto* box = qobject_cast<QMessageBox*>(widget)) {
+                    box_ = box;
+                    connect(box, &QObject::destroyed, this, [this] {
+                        if (!closed_)
+                            broken_(QStringLiteral("the message box was deleted while it was open"));
+                    });
+                    opened_(box);
+                    return false;
+                }
+            }
+            if (open() && widget != box_ && widget->windowType() != Qt::ToolTip)
+                broken_(QStringLiteral("%1 %2 opened while a message box was open")
+                            .arg(describe(widget), shown(widget->windowTitle())));
+        } else if (event->type() == QEvent::Hide && window) {
+            if (widget == box_)
+                closed_ = true;
+            else if (open() && watches(widget))
+                broken_(describe(widget) + QStringLiteral(" closed while a message box was open"));
+        } else if (const char* input = inputName(event->type()); input && open() && watches(widget->window())) {
+            broken_(QStringLiteral("%1 reached %2, which the open message box blocks")
+                        .arg(QLatin1String(input), describe(widget)));
+        }
+        return false;
+    }
+
+private:
+    bool open() const { return box_ && box_->isVisible(); }
+    bool watches(const QWidget* window) const
+    {
+        return std::any_of(
+            windows_.begin(), windows_.end(), [window](const QPointer<QWidget>& w) { return w == window; });
+    }
+
+    std::vector<QPointer<QWidget>> windows_;
+    Opened opened_;
+    Broken broken_;
+    // A plain widget pointer: the box may be half destroyed when it is compared.
+    QPointer<QWidget> box_;
+    bool closed_ = false;
+};
+
+// ---------------------------------------------------------------------------
 // One run of the program, from start() until it ends.
 
 struct Session {
-    explicit Session(std::uint64_t seed) : random(seed), program(notifier, random)
+    Session(std::uint64_t seed, bool realBoxes)
+        : boxes(realBoxes ? std::make_unique<MessageBoxNotifier>() : nullptr), random(seed), program(notifier, random)
     {
         QObject::connect(&program, &Program::ended, &program, [this] { ended = true; });
     }
 
+    // Every message is recorded; with real boxes it is then shown in one.
     RecordingNotifier notifier;
+    std::unique_ptr<MessageBoxNotifier> boxes;
     SeededRandomSource random;
     Program program;
     bool ended = false;  // the ended signal came
@@ -571,6 +757,10 @@ struct Totals {
     std::map<QString, qint64> millisecondsByName;
     std::map<QString, std::uint64_t> windowsVisited;
     std::map<int, std::uint64_t> drillsCompleted;  // by exercise number
+    std::uint64_t boxesShown = 0;
+    std::uint64_t boxTries = 0;  // learner events sent while a box was open
+    qint64 longestBoxMs = 0;
+    std::map<QString, std::uint64_t> boxAnswers;  // by the answer that closed the box
     std::vector<QString> faults;
 };
 
@@ -580,7 +770,13 @@ struct Totals {
 class StressRun {
 public:
     StressRun(std::uint64_t seed, const Settings& settings, Trail& trail, Watchdog& watchdog, Totals& totals)
-        : seed_(seed), trace_(settings.trace), dice_(seed), trail_(trail), watchdog_(watchdog), totals_(totals)
+        : seed_(seed),
+          trace_(settings.trace),
+          realBoxes_(settings.realBoxes),
+          dice_(seed),
+          trail_(trail),
+          watchdog_(watchdog),
+          totals_(totals)
     {
     }
     ~StressRun() { endProgram(); }
@@ -606,10 +802,19 @@ private:
     void takeMessages(const char* eventName);
     void noteVisits();
     QString stateSummary() const;
+    QString replay() const;
     QString report(const QString& what) const;
     // The trail entry of the running event.
     void note(const QString& what) { trail_.add(QStringLiteral("#%1 %2").arg(eventNumber_).arg(what)); }
-    void fault(const QString& what) { pendingFault_ = what; }
+    // What went wrong in the running event, each thing once; in the trail at
+    // once too, as the program may not live to the end of the event.
+    void fault(const QString& what)
+    {
+        if (pendingFault_.contains(what))
+            return;
+        pendingFault_ += (pendingFault_.isEmpty() ? QString() : QStringLiteral("; ")) + what;
+        trail_.amend(QStringLiteral(" !! ") + what);
+    }
 
     // What is open
     Program& program() const { return session_->program; }
@@ -623,6 +828,7 @@ private:
     QWidget* textBoxInFocus() const;
     std::vector<QPushButton*> buttons(const std::function<bool(const QPushButton*)>& wanted) const;
     std::vector<QPushButton*> plainButtons() const;
+    static std::vector<QPushButton*> keyedButtons(const QWidget* window);
     std::vector<QWidget*> textBoxes() const;
     bool drillIdle() const;
     struct Expectation {
@@ -645,6 +851,17 @@ private:
     void paste(QWidget* target, const QString& text);
     void closeWindow(bool byCloseBox);
 
+    // Real message boxes
+    struct BoxStep;
+    struct BoxVisit;
+    void showInBox();
+    void planBox(BoxVisit& visit, QMessageBox* box);
+    BoxStep drawTry(QMessageBox* box, int after);
+    void takeBoxStep(BoxVisit& visit, QObject& steps, std::size_t index);
+    void tryWhileBoxOpen(const BoxStep& step);
+    void answerBox(BoxVisit& visit, const BoxStep& step);
+    void checkAfterBox();
+
     // When each event is possible
     bool always() const { return true; }
     bool splashTimerDue() const { return splashShown() && program().aboutWindow()->Timer1->isActive(); }
@@ -653,6 +870,7 @@ private:
     bool hasJumpButton() const { return !buttons(isJumpButton).empty(); }
     bool menuOpen() const { return program().mainMenu() != nullptr; }
     bool hasActiveWindow() const { return activeProgramWindow() != nullptr; }
+    bool hasKeyedButton() const { return hasActiveWindow() && !keyedButtons(activeProgramWindow()).empty(); }
     bool activeWindowHasMenuBar() const;
     bool exerciseOpen() const { return exerciseWindow() != nullptr; }
     bool aboutOpen() const { return program().aboutWindow() != nullptr; }
@@ -670,6 +888,7 @@ private:
     void jump();
     void clickEnd();
     void accessKeyEvent();
+    void accessKeyPair();
     void menuKey();
     void onTop();
     void aboutItem();
@@ -692,6 +911,8 @@ private:
 
     const std::uint64_t seed_;
     const bool trace_;
+    const bool realBoxes_;
+    int boxesOpen_ = 0;
     Dice dice_;
     Trail& trail_;
     Watchdog& watchdog_;
@@ -715,6 +936,7 @@ const std::vector<StressRun::Event>& StressRun::eventTable()
         { "jump", 6, 0.5, &R::hasJumpButton, &R::jump },
         { "end", 0.6, 0.05, &R::menuOpen, &R::clickEnd },
         { "accessKey", 2.5, 0.3, &R::hasActiveWindow, &R::accessKeyEvent },
+        { "accessKeyPair", 2.5, 0.3, &R::hasKeyedButton, &R::accessKeyPair },
         { "menuKey", 0.7, 0, &R::activeWindowHasMenuBar, &R::menuKey },
         { "onTop", 1.5, 0.05, &R::exerciseOpen, &R::onTop },
         { "aboutItem", 1.2, 0.05, &R::menuOpen, &R::aboutItem },
@@ -753,6 +975,7 @@ QString StressRun::run(int count)
         const Event& event = chooseEvent();
         watchdog_.begin(
             QStringLiteral("seed %1, event %2 (%3)").arg(seed_).arg(eventNumber_).arg(QLatin1String(event.name)));
+        trail_.setReplay(replay());
         pendingFault_.clear();
         QElapsedTimer clock;
         clock.start();
@@ -779,14 +1002,21 @@ QString StressRun::run(int count)
     return {};
 }
 
-QString StressRun::report(const QString& what) const
+QString StressRun::replay() const
 {
-    return QStringLiteral("STRESS FAULT: seed %1, event %2: %3\n"
-                          "Replay: VEMSA_STRESS_SEED=%1 VEMSA_STRESS_EVENTS=%2 tests/stress/tst_stress\n"
-                          "The last events, oldest first:\n%4")
+    return QStringLiteral(
+        "Seed %1, event %2. Replay: VEMSA_STRESS_SEED=%1 VEMSA_STRESS_EVENTS=%2 %3tests/stress/tst_stress")
         .arg(seed_)
         .arg(eventNumber_)
-        .arg(what, QString::fromStdString(trail_.text()));
+        .arg(realBoxes_ ? QStringLiteral("VEMSA_STRESS_REAL_BOXES=1 ") : QString());
+}
+
+QString StressRun::report(const QString& what) const
+{
+    return QStringLiteral("STRESS FAULT: seed %1, event %2: %3\n%4\nThe last events, oldest first:\n%5")
+        .arg(seed_)
+        .arg(eventNumber_)
+        .arg(what, replay(), QString::fromStdString(trail_.text()));
 }
 
 const StressRun::Event& StressRun::chooseEvent()
@@ -816,7 +1046,9 @@ void StressRun::startProgram()
     watchdog_.begin(QStringLiteral("seed %1, start of a program").arg(seed_));
     trail_.add(
         QStringLiteral("-- seed %1: a new program starts, its random source seeded %2").arg(seed_).arg(programSeed));
-    session_ = std::make_unique<Session>(programSeed);
+    session_ = std::make_unique<Session>(programSeed, realBoxes_);
+    if (realBoxes_)
+        session_->notifier.whileShown = [this] { showInBox(); };
     session_->program.start();
     settle();
     noteVisits();
@@ -919,6 +1151,17 @@ std::vector<QPushButton*> StressRun::plainButtons() const
     const MainMenu* menu = program().mainMenu();
     return buttons(
         [menu](const QPushButton* button) { return !isJumpButton(button) && !(menu && button == menu->Command1); });
+}
+
+// The buttons of a window that an access key reaches.
+std::vector<QPushButton*> StressRun::keyedButtons(const QWidget* window)
+{
+    std::vector<QPushButton*> found;
+    for (QPushButton* button : window->findChildren<QPushButton*>()) {
+        if (button->isVisible() && button->isEnabled() && !QKeySequence::mnemonic(button->text()).isEmpty())
+            found.push_back(button);
+    }
+    return found;
 }
 
 std::vector<QWidget*> StressRun::textBoxes() const
@@ -1215,6 +1458,50 @@ void StressRun::accessKeyEvent()
     QWidget* target = keyTarget();
     note(QStringLiteral("Alt+%1 in %2").arg(QKeySequence(key).toString(), describe(target)));
     accessKey(target, key);
+    closePopups();
+}
+
+// Two access keys of the active window within the time that Qt's own access
+// key takes to click (about 100 ms), as quick fingers give them. The second
+// comes on its own time, not once the program is done with the first, so it
+// may find a message box that the first opened, or the window gone. Mostly a
+// key that stays in the window (Help, Solution) and then one that leaves it
+// (Exit, a jump), as a learner who has read enough does.
+void StressRun::accessKeyPair()
+{
+    QWidget* window = activeProgramWindow();
+    const std::vector<QPushButton*> keyed = keyedButtons(window);
+    const auto draw = [this, &keyed](bool leaving) {
+        std::vector<QPushButton*> preferred;
+        std::copy_if(keyed.begin(), keyed.end(), std::back_inserter(preferred),
+            [leaving](const QPushButton* button) { return isJumpButton(button) == leaving; });
+        const QPushButton* button = dice_.pick(!preferred.empty() && dice_.chance(0.7) ? preferred : keyed);
+        return QKeySequence::mnemonic(button->text())[0].key();
+    };
+    const Qt::Key first = draw(false);
+    const Qt::Key second = draw(true);
+    const int gap = dice_.between(0, 100);
+    // The second key goes to the window it was meant for, or, as the window
+    // system routes it, to whatever window has the focus by then.
+    const bool toFocusWindow = dice_.chance(0.3);
+    note(QStringLiteral("%1 and %2 ms later %3 in %4")
+             .arg(keyName(first, Qt::AltModifier))
+             .arg(gap)
+             .arg(keyName(second, Qt::AltModifier), window->objectName()));
+    const QPointer<QWindow> aimed = window->windowHandle();
+    bool secondSent = false;
+    QObject clock;
+    QTimer::singleShot(gap, &clock, [&] {
+        QWindow* to = toFocusWindow || !aimed || !aimed->isVisible() ? QGuiApplication::focusWindow() : aimed.data();
+        trail_.amend(QStringLiteral(", %1 to %2").arg(keyName(second, Qt::AltModifier), describe(widgetOf(to))));
+        if (to)
+            strokeOnWindow(to, second, Qt::AltModifier);
+        secondSent = true;
+    });
+    strokeOnWindow(aimed, first, Qt::AltModifier);
+    if (!QTest::qWaitFor([&secondSent] { return secondSent; }, 5000))
+        fault(QStringLiteral("the second access key was not sent 5 s after the first"));
+    finishAnimatedClicks();
     closePopups();
 }
 
@@ -1515,6 +1802,216 @@ void StressRun::answer()
 }
 
 // ---------------------------------------------------------------------------
+// Real message boxes
+
+// Far longer than the learner takes (up to 300 ms), far shorter than a hang.
+constexpr int boxBoundMs = 5000;
+
+// What the learner does while a message box is open, drawn when it opens: a
+// try at the box or at a window that it blocks, and last the answer.
+struct StressRun::BoxStep {
+    enum class Kind { KeyOnBox, KeyOnWindow, ClickOnWindow, Answer };
+    Kind kind;
+    int after;  // ms after the step before
+    QPointer<QWidget> window;  // the box, or a window that it blocks
+    Qt::Key key = Qt::Key_unknown;  // an answer without a key is a click on OK
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    QPoint point;  // where a click lands
+    QString name;  // as the trail shows it
+};
+
+struct StressRun::BoxVisit {
+    QPointer<QWidget> box;  // as a plain widget, which it stays while it is destroyed
+    QPointer<QWidget> over;  // the window that the box stands over
+    std::vector<BoxStep> steps;
+    QElapsedTimer open;
+    bool answered = false;
+    bool givenUp = false;  // closed by the run, as no answer closed it
+    QStringList log;
+};
+
+// The message that the program has just given, shown in a real box over its
+// window as the program's own notifier shows it. The learner answers it after
+// a while, perhaps trying the box and the windows it blocks first; the box's
+// event loop runs all that, and whatever else comes meanwhile.
+void StressRun::showInBox()
+{
+    const RecordingNotifier::Message message = session_->notifier.messages.back();
+    BoxVisit visit;
+    QObject steps;  // the learner's timers, which end with the box
+    const BoxWatch watch(
+        openWindows(),
+        [this, &visit, &steps](QMessageBox* opened) {
+            planBox(visit, opened);
+            QTimer::singleShot(boxBoundMs, &steps, [this, &visit] {
+                auto* box = qobject_cast<QMessageBox*>(visit.box.data());
+                if (!box || !box->isVisible())
+                    return;
+                fault(QStringLiteral("box left unanswered: %1 still open %2 ms after it opened (%3)")
+                          .arg(shown(box->text(), 30))
+                          .arg(boxBoundMs)
+                          .arg(visit.log.join(QStringLiteral(", "))));
+                visit.givenUp = true;
+                box->done(QMessageBox::Ok);
+            });
+            takeBoxStep(visit, steps, 0);
+        },
+        [this](const QString& what) { fault(what); });
+    ++boxesOpen_;
+    session_->boxes->message(message.text, message.style, message.title);
+    --boxesOpen_;
+    ++totals_.boxesShown;
+    totals_.longestBoxMs = std::max(totals_.longestBoxMs, visit.open.isValid() ? visit.open.elapsed() : 0);
+    trail_.amend(QStringLiteral(", a box: ")
+        + (visit.log.isEmpty() ? QStringLiteral("nothing done") : visit.log.join(QStringLiteral(", "))));
+    if (!watch.seen())
+        fault(QStringLiteral("the message %1 showed no box").arg(shown(message.text, 30)));
+    else if (!visit.answered && !visit.givenUp)
+        fault(QStringLiteral("the message box %1 closed before the learner answered it").arg(shown(message.text, 30)));
+    // The window manager gives the focus back to the window that the box stood over.
+    if (!activeProgramWindow() && visit.over && isProgramWindow(visit.over))
+        visit.over->activateWindow();
+    QMetaObject::invokeMethod(
+        &program(), [this] { checkAfterBox(); }, Qt::QueuedConnection);
+}
+
+void StressRun::planBox(BoxVisit& visit, QMessageBox* box)
+{
+    visit.box = box;
+    visit.over = box->parentWidget();
+    visit.open.start();
+    // Most learners answer at once; some read the message first.
+    const int answerAfter = dice_.chance(0.7) ? dice_.between(0, 10) : dice_.between(10, 300);
+    std::vector<int> moments(std::size_t(dice_.chance(0.35) ? dice_.between(1, 3) : 0));
+    for (int& moment : moments)
+        moment = dice_.between(0, answerAfter);
+    std::sort(moments.begin(), moments.end());
+    int before = 0;
+    for (const int moment : moments) {
+        visit.steps.push_back(drawTry(box, moment - before));
+        before = moment;
+    }
+    struct Answer {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* name;
+    };
+    static const std::array<Answer, 5> answers { {
+        { Qt::Key_Return, Qt::NoModifier, "Return" },
+        { Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter" },
+        { Qt::Key_Space, Qt::NoModifier, "Space" },
+        { Qt::Key_Escape, Qt::NoModifier, "Escape" },
+        { Qt::Key_unknown, Qt::NoModifier, "a click on OK" },
+    } };
+    const Answer& chosen = answers[std::size_t(dice_.below(int(answers.size())))];
+    visit.steps.push_back({ BoxStep::Kind::Answer, answerAfter - before, box, chosen.key, chosen.modifiers, {},
+        QString::fromLatin1(chosen.name) });
+}
+
+StressRun::BoxStep StressRun::drawTry(QMessageBox* box, int after)
+{
+    const auto letter = [this] {
+        return static_cast<Qt::Key>(
+            dice_.chance(0.8) ? dice_.between(Qt::Key_A, Qt::Key_Z) : dice_.between(Qt::Key_0, Qt::Key_9));
+    };
+    const std::vector<QWidget*> blocked = openWindows();
+    const int kind = blocked.empty() ? 0 : dice_.below(4);
+    if (kind == 0) {
+        // Keys that answer no box with one button.
+        const Qt::Key key = dice_.chance(0.2) ? Qt::Key_Tab : letter();
+        const Qt::KeyboardModifiers modifiers
+            = key != Qt::Key_Tab && dice_.chance(0.5) ? Qt::AltModifier : Qt::NoModifier;
+        return { BoxStep::Kind::KeyOnBox, after, box, key, modifiers, {}, keyName(key, modifiers) + " on the box" };
+    }
+    QWidget* window = dice_.pick(blocked);
+    if (kind == 1) {
+        const std::vector<QPushButton*> keyed = keyedButtons(window);
+        const Qt::Key key = keyed.empty() ? letter() : QKeySequence::mnemonic(dice_.pick(keyed)->text())[0].key();
+        return { BoxStep::Kind::KeyOnWindow, after, window, key, Qt::AltModifier, {},
+            keyName(key, Qt::AltModifier) + " on " + window->objectName() };
+    }
+    if (kind == 2) {
+        static const std::array<Qt::Key, 5> keys { Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape, Qt::Key_Tab,
+            Qt::Key_Backspace };
+        const Qt::Key key = dice_.chance(0.3) ? letter() : keys[std::size_t(dice_.below(int(keys.size())))];
+        return { BoxStep::Kind::KeyOnWindow, after, window, key, Qt::NoModifier, {},
+            keyName(key) + " on " + window->objectName() };
+    }
+    std::vector<QWidget*> targets;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->isVisible() && widget->isEnabled() && (qobject_cast<QPushButton*>(widget) || isTextBox(widget)))
+            targets.push_back(widget);
+    }
+    if (targets.empty())
+        return { BoxStep::Kind::ClickOnWindow, after, window, Qt::Key_unknown, Qt::NoModifier, window->rect().center(),
+            "a click on " + window->objectName() };
+    QWidget* target = dice_.pick(targets);
+    return { BoxStep::Kind::ClickOnWindow, after, window, Qt::Key_unknown, Qt::NoModifier,
+        target->mapTo(window, target->rect().center()), "a click on " + describe(target) };
+}
+
+// The learner's next step, once its moment comes; nothing more once the box
+// has closed. An answer that leaves the box open is followed by Return.
+void StressRun::takeBoxStep(BoxVisit& visit, QObject& steps, std::size_t index)
+{
+    QTimer::singleShot(visit.steps[index].after, &steps, [this, &visit, &steps, index] {
+        if (!visit.box || !visit.box->isVisible())
+            return;
+        const BoxStep step = visit.steps[index];
+        visit.log << step.name;
+        if (step.kind != BoxStep::Kind::Answer) {
+            ++totals_.boxTries;
+            tryWhileBoxOpen(step);
+            takeBoxStep(visit, steps, index + 1);
+            return;
+        }
+        answerBox(visit, step);
+        if (visit.box && visit.box->isVisible()) {
+            visit.log.last() += QStringLiteral(" (the box stays open)");
+            visit.steps.push_back(
+                { BoxStep::Kind::Answer, 20, visit.box.data(), Qt::Key_Return, Qt::NoModifier, {}, "Return" });
+            takeBoxStep(visit, steps, index + 1);
+        }
+    });
+}
+
+void StressRun::tryWhileBoxOpen(const BoxStep& step)
+{
+    if (!step.window)
+        return;
+    if (step.kind == BoxStep::Kind::ClickOnWindow)
+        clickOnWindow(step.window, step.point);
+    else
+        strokeOnWindow(step.window->windowHandle(), step.key, step.modifiers);
+}
+
+void StressRun::answerBox(BoxVisit& visit, const BoxStep& step)
+{
+    auto* box = qobject_cast<QMessageBox*>(visit.box.data());
+    // A key goes where the focus is: to the box once the window system has
+    // made it the active window, until then to the window that it blocks.
+    if (step.key != Qt::Key_unknown)
+        strokeOnWindow(QGuiApplication::focusWindow(), step.key, step.modifiers);
+    else if (QAbstractButton* ok = box ? box->button(QMessageBox::Ok) : nullptr)
+        clickOnWindow(box, ok->mapTo(box, ok->rect().center()));
+    if (!visit.box || !visit.box->isVisible()) {
+        visit.answered = true;
+        ++totals_.boxAnswers[step.name];
+    }
+}
+
+// Once the program has gone on after a box, all holds that holds between
+// two events.
+void StressRun::checkAfterBox()
+{
+    if (boxesOpen_ > 0)
+        return;
+    const QString broken = checkInvariants();
+    if (!broken.isEmpty())
+        fault(QStringLiteral("after a message box was answered: ") + broken);
+}
+
+// ---------------------------------------------------------------------------
 // After each event
 
 void StressRun::takeMessages(const char* eventName)
@@ -1798,6 +2295,14 @@ void TestStress::cleanupTestCase()
              .arg(totals_.answersGiven)
              .arg(totals_.answersOvertaken));
     line(QStringLiteral("messages recorded: %1, beeps: %2").arg(totals_.messages).arg(totals_.beeps));
+    if (settings_.realBoxes) {
+        line(QStringLiteral("message boxes shown: %1, the longest open %2 ms; answered by: %3; "
+                            "learner events sent while a box was open: %4")
+                 .arg(totals_.boxesShown)
+                 .arg(totals_.longestBoxMs)
+                 .arg(counts(totals_.boxAnswers))
+                 .arg(totals_.boxTries));
+    }
     {
         std::lock_guard lock(warningsMutex);
         QStringList distinct;
