@@ -1,5 +1,6 @@
 #include "common/accessibility.h"
 
+#include "common/announcer.h"
 #include "common/bevel_panel.h"
 #include "common/picture_box.h"
 
@@ -26,6 +27,8 @@ QAccessibleInterface* programInterface(const QString&, QObject* object)
     // which screen readers skip.
     if (qobject_cast<PictureBox*>(widget))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (qobject_cast<Announcer*>(widget))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     return nullptr;
 }
 

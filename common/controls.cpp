@@ -1,5 +1,6 @@
 #include "common/controls.h"
 
+#include "common/announcer.h"
 #include "common/design_label.h"
 #include "common/text_box.h"
 
@@ -59,7 +60,10 @@ void setButtonCaption(QAbstractButton* button, const QString& caption)
 void setPrompt(QLabel* prompt, QWidget* answerBox, const QString& text, const QString& spoken)
 {
     prompt->setText(text);
-    answerBox->setAccessibleDescription(spoken.isEmpty() ? text.trimmed() : spoken);
+    const QString said = spoken.isEmpty() ? text.trimmed() : spoken;
+    answerBox->setAccessibleDescription(said);
+    if (answerBox->window()->isActiveWindow())
+        Announcer::of(answerBox->window())->announce(said);
 }
 
 QPlainTextEdit* makeTextBox(QWidget* parent, const char* name, const QRect& rect, const QFont& font)

@@ -15,9 +15,9 @@ desktop_packages=(xvfb xauth openbox xdotool x11-utils dbus-x11 at-spi2-core pyt
 # What the test suite needs besides: the code-style check; clang with its
 # sanitizer and fuzzer runtimes for the checked build; valgrind; the validators
 # of the menu entry and the AppStream description; the tools CPack's Debian
-# package needs; and the desktop.
+# package needs; the desktop; and a screen reader.
 test_packages=(clang-format clang libclang-rt-14-dev valgrind desktop-file-utils appstream
-    dpkg-dev file "${desktop_packages[@]}")
+    dpkg-dev file "${desktop_packages[@]}" orca)
 
 # install_missing_packages PACKAGE...: apt-get installs those that are missing,
 # as root or through sudo (which may ask for the password).

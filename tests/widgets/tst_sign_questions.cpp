@@ -1,4 +1,5 @@
 #include "common/animated_button.h"
+#include "common/announcer.h"
 #include "common/picture_box.h"
 #include "exercises/modal_form/modal_form_window.h"
 #include "exercises/sign_questions/sign_question_window.h"
@@ -585,10 +586,15 @@ void TestSignQuestions::screenReadersReadThePromptWithTheAnswerBox()
     QTest::mouseClick(w->Command1, Qt::LeftButton);
     QVERIFY(!asked().isEmpty());
     QCOMPARE(description(), asked());
+    // The new prompt is also announced, as the focus stays in the box.
+    auto* announcer = w->findChild<Announcer*>();
+    QVERIFY(announcer && announcer->isVisible());
+    QCOMPARE(announcer->accessibleName(), asked());
     if (exercise == 2)
         QCOMPARE(description().count(';'), extended ? 1 : 0);
     answerRight();
     QCOMPARE(description(), asked());
+    QCOMPARE(announcer->accessibleName(), asked());
     if (extended)
         return;
     QTest::mouseClick(w->Plus, Qt::LeftButton);
