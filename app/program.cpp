@@ -53,17 +53,17 @@ MainMenu* Program::mainMenu() const
 
 ModalFormWindow* Program::modalFormWindow() const
 {
-    return static_cast<ModalFormWindow*>(window(WindowId::h10d1));
+    return qobject_cast<ModalFormWindow*>(window(WindowId::h10d1));
 }
 
 SignQuestionWindow* Program::signQuestionWindow() const
 {
-    return static_cast<SignQuestionWindow*>(window(WindowId::h10d4));
+    return qobject_cast<SignQuestionWindow*>(window(WindowId::h10d4));
 }
 
 GapTextWindow* Program::gapTextWindow() const
 {
-    return static_cast<GapTextWindow*>(window(WindowId::d5));
+    return qobject_cast<GapTextWindow*>(window(WindowId::d5));
 }
 
 void Program::start()

@@ -21,7 +21,7 @@ QAccessibleInterface* programInterface(const QString&, QObject* object)
         return new QAccessibleWidget(widget, QAccessible::Window);
     // A panel without a caption only holds other controls: a screen reader
     // should pass through it, not announce an empty label.
-    if (auto* panel = dynamic_cast<BevelPanel*>(widget); panel && panel->text().isEmpty())
+    if (auto* panel = qobject_cast<BevelPanel*>(widget); panel && panel->text().isEmpty())
         return new QAccessibleWidget(widget, QAccessible::Pane);
     // A picture is an image with its name; a plain widget would be a filler,
     // which screen readers skip.

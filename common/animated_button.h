@@ -8,6 +8,7 @@
 
 // A push button that plays a short loop of small pictures beside its caption.
 class AnimatedButton : public QPushButton {
+    Q_OBJECT
 public:
     AnimatedButton(
         QWidget* parent, const char* name, const QRect& rect, const QString& caption, std::vector<Picture> frames);

@@ -10,6 +10,7 @@
 // would not fit its box, the label draws it a little narrower (down to 80 %),
 // keeping its height and weight.
 class DesignLabel : public QLabel {
+    Q_OBJECT
 public:
     DesignLabel(const QString& caption, QWidget* parent);
 

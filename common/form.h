@@ -16,6 +16,7 @@ class QShortcutEvent;
 // button has the focus; in every box of the window they write nothing. A button's access key clicks it at once; where a
 // button and the menu bar share one ("S&olution" and "&Options"), it clicks the button.
 class Form : public QWidget {
+    Q_OBJECT
 public:
     Form(const char* name, const QSize& designSize, Qt::WindowFlags flags = Qt::Window);
 

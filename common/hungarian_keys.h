@@ -16,6 +16,7 @@ inline const QString hungarianKeyTable
 // installed on, before the box takes them. Pasted text and text the program
 // writes never pass through it.
 class HungarianKeyFilter : public QObject {
+    Q_OBJECT
 public:
     using QObject::QObject;
 

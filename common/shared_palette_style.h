@@ -26,6 +26,7 @@ private:
 // shared one of the same colours: what is drawn stays the same, and so does
 // what the style caches.
 class SharedPaletteStyle : public QProxyStyle {
+    Q_OBJECT
 public:
     // Wraps `base`, or the platform's default style when it is null.
     explicit SharedPaletteStyle(QStyle* base = nullptr);

@@ -6,6 +6,7 @@
 // learner types or pastes, so that a huge paste cannot stall the window. Text
 // the program writes is not limited.
 class TextBox : public QPlainTextEdit {
+    Q_OBJECT
 public:
     static constexpr int defaultMaxLength = 32767;
 

@@ -17,6 +17,7 @@ struct ProgramState;
 // The window "d5", exercise 5: a short text with 24 gaps, rewritten for the
 // person chosen in the list at the top.
 class GapTextWindow : public Form {
+    Q_OBJECT
 public:
     GapTextWindow(GapTextState& state, ProgramState& program, Notifier& notifier);
 

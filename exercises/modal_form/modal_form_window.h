@@ -14,6 +14,7 @@ struct ProgramState;
 // The window "h10d1", exercise 1: the learner rewrites conjugated verb forms
 // with the "-hat/-het" suffix.
 class ModalFormWindow : public Form {
+    Q_OBJECT
 public:
     ModalFormWindow(ModalFormState& state, ProgramState& program, Notifier& notifier, RandomSource& random);
 

@@ -19,6 +19,7 @@ struct ProgramState;
 // and permission signs) and exercise 3 (gap sentences with "van"/"nincs") on
 // one set of controls; exerciseNo chooses between them.
 class SignQuestionWindow : public Form {
+    Q_OBJECT
 public:
     SignQuestionWindow(SignQuestionState& state, ProgramState& program, Notifier& notifier, RandomSource& random);
 

@@ -47,6 +47,7 @@ void postKey(QWindow* window, Qt::Key key)
 // it has been open for a while; before that, runs a probe inside the box's
 // loop.
 class BoxAnswerer : public QObject {
+    Q_OBJECT
 public:
     explicit BoxAnswerer(std::function<void()> whileOpen = {}) : whileOpen_(std::move(whileOpen))
     {
