@@ -10,7 +10,8 @@ in exercise 5 the first gap after Start and the next gap after a right answer.
 
 The buttons are clicked and the answers written through the accessibility
 tree: with Orca listening, Qt 6.4 routes every key through it, so only Enter
-is a key here.
+is a key here. Orca allows one instance for each user on the machine: a second
+run of this test at the same time replaces the first one's Orca.
 
     /usr/bin/python3 tests/e2e/test_screen_reader.py --program build/vemsa
 """
@@ -19,6 +20,7 @@ import os
 import re
 import shutil
 import threading
+import time
 
 import harness as h
 from harness import check, step
@@ -62,6 +64,19 @@ class Orca:
         """Forget what has been said so far."""
         self.heard = len(self.utterances())
 
+    def settle(self, what, quiet=1.0):
+        """Wait until Orca has said nothing new for `quiet` seconds, then forget
+        what it said: what comes next is said about what the test does next."""
+        last = [len(self.utterances()), time.monotonic()]
+
+        def quiet_now():
+            count = len(self.utterances())
+            if count != last[0]:
+                last[:] = [count, time.monotonic()]
+            return time.monotonic() - last[1] >= quiet
+        self.s.wait(quiet_now, 15, f"{what}: Orca to fall quiet")
+        self.skip()
+
     def wait_says(self, wanted, what):
         """Wait until Orca has said every text of `wanted` since the last skip."""
         def said():
@@ -81,8 +96,7 @@ def open_from_menu(s, orca, exercise):
     wid = s.x_window(TITLES[exercise], timeout=10)
     window = s.find_window(TITLES[exercise])
     s.wait(lambda: s.active_window() == wid, 5, f"exercise {exercise} active")
-    # Orca names the window it comes to before anything in it.
-    orca.wait_says((TITLES[exercise].strip(),), f"exercise {exercise} opened")
+    orca.settle(f"exercise {exercise} opened")
     return wid, window
 
 
