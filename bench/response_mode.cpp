@@ -202,7 +202,7 @@ private:
     void chooseExtendedVariant()
     {
         if (exercise_->window == WindowId::h10d1)
-            static_cast<ModalFormWindow*>(window_)->Command9->click();
+            static_cast<ModalFormWindow*>(window_)->plusButton_->click();
         else if (exercise_->window == WindowId::h10d4)
             static_cast<SignQuestionWindow*>(window_)->Plus->click();
         handleDue();
@@ -212,7 +212,7 @@ private:
     {
         switch (exercise_->window) {
         case WindowId::h10d1:
-            return static_cast<ModalFormWindow*>(window_)->Text1;
+            return static_cast<ModalFormWindow*>(window_)->answerBox_;
         case WindowId::h10d4:
             return static_cast<SignQuestionWindow*>(window_)->Text1;
         case WindowId::d5:

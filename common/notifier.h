@@ -1,15 +1,10 @@
 #pragma once
 
+#include "common/message_style.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-
-// The three kinds of message box the program shows, by their style numbers.
-enum class MessageStyle {
-    Stop = 16,
-    Exclamation = 48,
-    Information = 64,
-};
 
 // Every message box and beep of the program goes through this service, so that
 // tests can record them instead of waiting on a dialog.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/form.h"
+#include "exercises/modal_form/modal_form_drill.h"
 #include "exercises/modal_form/modal_form_state.h"
 
 class Notifier;
@@ -12,7 +13,9 @@ class RandomSource;
 struct ProgramState;
 
 // The window "h10d1", exercise 1: the learner rewrites conjugated verb forms
-// with the "-hat/-het" suffix.
+// with the "-hat/-het" suffix. The drill decides; the window shows what it
+// answers. Each control keeps its designer name as its objectName, by which
+// navigation and the tests find it.
 class ModalFormWindow : public Form {
     Q_OBJECT
 public:
@@ -21,58 +24,44 @@ public:
     void load() override;
 
     // The handlers of the window's buttons.
-    void Command1Click();  // "&Start" / "&Restart"
-    void Command2Click();  // "&Next"
-    void Command4Click();  // "S&olution"
-    void Command9Click();  // "&Plus"
-    void Command10Click();  // "&1"
-    void Command11Click();  // "&Char"
-    void Command12Click();  // "&Help"
+    void startDrill();  // "&Start" / "&Restart"
+    void acceptAnswer();  // "&Next"
+    void showSolution();  // "S&olution"
+    void showHelp();  // "&Help"
+    void chooseExtendedSet();  // "&Plus"
+    void chooseExercise1();  // "&1"
+    void toggleKeyTable();  // "&Char"
 
-    void contr();
-    void Change();
-    void fals();
-    void igeblista();
-    void hatlista();
-    void igelista();
-    void Randi();
-
-    QPushButton* Command1;
-    QPushButton* Command4;
-    QPushButton* Command3;
-    QPushButton* Command12;
-    QLabel* Label4;
-    QPushButton* Command10;
-    QPushButton* Command5;
-    QPushButton* Command6;
-    QPushButton* Command8;
-    QLabel* Label7;
-    QLabel* Label2;
-    QPlainTextEdit* Text3;
-    QLabel* Label8;
-    QLabel* Label5;
-    QLabel* Label3;
-    QPlainTextEdit* Text1;
-    QPushButton* Command2;
-    QPushButton* Command9;
-    QPushButton* Command11;
-    QLabel* Label6;
-    QWidget* Picture1;
-    QAction* mnuOntop;
+    QPushButton* startButton_;
+    QPushButton* solutionButton_;
+    QPushButton* exitButton_;
+    QPushButton* helpButton_;
+    QLabel* jumpLabel_;
+    QPushButton* exercise1Button_;
+    QPushButton* exercise2Button_;
+    QPushButton* exercise3Button_;
+    QPushButton* exercise5Button_;
+    QLabel* exerciseNumberLabel_;
+    QLabel* taskLabel_;
+    QPlainTextEdit* logBox_;
+    QLabel* promptLabel_;
+    QLabel* plusInvitationLabel_;
+    QLabel* suffixLabel_;
+    QPlainTextEdit* answerBox_;
+    QPushButton* nextButton_;
+    QPushButton* plusButton_;
+    QPushButton* keyTableButton_;
+    QLabel* keyTableLabel_;
+    QWidget* pictureBox_;
+    QAction* onTopAction_;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void choose(int low, int high);
-    void runComplete();
-    void incorrect();
-    void right();
-    void appendToLog(const QString& entry);
+    void showReaction(const ModalFormReaction& reaction);
     void focusAnswerBox();
 
-    ModalFormState& state_;
-    ProgramState& program_;
+    ModalFormDrill drill_;
     Notifier& notifier_;
-    RandomSource& random_;
 };

@@ -1200,7 +1200,7 @@ bool StressRun::startPossible() const
 bool StressRun::drillIdle() const
 {
     if (ModalFormWindow* window = program().modalFormWindow())
-        return window->Command1->isEnabled();
+        return window->startButton_->isEnabled();
     if (SignQuestionWindow* window = program().signQuestionWindow())
         return window->Command1->isEnabled();
     if (GapTextWindow* window = program().gapTextWindow()) {
@@ -1220,9 +1220,9 @@ std::optional<StressRun::Expectation> StressRun::expectation() const
         return std::nullopt;
     if (ModalFormWindow* window = program().modalFormWindow()) {
         const QString& text = program().modalFormState().expectedAnswer;
-        if (text.isEmpty() || !window->Command2->isEnabled())
+        if (text.isEmpty() || !window->nextButton_->isEnabled())
             return std::nullopt;
-        return Expectation { window, window->Text1, text, window->Command2 };
+        return Expectation { window, window->answerBox_, text, window->nextButton_ };
     }
     if (SignQuestionWindow* window = program().signQuestionWindow()) {
         const SignQuestionState& state = program().signQuestionState();

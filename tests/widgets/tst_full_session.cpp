@@ -28,12 +28,12 @@ void TestFullSession::everyExerciseOnceThenEnd()
     QTest::mouseClick(f.openMenu()->AniButton1, Qt::LeftButton);
 
     ModalFormWindow* exercise1 = f.program->modalFormWindow();
-    QTest::mouseClick(exercise1->Command1, Qt::LeftButton);
-    exercise1->Text1->setPlainText("rossz");
-    QTest::mouseClick(exercise1->Command2, Qt::LeftButton);
-    exercise1->Text1->setPlainText(f.program->modalFormState().expectedAnswer);
-    QTest::mouseClick(exercise1->Command2, Qt::LeftButton);
-    QTest::mouseClick(exercise1->Command5, Qt::LeftButton);
+    QTest::mouseClick(exercise1->startButton_, Qt::LeftButton);
+    exercise1->answerBox_->setPlainText("rossz");
+    QTest::mouseClick(exercise1->nextButton_, Qt::LeftButton);
+    exercise1->answerBox_->setPlainText(f.program->modalFormState().expectedAnswer);
+    QTest::mouseClick(exercise1->nextButton_, Qt::LeftButton);
+    QTest::mouseClick(exercise1->exercise2Button_, Qt::LeftButton);
 
     SignQuestionWindow* signs = f.program->signQuestionWindow();
     QVERIFY(signs);

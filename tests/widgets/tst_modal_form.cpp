@@ -87,7 +87,7 @@ void TestModalForm::openWindow(std::unique_ptr<RandomSource> source)
 // Leaves the window by "&Exit" and comes back from the menu.
 void TestModalForm::reopenWindow()
 {
-    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    QTest::mouseClick(w->exitButton_, Qt::LeftButton);
     QTRY_VERIFY(!f->program->modalFormWindow());
     QTest::mouseClick(f->program->mainMenu()->AniButton1, Qt::LeftButton);
     w = f->program->modalFormWindow();
@@ -97,14 +97,14 @@ void TestModalForm::reopenWindow()
 
 void TestModalForm::answer(const QString& text)
 {
-    w->Text1->setPlainText(text);
-    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    w->answerBox_->setPlainText(text);
+    QTest::mouseClick(w->nextButton_, Qt::LeftButton);
 }
 
 int TestModalForm::answerRightUntilComplete(int limit)
 {
     int answers = 0;
-    while (w->Command2->isEnabled() && answers < limit) {
+    while (w->nextButton_->isEnabled() && answers < limit) {
         answerRight();
         ++answers;
     }
@@ -113,7 +113,7 @@ int TestModalForm::answerRightUntilComplete(int limit)
 
 QStringList TestModalForm::logEntries() const
 {
-    QStringList entries = w->Text3->toPlainText().split("; ");
+    QStringList entries = w->logBox_->toPlainText().split("; ");
     entries.removeLast();
     return entries;
 }
@@ -122,41 +122,42 @@ void TestModalForm::loadsReadyForExercise1()
 {
     QCOMPARE(w->windowTitle(), "  Vemsa! --- 10. lecke: 1.");
     QCOMPARE(f->state().exerciseNo, 1);
-    QVERIFY(!w->Command10->isEnabled());
-    QCOMPARE(w->Label7->text(), "1.");
-    QVERIFY(w->Label3->isVisible());
-    QCOMPARE(w->Label3->text(), "-hat/-het");
-    QCOMPARE(w->Command1->text(), "&Start");
-    QVERIFY(w->Command1->isEnabled());
-    QVERIFY(w->Command2->isEnabled());
-    QVERIFY(w->Label5->isVisible() && w->Command9->isVisible());
-    QVERIFY(!w->Label6->isVisible());
-    QVERIFY(w->Text1->toPlainText().isEmpty() && w->Label8->text().isEmpty() && w->Text3->toPlainText().isEmpty());
+    QVERIFY(!w->exercise1Button_->isEnabled());
+    QCOMPARE(w->exerciseNumberLabel_->text(), "1.");
+    QVERIFY(w->suffixLabel_->isVisible());
+    QCOMPARE(w->suffixLabel_->text(), "-hat/-het");
+    QCOMPARE(w->startButton_->text(), "&Start");
+    QVERIFY(w->startButton_->isEnabled());
+    QVERIFY(w->nextButton_->isEnabled());
+    QVERIFY(w->plusInvitationLabel_->isVisible() && w->plusButton_->isVisible());
+    QVERIFY(!w->keyTableLabel_->isVisible());
+    QVERIFY(w->answerBox_->toPlainText().isEmpty() && w->promptLabel_->text().isEmpty()
+        && w->logBox_->toPlainText().isEmpty());
     QVERIFY(centredOnScreen(w));
     QVERIFY(!f->program->mainMenu());
 }
 
 void TestModalForm::startShowsARowWithItsPrefill()
 {
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     const int row = state().itemIndex;
     QVERIFY(row >= 0 && row <= 18);
     QCOMPARE(state().itemTotal, 19);
-    QCOMPARE(w->Text1->toPlainText(), " " + state().dictionaryForms[row]);
-    QCOMPARE(w->Label8->text(), "  " + state().givenForms[row]);
+    QCOMPARE(w->answerBox_->toPlainText(), " " + state().dictionaryForms[row]);
+    QCOMPARE(w->promptLabel_->text(), "  " + state().givenForms[row]);
     QCOMPARE(state().expectedAnswer, state().modalForms[row]);
-    QVERIFY(!w->Command1->isEnabled());
-    QCOMPARE(QApplication::focusWidget(), w->Text1);
-    QCOMPARE(w->Text1->textCursor().position(), w->Text1->toPlainText().size());
-    QVERIFY(!w->Text1->textCursor().hasSelection());
+    QVERIFY(!w->startButton_->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), w->answerBox_);
+    QCOMPARE(w->answerBox_->textCursor().position(), w->answerBox_->toPlainText().size());
+    QVERIFY(!w->answerBox_->textCursor().hasSelection());
 }
 
 void TestModalForm::screenReadersReadThePromptWithTheAnswerBox()
 {
     const auto description
-        = [this] { return QAccessible::queryAccessibleInterface(w->Text1)->text(QAccessible::Description); };
+        = [this] { return QAccessible::queryAccessibleInterface(w->answerBox_)->text(QAccessible::Description); };
     QCOMPARE(description(), QString());
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     QCOMPARE(description(), state().givenForms[state().itemIndex]);
     answerRight();
     QCOMPARE(description(), state().givenForms[state().itemIndex]);
@@ -166,32 +167,32 @@ void TestModalForm::screenReadersReadThePromptWithTheAnswerBox()
 
 void TestModalForm::standardRunTakes19RightAnswers()
 {
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     QCOMPARE(answerRightUntilComplete(100), 19);
     QCOMPARE(logEntries().size(), 19);
     QCOMPARE(f->notifier.messages.size(), 1);
     QCOMPARE(f->notifier.messages.last().text, accomplished);
     QCOMPARE(f->notifier.messages.last().style, MessageStyle::Stop);
     QCOMPARE(f->notifier.messages.last().title, "  Vemsa! --- 10. lecke");
-    QCOMPARE(w->Command1->text(), "&Restart");
-    QVERIFY(w->Command1->isEnabled());
-    QVERIFY(!w->Command2->isEnabled());
+    QCOMPARE(w->startButton_->text(), "&Restart");
+    QVERIFY(w->startButton_->isEnabled());
+    QVERIFY(!w->nextButton_->isEnabled());
     QCOMPARE(state().doneCount, 0);
     QCOMPARE(state().itemTotal, 0);
     // Every row of the standard set came once.
     const QStringList entries = logEntries();
     QCOMPARE(QSet<QString>(entries.begin(), entries.end()).size(), 19);
 
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
-    QVERIFY(w->Text3->toPlainText().isEmpty());
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QVERIFY(w->logBox_->toPlainText().isEmpty());
     QCOMPARE(answerRightUntilComplete(100), 19);
 }
 
 void TestModalForm::extendedRunAfterPlusTakes78()
 {
-    QTest::mouseClick(w->Command9, Qt::LeftButton);
+    QTest::mouseClick(w->plusButton_, Qt::LeftButton);
     QCOMPARE(state().plusMode, 1);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     QCOMPARE(state().itemTotal, 78);
     QCOMPARE(answerRightUntilComplete(200), 78);
     QCOMPARE(logEntries().size(), 78);
@@ -200,7 +201,7 @@ void TestModalForm::extendedRunAfterPlusTakes78()
 
 void TestModalForm::wrongThenRightIsLoggedWithStarAndComesBack()
 {
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     const int row = state().itemIndex;
     const QString expected = state().expectedAnswer;
     answer("rossz");
@@ -208,7 +209,7 @@ void TestModalForm::wrongThenRightIsLoggedWithStarAndComesBack()
     QCOMPARE(f->notifier.beeps, 1);
     QCOMPARE(f->notifier.messages.last().text, sorryWrong);
     QCOMPARE(f->notifier.messages.last().style, MessageStyle::Exclamation);
-    QCOMPARE(w->Text1->toPlainText(), "rossz");
+    QCOMPARE(w->answerBox_->toPlainText(), "rossz");
     QCOMPARE(state().itemIndex, row);
     answerRight();
     QCOMPARE(logEntries(), QStringList { expected + "*" });
@@ -238,7 +239,7 @@ void TestModalForm::answersAreComparedExactly()
     QFETCH(QString, typed);
     QFETCH(bool, right);
     openWindow(std::make_unique<ScriptedRandomSource>(QList<double> { 0.0, 0.5 }));
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     QCOMPARE(state().itemIndex, 0);
     answer(typed);
     QCOMPARE(state().doneCount == 1, right);
@@ -249,7 +250,7 @@ void TestModalForm::answersAreComparedExactly()
 
 void TestModalForm::emptiedBoxDuringARunIsWrong()
 {
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     answer("");
     QCOMPARE(state().wrongFlag, 1);
     QCOMPARE(f->notifier.messages.last().text, sorryWrong);
@@ -257,45 +258,45 @@ void TestModalForm::emptiedBoxDuringARunIsWrong()
 
 void TestModalForm::enterInTheAnswerBoxPressesNext()
 {
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
-    w->Text1->setPlainText(state().expectedAnswer);
-    QTest::keyClick(w->Text1, Qt::Key_Return);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    w->answerBox_->setPlainText(state().expectedAnswer);
+    QTest::keyClick(w->answerBox_, Qt::Key_Return);
     QCOMPARE(state().doneCount, 1);
-    QTest::keyClick(w->Text1, Qt::Key_Enter);
+    QTest::keyClick(w->answerBox_, Qt::Key_Enter);
     QCOMPARE(state().wrongFlag, 1);
-    QVERIFY(!w->Text1->toPlainText().contains('\n'));
+    QVERIFY(!w->answerBox_->toPlainText().contains('\n'));
 }
 
 void TestModalForm::ctrlEnterStartsANewLineAndMakesTheAnswerWrong()
 {
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
-    w->Text1->setPlainText(state().expectedAnswer);
-    w->Text1->moveCursor(QTextCursor::End);
-    QTest::keyClick(w->Text1, Qt::Key_Return, Qt::ControlModifier);
-    QCOMPARE(w->Text1->toPlainText(), state().expectedAnswer + "\n");
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    w->answerBox_->setPlainText(state().expectedAnswer);
+    w->answerBox_->moveCursor(QTextCursor::End);
+    QTest::keyClick(w->answerBox_, Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(w->answerBox_->toPlainText(), state().expectedAnswer + "\n");
     QVERIFY(f->notifier.messages.isEmpty());
-    QTest::keyClick(w->Text1, Qt::Key_Return);
+    QTest::keyClick(w->answerBox_, Qt::Key_Return);
     QCOMPARE(state().wrongFlag, 1);
 }
 
 void TestModalForm::nextBeforeTheFirstStartCompletesAtOnce()
 {
-    QTest::mouseClick(w->Command2, Qt::LeftButton);
-    QCOMPARE(w->Text3->toPlainText(), "; ");
+    QTest::mouseClick(w->nextButton_, Qt::LeftButton);
+    QCOMPARE(w->logBox_->toPlainText(), "; ");
     QCOMPARE(f->notifier.messages.size(), 1);
     QCOMPARE(f->notifier.messages.first().text, accomplished);
-    QVERIFY(!w->Command2->isEnabled());
-    QCOMPARE(w->Command1->text(), "&Restart");
+    QVERIFY(!w->nextButton_->isEnabled());
+    QCOMPARE(w->startButton_->text(), "&Restart");
     QCOMPARE(state().itemTotal, 0);
 }
 
 void TestModalForm::solutionShowsTheExpectedAnswer()
 {
-    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    QTest::mouseClick(w->solutionButton_, Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, "The correct solution is: ");
     QCOMPARE(f->notifier.messages.last().style, MessageStyle::Exclamation);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
-    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(w->solutionButton_, Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, "The correct solution is: " + state().expectedAnswer);
     QCOMPARE(state().wrongFlag, 0);
     // Typing the solution counts as right at the first attempt.
@@ -305,7 +306,7 @@ void TestModalForm::solutionShowsTheExpectedAnswer()
 
 void TestModalForm::helpText()
 {
-    QTest::mouseClick(w->Command12, Qt::LeftButton);
+    QTest::mouseClick(w->helpButton_, Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().style, MessageStyle::Information);
     QCOMPARE(f->notifier.messages.last().title, "  Vemsa! --- 10. lecke");
     QCOMPARE(f->notifier.messages.last().text,
@@ -318,9 +319,9 @@ void TestModalForm::helpText()
 // "S&olution" and the menu "&Options" share Alt+O: the button wins.
 void TestModalForm::accessKeySharedWithTheMenuClicksTheButton()
 {
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     for (int press = 1; press <= 2; ++press) {
-        QTest::keyClick(w->Text1, Qt::Key_O, Qt::AltModifier);
+        QTest::keyClick(w->answerBox_, Qt::Key_O, Qt::AltModifier);
         QTRY_COMPARE(f->notifier.messages.size(), press);
         QCOMPARE(f->notifier.messages.last().text, "The correct solution is: " + state().expectedAnswer);
     }
@@ -328,24 +329,24 @@ void TestModalForm::accessKeySharedWithTheMenuClicksTheButton()
 
 void TestModalForm::plusHidesItsInvitationUntilTheWindowReopens()
 {
-    QTest::mouseClick(w->Command9, Qt::LeftButton);
-    QVERIFY(!w->Label5->isVisible() && !w->Command9->isVisible());
-    QCOMPARE(QApplication::focusWidget(), w->Command1);
-    QCOMPARE(w->Command1->text(), "&Start");
+    QTest::mouseClick(w->plusButton_, Qt::LeftButton);
+    QVERIFY(!w->plusInvitationLabel_->isVisible() && !w->plusButton_->isVisible());
+    QCOMPARE(QApplication::focusWidget(), w->startButton_);
+    QCOMPARE(w->startButton_->text(), "&Start");
     reopenWindow();
-    QVERIFY(w->Label5->isVisible() && w->Command9->isVisible());
+    QVERIFY(w->plusInvitationLabel_->isVisible() && w->plusButton_->isVisible());
     QCOMPARE(state().plusMode, 1);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     QCOMPARE(state().itemTotal, 78);
 }
 
 void TestModalForm::wrongFlagSurvivesPlus()
 {
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     answer("rossz");
-    QTest::mouseClick(w->Command9, Qt::LeftButton);
+    QTest::mouseClick(w->plusButton_, Qt::LeftButton);
     QCOMPARE(state().wrongFlag, 1);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     const int row = state().itemIndex;
     answerRight();
     QVERIFY(logEntries().first().endsWith("*"));
@@ -354,41 +355,42 @@ void TestModalForm::wrongFlagSurvivesPlus()
 
 void TestModalForm::charShowsAndHidesTheKeyTable()
 {
-    QTest::mouseClick(w->Command11, Qt::LeftButton);
-    QVERIFY(w->Label6->isVisible());
-    QCOMPARE(
-        w->Label6->text(), "á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )");
-    QCOMPARE(QApplication::focusWidget(), w->Text1);
-    QTest::mouseClick(w->Command11, Qt::LeftButton);
-    QVERIFY(!w->Label6->isVisible());
-    QCOMPARE(QApplication::focusWidget(), w->Command11);
+    QTest::mouseClick(w->keyTableButton_, Qt::LeftButton);
+    QVERIFY(w->keyTableLabel_->isVisible());
+    QCOMPARE(w->keyTableLabel_->text(),
+        "á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )");
+    QCOMPARE(QApplication::focusWidget(), w->answerBox_);
+    QTest::mouseClick(w->keyTableButton_, Qt::LeftButton);
+    QVERIFY(!w->keyTableLabel_->isVisible());
+    QCOMPARE(QApplication::focusWidget(), w->keyTableButton_);
 }
 
 void TestModalForm::logScrollsToItsEnd()
 {
-    QTest::mouseClick(w->Command9, Qt::LeftButton);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->plusButton_, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     for (int i = 0; i < 60; ++i)
         answerRight();
-    QCOMPARE(w->Text3->textCursor().position(), w->Text3->toPlainText().size());
-    QScrollBar* bar = w->Text3->verticalScrollBar();
+    QCOMPARE(w->logBox_->textCursor().position(), w->logBox_->toPlainText().size());
+    QScrollBar* bar = w->logBox_->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
     QCOMPARE(bar->value(), bar->maximum());
 }
 
 void TestModalForm::reopenedWindowComesBackAsDesignedWithItsState()
 {
-    QTest::mouseClick(w->Command9, Qt::LeftButton);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->plusButton_, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     answerRight();
     answer("rossz");
-    QTest::mouseClick(w->Command11, Qt::LeftButton);
+    QTest::mouseClick(w->keyTableButton_, Qt::LeftButton);
     const ModalFormState before = state();
     reopenWindow();
-    QCOMPARE(w->Command1->text(), "&Start");
-    QVERIFY(w->Command1->isEnabled() && w->Command2->isEnabled());
-    QVERIFY(w->Label5->isVisible() && w->Command9->isVisible() && !w->Label6->isVisible());
-    QVERIFY(w->Text1->toPlainText().isEmpty() && w->Label8->text().isEmpty() && w->Text3->toPlainText().isEmpty());
+    QCOMPARE(w->startButton_->text(), "&Start");
+    QVERIFY(w->startButton_->isEnabled() && w->nextButton_->isEnabled());
+    QVERIFY(w->plusInvitationLabel_->isVisible() && w->plusButton_->isVisible() && !w->keyTableLabel_->isVisible());
+    QVERIFY(w->answerBox_->toPlainText().isEmpty() && w->promptLabel_->text().isEmpty()
+        && w->logBox_->toPlainText().isEmpty());
     QCOMPARE(state().doneCount, 0);
     QCOMPARE(state().itemIndex, 0);
     QCOMPARE(state().plusMode, before.plusMode);
@@ -404,7 +406,7 @@ void TestModalForm::reopenedWindowComesBackAsDesignedWithItsState()
 // done. When no row is left, the run ends as complete.
 void TestModalForm::unfinishedRunAfterReopeningEndsWhenNoRowIsLeft()
 {
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     for (int i = 0; i < 18; ++i)
         answerRight();
     QCOMPARE(state().doneCount, 18);
@@ -413,40 +415,40 @@ void TestModalForm::unfinishedRunAfterReopeningEndsWhenNoRowIsLeft()
     const int answers = answerRightUntilComplete(100);
     QCOMPARE(answers, 2);
     QCOMPARE(f->notifier.messages.last().text, accomplished);
-    QCOMPARE(w->Command1->text(), "&Restart");
+    QCOMPARE(w->startButton_->text(), "&Restart");
     QCOMPARE(state().itemTotal, 0);
 }
 
 void TestModalForm::onTopIsCheckedAtEveryOpening()
 {
-    QVERIFY(w->mnuOntop->isChecked());
+    QVERIFY(w->onTopAction_->isChecked());
     QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    w->mnuOntop->trigger();
+    w->onTopAction_->trigger();
     QVERIFY(!w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     reopenWindow();
-    QVERIFY(w->mnuOntop->isChecked());
+    QVERIFY(w->onTopAction_->isChecked());
     QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 void TestModalForm::exerciseSwitchPutsTheWindowBackToNoRun()
 {
-    QTest::mouseClick(w->Command9, Qt::LeftButton);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->plusButton_, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     answerRight();
-    w->Command10Click();
+    w->chooseExercise1();
     QCOMPARE(state().plusMode, 0);
     QCOMPARE(state().itemTotal, 0);
-    QCOMPARE(w->Command1->text(), "&Start");
-    QVERIFY(w->Command1->isEnabled());
-    QVERIFY(!w->Command10->isEnabled());
-    QVERIFY(w->Command5->isEnabled() && w->Command6->isEnabled() && w->Command8->isEnabled());
-    QVERIFY(w->Text3->toPlainText().isEmpty());
+    QCOMPARE(w->startButton_->text(), "&Start");
+    QVERIFY(w->startButton_->isEnabled());
+    QVERIFY(!w->exercise1Button_->isEnabled());
+    QVERIFY(w->exercise2Button_->isEnabled() && w->exercise3Button_->isEnabled() && w->exercise5Button_->isEnabled());
+    QVERIFY(w->logBox_->toPlainText().isEmpty());
     QCOMPARE(f->state().exerciseNo, 1);
 }
 
 void TestModalForm::shownControlsLieInsideTheWindow()
 {
-    QTest::mouseClick(w->Command11, Qt::LeftButton);
+    QTest::mouseClick(w->keyTableButton_, Qt::LeftButton);
     QCOMPARE(controlsOutsideClient(w), QStringList());
 }
 

@@ -143,7 +143,7 @@ void TestNavigation::exitLoadsTheMenuAnew()
 {
     QTest::mouseClick(f->program->mainMenu()->AniButton1, Qt::LeftButton);
     f->state().msgWrong = "It's wrong. Try again. Pay attention to the spelling too.";
-    QTest::mouseClick(f->program->modalFormWindow()->Command3, Qt::LeftButton);
+    QTest::mouseClick(f->program->modalFormWindow()->exitButton_, Qt::LeftButton);
     QVERIFY(f->program->mainMenu()->isVisible());
     QCOMPARE(f->state().msgWrong, "Sorry, it's wrong. Try again. Pay attention to the spelling too.");
     QCOMPARE(f->state().exerciseNo, 1);
@@ -156,7 +156,7 @@ void TestNavigation::captionBuiltOnceAfterManyRoundTrips()
         QTest::mouseClick(f->program->mainMenu()->AniButton1, Qt::LeftButton);
         QTRY_VERIFY(!f->program->mainMenu());
         QCOMPARE(f->program->modalFormWindow()->windowTitle(), "  Vemsa! --- 10. lecke: 1.");
-        QTest::mouseClick(f->program->modalFormWindow()->Command3, Qt::LeftButton);
+        QTest::mouseClick(f->program->modalFormWindow()->exitButton_, Qt::LeftButton);
         QTRY_VERIFY(!f->program->modalFormWindow());
     }
     QCOMPARE(f->program->mainMenu()->windowTitle(), "  Vemsa! --- 10. lecke");

@@ -175,14 +175,14 @@ void TestSignQuestions::exercise1GivesItsOwnHeader()
 {
     f = std::make_unique<ProgramFixture>();
     QTest::mouseClick(f->openMenu()->AniButton1, Qt::LeftButton);
-    QTest::mouseClick(f->program->modalFormWindow()->Command5, Qt::LeftButton);
+    QTest::mouseClick(f->program->modalFormWindow()->exercise2Button_, Qt::LeftButton);
     w = f->program->signQuestionWindow();
     QVERIFY(w);
     QCOMPARE(f->state().exerciseNo, 2);
     QCOMPARE(w->Label2->text(), "2. Answer the question according to the signs.");
     QCOMPARE(w->windowTitle(), "  Vemsa! --- 10. lecke: 2.");
     QTest::mouseClick(w->Command5, Qt::LeftButton);
-    QTest::mouseClick(f->program->modalFormWindow()->Command6, Qt::LeftButton);
+    QTest::mouseClick(f->program->modalFormWindow()->exercise3Button_, Qt::LeftButton);
     w = f->program->signQuestionWindow();
     QCOMPARE(w->Label2->text(), "3. Put in the missing word or suffix.");
     QVERIFY(!w->Command7->isEnabled());
@@ -503,16 +503,16 @@ void TestSignQuestions::wrongMessageOfThisWindowUntilTheMenuLoads()
     QCOMPARE(f->state().msgWrong, itsWrong);
     QTest::mouseClick(w->Command5, Qt::LeftButton);
     ModalFormWindow* exercise1 = f->program->modalFormWindow();
-    QTest::mouseClick(exercise1->Command1, Qt::LeftButton);
-    exercise1->Text1->setPlainText("rossz");
-    QTest::mouseClick(exercise1->Command2, Qt::LeftButton);
+    QTest::mouseClick(exercise1->startButton_, Qt::LeftButton);
+    exercise1->answerBox_->setPlainText("rossz");
+    QTest::mouseClick(exercise1->nextButton_, Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, itsWrong);
-    QTest::mouseClick(exercise1->Command3, Qt::LeftButton);
+    QTest::mouseClick(exercise1->exitButton_, Qt::LeftButton);
     QTest::mouseClick(f->program->mainMenu()->AniButton1, Qt::LeftButton);
     exercise1 = f->program->modalFormWindow();
-    QTest::mouseClick(exercise1->Command1, Qt::LeftButton);
-    exercise1->Text1->setPlainText("rossz");
-    QTest::mouseClick(exercise1->Command2, Qt::LeftButton);
+    QTest::mouseClick(exercise1->startButton_, Qt::LeftButton);
+    exercise1->answerBox_->setPlainText("rossz");
+    QTest::mouseClick(exercise1->nextButton_, Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, sorryWrong);
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+
+// The three kinds of message box the program shows, by their style numbers.
+// On Qt Core alone, so that the drills can name them.
+enum class MessageStyle {
+    Stop = 16,
+    Exclamation = 48,
+    Information = 64,
+};

@@ -1,0 +1,188 @@
+#include "exercises/modal_form/modal_form_drill.h"
+
+#include "common/answer_text.h"
+#include "common/program_state.h"
+#include "common/random_draw.h"
+
+namespace {
+
+const QString accomplished
+    = QStringLiteral("The exercise has been accomplished. If you want to restart it, click the \"Restart\" button.");
+const QString solutionIntro = QStringLiteral("The correct solution is: ");
+const QString helpText
+    = QStringLiteral("Click on the \"Start\" button and write your solution in the white text field. Then "
+                     "press the \"Enter\" key or click on the \"Next\" button. Go on.")
+    + crlf + crlf
+    + QStringLiteral("If you want to see how to type the special Hungarian characters (á, é etc.) on an English "
+                     "keyboard, click the \"Char\" button. If you want that information to desappear, click again.");
+
+}  // namespace
+
+ModalFormDrill::ModalFormDrill(ModalFormState& state, ProgramState& program, RandomSource& random)
+    : state_(state), program_(program), random_(random)
+{
+}
+
+void ModalFormDrill::load()
+{
+    state_.doneCount = 0;
+    state_.itemIndex = 0;
+}
+
+QString ModalFormDrill::windowCaption() const
+{
+    return program_.appTitle + QStringLiteral(": 1.");
+}
+
+ModalFormReaction ModalFormDrill::start()
+{
+    ModalFormReaction reaction;
+    reaction.nextEnabled = true;
+    reaction.clearLog = true;
+    reaction.showHeading = true;
+    fillVerbTable();
+    state_.itemTotal = lastRow() + 1;
+    drawNextItem(reaction);
+    reaction.focusAnswerBox = true;
+    reaction.startEnabled = false;
+    return reaction;
+}
+
+ModalFormReaction ModalFormDrill::next(const QString& boxText)
+{
+    ModalFormReaction reaction;
+    // Answers count only while exercise 1 is the chosen one, as every way
+    // into the window chooses it.
+    if (program_.exerciseNo == 1)
+        checkAnswer(boxText, reaction);
+    reaction.focusAnswerBox = true;
+    return reaction;
+}
+
+void ModalFormDrill::checkAnswer(const QString& boxText, ModalFormReaction& reaction)
+{
+    state_.typedAnswer = trimSpaces(boxText);
+    if (sameAnswer(state_.typedAnswer, state_.expectedAnswer))
+        countAnswer(reaction);
+    else
+        rejectAnswer(reaction);
+}
+
+// The item stays on show, with what was typed, for another try.
+void ModalFormDrill::rejectAnswer(ModalFormReaction& reaction)
+{
+    state_.wrongFlag = 1;
+    reaction.beep = true;
+    reaction.message = ModalFormReaction::Message { program_.msgWrong, MessageStyle::Exclamation, program_.appTitle };
+}
+
+// A right answer is logged. The item is done only when it was right at the
+// first attempt; after a wrong one it is starred and stays in play.
+void ModalFormDrill::countAnswer(ModalFormReaction& reaction)
+{
+    if (state_.wrongFlag == 0) {
+        reaction.logEntry = state_.typedAnswer + QStringLiteral("; ");
+        state_.dictionaryForms[state_.itemIndex].clear();
+        ++state_.doneCount;
+    } else {
+        reaction.logEntry = state_.typedAnswer + QStringLiteral("*; ");
+        state_.wrongFlag = 0;
+    }
+    reaction.clearItem = true;
+    reaction.focusAnswerBoxOnClear = true;
+    drawNextItem(reaction);
+}
+
+void ModalFormDrill::drawNextItem(ModalFormReaction& reaction)
+{
+    const std::optional<int> drawn = state_.doneCount < state_.itemTotal
+        ? drawOpenIndex(random_, 0, lastRow(), [this](int row) { return !state_.dictionaryForms[row].isEmpty(); })
+        : std::nullopt;
+    // With every row of the range done the run is over, even if the count
+    // says otherwise (a run left unfinished when the window was closed).
+    if (!drawn) {
+        finishDrill(reaction);
+        return;
+    }
+    state_.itemIndex = *drawn;
+    reaction.item = ModalFormReaction::Item { QLatin1Char(' ') + state_.dictionaryForms[state_.itemIndex],
+        QStringLiteral("  ") + state_.givenForms[state_.itemIndex] };
+    state_.expectedAnswer = state_.modalForms[state_.itemIndex];
+}
+
+void ModalFormDrill::finishDrill(ModalFormReaction& reaction)
+{
+    reaction.message = ModalFormReaction::Message { accomplished, MessageStyle::Stop, program_.appTitle };
+    reaction.nextEnabled = false;
+    state_.doneCount = 0;
+    state_.itemTotal = 0;
+    reaction.startEnabled = true;
+    reaction.startCaption = QStringLiteral("&Restart");
+    reaction.focusStartButton = true;
+}
+
+ModalFormReaction ModalFormDrill::solution() const
+{
+    ModalFormReaction reaction;
+    reaction.message = ModalFormReaction::Message { solutionIntro + state_.expectedAnswer, MessageStyle::Exclamation,
+        program_.appTitle };
+    return reaction;
+}
+
+ModalFormReaction ModalFormDrill::help() const
+{
+    ModalFormReaction reaction;
+    reaction.message = ModalFormReaction::Message { helpText, MessageStyle::Information, program_.appTitle };
+    return reaction;
+}
+
+// The extended set takes effect at the next Start.
+ModalFormReaction ModalFormDrill::chooseExtendedSet()
+{
+    ModalFormReaction reaction;
+    returnToNoRun(reaction);
+    state_.plusMode = 1;
+    reaction.plusInvitationVisible = false;
+    reaction.focusStartButton = true;
+    return reaction;
+}
+
+ModalFormReaction ModalFormDrill::chooseExercise1()
+{
+    ModalFormReaction reaction;
+    reaction.enableOtherExercises = true;
+    reaction.showHeading = true;
+    returnToNoRun(reaction);
+    program_.exerciseNo = 1;
+    return reaction;
+}
+
+// No run under way, on the standard set. The verb table, the expected answer
+// and a wrong attempt left standing stay as they are.
+void ModalFormDrill::returnToNoRun(ModalFormReaction& reaction)
+{
+    reaction.startEnabled = true;
+    reaction.startCaption = QStringLiteral("&Start");
+    reaction.plusInvitationVisible = true;
+    reaction.clearItem = true;
+    reaction.clearLog = true;
+    state_.itemIndex = 0;
+    state_.doneCount = 0;
+    state_.itemTotal = 0;
+    state_.plusMode = 0;
+}
+
+// Writing the table afresh also puts back every row marked done.
+void ModalFormDrill::fillVerbTable()
+{
+    for (std::size_t row = 0; row < verbRowCount; ++row) {
+        state_.modalForms[row] = QString::fromUtf16(verbTable[row].modalForm);
+        state_.dictionaryForms[row] = QString::fromUtf16(verbTable[row].dictionaryForm);
+        state_.givenForms[row] = QString::fromUtf16(verbTable[row].givenForm);
+    }
+}
+
+int ModalFormDrill::lastRow() const
+{
+    return state_.plusMode == 0 ? standardLastRow : extendedLastRow;
+}

@@ -1,0 +1,486 @@
+#include "common/answer_text.h"
+#include "common/message_style.h"
+#include "common/program_state.h"
+#include "exercises/modal_form/modal_form_drill.h"
+#include "scripted_random_source.h"
+#include "seeded_random_source.h"
+
+#include <QSet>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+const QString accomplished
+    = "The exercise has been accomplished. If you want to restart it, click the \"Restart\" button.";
+const QString sorryWrong = "Sorry, it's wrong. Try again. Pay attention to the spelling too.";
+const QString title = "  Vemsa! --- 10. lecke";
+
+// The table's row whose conjugated form a prompt shows; -1 for none.
+int rowOfPrompt(const QString& prompt)
+{
+    for (std::size_t row = 0; row < verbRowCount; ++row) {
+        if (prompt == "  " + QString::fromUtf16(verbTable[row].givenForm))
+            return int(row);
+    }
+    return -1;
+}
+
+QString dictionaryForm(int row)
+{
+    return QString::fromUtf16(verbTable[row].dictionaryForm);
+}
+
+QString modalForm(int row)
+{
+    return QString::fromUtf16(verbTable[row].modalForm);
+}
+
+// Keeps giving 0 (row 0) as a source stuck on one number would. Past a bound
+// far above what any bounded redraw takes, it gives other numbers, so that a
+// draw without a bound fails the test instead of hanging it.
+class StuckRandomSource final : public RandomSource {
+public:
+    static constexpr int bound = 10'000'000;
+
+    double uniform() override
+    {
+        ++draws;
+        return draws > bound ? unitInterval(splitMix64(state_)) : 0.0;
+    }
+
+    int draws = 0;
+
+private:
+    std::uint64_t state_ = 1;
+};
+
+// A drill on a fresh state, as the program holds it once the menu has loaded
+// and exercise 1 is chosen.
+struct DrillFixture {
+    explicit DrillFixture(std::unique_ptr<RandomSource> source = std::make_unique<SeededRandomSource>(1))
+        : random(std::move(source)), drill(state, program, *random)
+    {
+        initMessages(program);
+        program.appTitle += " --- 10. lecke";
+        program.exerciseNo = 1;
+        drill.load();
+    }
+
+    // The right answer to the item on show, found from its prompt.
+    ModalFormReaction answerRight(const ModalFormReaction::Item& item)
+    {
+        const int row = rowOfPrompt(item.prompt);
+        return drill.next(row < 0 ? QString() : modalForm(row));
+    }
+
+    ModalFormState state;
+    ProgramState program;
+    std::unique_ptr<RandomSource> random;
+    ModalFormDrill drill;
+};
+
+bool changesNothingOnScreen(const ModalFormReaction& r)
+{
+    return !r.clearLog && r.logEntry.isEmpty() && !r.showHeading && !r.clearItem && !r.focusAnswerBoxOnClear && !r.item
+        && !r.beep && !r.message && !r.nextEnabled && !r.startEnabled && r.startCaption.isEmpty()
+        && !r.plusInvitationVisible && !r.enableOtherExercises && !r.focusStartButton;
+}
+
+}  // namespace
+
+class TestModalFormDrill : public QObject {
+    Q_OBJECT
+private slots:
+    void wholeRunTakesEveryItemOfItsSetOnce_data();
+    void wholeRunTakesEveryItemOfItsSetOnce();
+    void restartPutsEveryRowBackInPlay();
+    void answersAreComparedExactly_data();
+    void answersAreComparedExactly();
+    void wrongThenRightIsStarredAndStaysInPlay();
+    void drawSkipsDoneRows();
+    void aSourceStuckOnDoneRowsStillEndsTheRun();
+    void reopenedUnfinishedRunEndsWhenNoRowIsLeft();
+    void nextBeforeAnyStartEndsTheRunAtOnce();
+    void rightAnswerWithNoRunUnderWayEndsAtOnce();
+    void nextOutsideExercise1ChecksNothing();
+    void solutionShowsTheExpectedAnswerAndChangesNothing();
+    void helpIsAnInformation();
+    void plusReturnsToNoRunAndExtendsTheNextStart();
+    void exercise1ReturnsToNoRunOnTheStandardSet();
+    void loadCountsAgainAndKeepsTheRest();
+};
+
+void TestModalFormDrill::wholeRunTakesEveryItemOfItsSetOnce_data()
+{
+    QTest::addColumn<bool>("plus");
+    QTest::addColumn<quint64>("seed");
+    QTest::addColumn<int>("total");
+    QTest::addRow("standard, seed 1") << false << quint64(1) << 19;
+    QTest::addRow("standard, seed 7") << false << quint64(7) << 19;
+    QTest::addRow("extended, seed 1") << true << quint64(1) << 78;
+    QTest::addRow("extended, seed 3") << true << quint64(3) << 78;
+}
+
+void TestModalFormDrill::wholeRunTakesEveryItemOfItsSetOnce()
+{
+    QFETCH(bool, plus);
+    QFETCH(quint64, seed);
+    QFETCH(int, total);
+    DrillFixture f(std::make_unique<SeededRandomSource>(seed));
+    if (plus)
+        f.drill.chooseExtendedSet();
+
+    ModalFormReaction r = f.drill.start();
+    QVERIFY(r.clearLog && r.showHeading);
+    QCOMPARE(r.nextEnabled, true);
+    QCOMPARE(r.startEnabled, false);
+    QVERIFY(r.focusAnswerBox && !r.focusStartButton);
+    QVERIFY(!r.message && !r.beep && r.logEntry.isEmpty());
+    QCOMPARE(f.state.itemTotal, total);
+
+    QSet<int> rows;
+    int answers = 0;
+    while (r.item && answers <= total) {
+        const int row = rowOfPrompt(r.item->prompt);
+        QVERIFY2(row >= 0 && row < total, qPrintable(r.item->prompt));
+        QVERIFY2(!rows.contains(row), qPrintable(r.item->prompt));
+        rows.insert(row);
+        QCOMPARE(r.item->answerText, " " + dictionaryForm(row));
+        QCOMPARE(f.state.expectedAnswer, modalForm(row));
+
+        r = f.drill.next(modalForm(row));
+        ++answers;
+        QCOMPARE(r.logEntry, modalForm(row) + "; ");
+        QVERIFY(r.clearItem && r.focusAnswerBoxOnClear && r.focusAnswerBox);
+        QVERIFY(!r.beep && !r.clearLog);
+        QCOMPARE(f.state.doneCount, answers < total ? answers : 0);
+        QVERIFY(f.state.dictionaryForms[row].isEmpty());
+        if (answers < total)
+            QVERIFY(r.item && !r.message && !r.nextEnabled && !r.startEnabled);
+    }
+    QCOMPARE(answers, total);
+    QCOMPARE(rows.size(), total);
+
+    QVERIFY(!r.item);
+    QVERIFY(r.message);
+    QCOMPARE(r.message->text, accomplished);
+    QCOMPARE(r.message->style, MessageStyle::Stop);
+    QCOMPARE(r.message->title, title);
+    QCOMPARE(r.nextEnabled, false);
+    QCOMPARE(r.startEnabled, true);
+    QCOMPARE(r.startCaption, "&Restart");
+    // The focus goes to Restart, then back to the answer box as after every Next.
+    QVERIFY(r.focusStartButton && r.focusAnswerBox);
+    QCOMPARE(f.state.doneCount, 0);
+    QCOMPARE(f.state.itemTotal, 0);
+    QCOMPARE(f.state.plusMode, plus ? 1 : 0);
+}
+
+void TestModalFormDrill::restartPutsEveryRowBackInPlay()
+{
+    DrillFixture f;
+    ModalFormReaction r = f.drill.start();
+    while (r.item)
+        r = f.answerRight(*r.item);
+    QCOMPARE(r.startCaption, "&Restart");
+
+    r = f.drill.start();
+    QVERIFY(r.clearLog && r.item);
+    QCOMPARE(r.startEnabled, false);
+    QCOMPARE(r.nextEnabled, true);
+    QCOMPARE(f.state.itemTotal, 19);
+    for (const QString& form : f.state.dictionaryForms)
+        QVERIFY(!form.isEmpty());
+    int answers = 0;
+    while (r.item && answers <= 19) {
+        r = f.answerRight(*r.item);
+        ++answers;
+    }
+    QCOMPARE(answers, 19);
+    QCOMPARE(r.message->text, accomplished);
+}
+
+void TestModalFormDrill::answersAreComparedExactly_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("right");
+    QTest::addRow("exact") << "sétálhatok" << true;
+    QTest::addRow("spaces around") << "   sétálhatok  " << true;
+    QTest::addRow("typed accents combined") << " se\u0301ta\u0301lhatok" << true;
+    QTest::addRow("capital first letter") << "Sétálhatok" << false;
+    QTest::addRow("accent missing") << "setalhatok" << false;
+    QTest::addRow("inner space") << "sétál hatok" << false;
+    QTest::addRow("the prefill alone") << " sétál" << false;
+    QTest::addRow("emptied box") << "" << false;
+    QTest::addRow("line break after it") << "sétálhatok\n" << false;
+    QTest::addRow("tab before it") << "\tsétálhatok" << false;
+}
+
+// Row 0 expects "sétálhatok".
+void TestModalFormDrill::answersAreComparedExactly()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, right);
+    DrillFixture f(std::make_unique<ScriptedRandomSource>(QList<double> { 0.0, 0.5 }));
+    f.drill.start();
+    QCOMPARE(f.state.itemIndex, 0);
+
+    const ModalFormReaction r = f.drill.next(typed);
+    QCOMPARE(f.state.typedAnswer, trimSpaces(typed));
+    QVERIFY(r.focusAnswerBox);
+    if (right) {
+        QCOMPARE(r.logEntry, trimSpaces(typed) + "; ");
+        QVERIFY(!r.beep);
+        QCOMPARE(f.state.doneCount, 1);
+        QCOMPARE(f.state.wrongFlag, 0);
+        QVERIFY(r.item);
+        return;
+    }
+    // A wrong answer leaves the item and the typed text on show.
+    QVERIFY(r.beep);
+    QVERIFY(r.message);
+    QCOMPARE(r.message->text, sorryWrong);
+    QCOMPARE(r.message->style, MessageStyle::Exclamation);
+    QCOMPARE(r.message->title, title);
+    QVERIFY(r.logEntry.isEmpty() && !r.clearItem && !r.focusAnswerBoxOnClear && !r.item);
+    QVERIFY(!r.nextEnabled && !r.startEnabled && !r.focusStartButton);
+    QCOMPARE(f.state.wrongFlag, 1);
+    QCOMPARE(f.state.doneCount, 0);
+    QCOMPARE(f.state.itemIndex, 0);
+    QCOMPARE(f.state.expectedAnswer, "sétálhatok");
+}
+
+void TestModalFormDrill::wrongThenRightIsStarredAndStaysInPlay()
+{
+    DrillFixture f(std::make_unique<ScriptedRandomSource>(QList<double> { 0.0 }));
+    f.drill.start();
+    QCOMPARE(f.state.itemIndex, 0);
+    f.drill.next("rossz");
+    f.drill.next("rossz");
+    QCOMPARE(f.state.wrongFlag, 1);
+
+    ModalFormReaction r = f.drill.next("sétálhatok");
+    QCOMPARE(r.logEntry, "sétálhatok*; ");
+    QCOMPARE(f.state.wrongFlag, 0);
+    QCOMPARE(f.state.doneCount, 0);
+    QVERIFY(!f.state.dictionaryForms[0].isEmpty());
+    // Still in play, it can come back at the very next draw.
+    QVERIFY(r.item);
+    QCOMPARE(rowOfPrompt(r.item->prompt), 0);
+
+    r = f.drill.next("sétálhatok");
+    QCOMPARE(r.logEntry, "sétálhatok; ");
+    QCOMPARE(f.state.doneCount, 1);
+    QVERIFY(f.state.dictionaryForms[0].isEmpty());
+    QVERIFY(r.item);
+    QVERIFY(rowOfPrompt(r.item->prompt) != 0);
+}
+
+void TestModalFormDrill::drawSkipsDoneRows()
+{
+    auto source = std::make_unique<ScriptedRandomSource>(QList<double> { 0.0, 0.0, 0.5 });
+    ScriptedRandomSource& draws = *source;
+    DrillFixture f(std::move(source));
+    const ModalFormReaction first = f.drill.start();
+    QCOMPARE(rowOfPrompt(first.item->prompt), 0);
+    const ModalFormReaction second = f.answerRight(*first.item);
+    // 0.0 again hits the done row 0; 0.5 gives the whole part of 19 * 0.5.
+    QCOMPARE(rowOfPrompt(second.item->prompt), 9);
+    QCOMPARE(f.state.itemIndex, 9);
+    QCOMPARE(draws.draws, 3);
+}
+
+void TestModalFormDrill::aSourceStuckOnDoneRowsStillEndsTheRun()
+{
+    auto source = std::make_unique<StuckRandomSource>();
+    StuckRandomSource& stuck = *source;
+    DrillFixture f(std::move(source));
+    ModalFormReaction r = f.drill.start();
+    QSet<int> rows;
+    while (r.item && rows.size() <= 19) {
+        rows.insert(rowOfPrompt(r.item->prompt));
+        r = f.answerRight(*r.item);
+    }
+    QCOMPARE(rows.size(), 19);
+    QCOMPARE(r.message->text, accomplished);
+    QVERIFY2(stuck.draws <= StuckRandomSource::bound, "a draw ran on without a bound");
+}
+
+// A run left unfinished goes on after the window is reopened when the answer
+// still expected is typed before Start: the count starts again at 0 while the
+// rows stay done, so the count alone would never end the run.
+void TestModalFormDrill::reopenedUnfinishedRunEndsWhenNoRowIsLeft()
+{
+    DrillFixture f;
+    ModalFormReaction r = f.drill.start();
+    for (int answer = 0; answer < 18; ++answer)
+        r = f.answerRight(*r.item);
+    QCOMPARE(f.state.doneCount, 18);
+    const int lastOpen = rowOfPrompt(r.item->prompt);
+
+    f.drill.load();
+    QCOMPARE(f.state.itemTotal, 19);
+    r = f.drill.next(f.state.expectedAnswer);
+    QVERIFY(r.item);
+    QCOMPARE(rowOfPrompt(r.item->prompt), lastOpen);
+    r = f.drill.next(f.state.expectedAnswer);
+    QVERIFY(!r.item);
+    QCOMPARE(r.message->text, accomplished);
+    QCOMPARE(r.startCaption, "&Restart");
+    QCOMPARE(f.state.itemTotal, 0);
+    QCOMPARE(f.state.doneCount, 0);
+}
+
+// No set is loaded: the empty box equals the empty expected answer.
+void TestModalFormDrill::nextBeforeAnyStartEndsTheRunAtOnce()
+{
+    DrillFixture f;
+    const ModalFormReaction r = f.drill.next("");
+    QCOMPARE(r.logEntry, "; ");
+    QVERIFY(!r.item);
+    QCOMPARE(r.message->text, accomplished);
+    QCOMPARE(r.nextEnabled, false);
+    QCOMPARE(r.startEnabled, true);
+    QCOMPARE(r.startCaption, "&Restart");
+    QCOMPARE(f.state.itemTotal, 0);
+    QCOMPARE(f.state.doneCount, 0);
+}
+
+// After Plus no run is under way, yet the answer of the item that was on
+// show is still expected; typing it ends the empty run without a draw.
+void TestModalFormDrill::rightAnswerWithNoRunUnderWayEndsAtOnce()
+{
+    DrillFixture f;
+    f.drill.start();
+    f.drill.chooseExtendedSet();
+    const QString expected = f.state.expectedAnswer;
+    const ModalFormReaction r = f.drill.next(expected);
+    QCOMPARE(r.logEntry, expected + "; ");
+    QVERIFY(!r.item);
+    QCOMPARE(r.message->text, accomplished);
+    QCOMPARE(r.startCaption, "&Restart");
+    QCOMPARE(f.state.itemTotal, 0);
+}
+
+void TestModalFormDrill::nextOutsideExercise1ChecksNothing()
+{
+    DrillFixture f;
+    f.drill.start();
+    f.program.exerciseNo = 2;
+    const ModalFormReaction r = f.drill.next(f.state.expectedAnswer);
+    QVERIFY(changesNothingOnScreen(r));
+    QVERIFY(r.focusAnswerBox);
+    QCOMPARE(f.state.doneCount, 0);
+    QVERIFY(f.state.typedAnswer.isEmpty());
+}
+
+void TestModalFormDrill::solutionShowsTheExpectedAnswerAndChangesNothing()
+{
+    DrillFixture f;
+    ModalFormReaction r = f.drill.solution();
+    QCOMPARE(r.message->text, "The correct solution is: ");
+    QCOMPARE(r.message->style, MessageStyle::Exclamation);
+    QCOMPARE(r.message->title, title);
+
+    f.drill.start();
+    r = f.drill.solution();
+    QCOMPARE(r.message->text, "The correct solution is: " + f.state.expectedAnswer);
+    r.message.reset();
+    QVERIFY(changesNothingOnScreen(r) && !r.focusAnswerBox);
+    // Typing the solution counts as right at the first attempt.
+    QCOMPARE(f.state.wrongFlag, 0);
+    f.drill.next(f.state.expectedAnswer);
+    QCOMPARE(f.state.doneCount, 1);
+}
+
+void TestModalFormDrill::helpIsAnInformation()
+{
+    DrillFixture f;
+    ModalFormReaction r = f.drill.help();
+    QCOMPARE(r.message->style, MessageStyle::Information);
+    QCOMPARE(r.message->title, title);
+    const QStringList paragraphs = r.message->text.split("\r\n\r\n");
+    QCOMPARE(paragraphs.size(), 2);
+    QVERIFY(paragraphs[0].startsWith("Click on the \"Start\" button"));
+    QVERIFY(
+        paragraphs[1].endsWith("click the \"Char\" button. If you want that information to desappear, click again."));
+    r.message.reset();
+    QVERIFY(changesNothingOnScreen(r) && !r.focusAnswerBox);
+}
+
+void TestModalFormDrill::plusReturnsToNoRunAndExtendsTheNextStart()
+{
+    DrillFixture f;
+    ModalFormReaction r = f.drill.start();
+    r = f.answerRight(*r.item);
+    f.drill.next("rossz");
+    const QString expected = f.state.expectedAnswer;
+
+    r = f.drill.chooseExtendedSet();
+    QCOMPARE(r.startEnabled, true);
+    QCOMPARE(r.startCaption, "&Start");
+    QCOMPARE(r.plusInvitationVisible, false);
+    QVERIFY(r.clearItem && r.clearLog && r.focusStartButton);
+    QVERIFY(!r.focusAnswerBox && !r.focusAnswerBoxOnClear && !r.message && !r.item && !r.showHeading);
+    QCOMPARE(f.state.plusMode, 1);
+    QCOMPARE(f.state.itemTotal, 0);
+    QCOMPARE(f.state.doneCount, 0);
+    QCOMPARE(f.state.itemIndex, 0);
+    // A wrong attempt left standing stays, and so does the answer expected.
+    QCOMPARE(f.state.wrongFlag, 1);
+    QCOMPARE(f.state.expectedAnswer, expected);
+
+    r = f.drill.start();
+    QCOMPARE(f.state.itemTotal, 78);
+    const int row = f.state.itemIndex;
+    r = f.answerRight(*r.item);
+    QVERIFY(r.logEntry.endsWith("*; "));
+    QVERIFY(!f.state.dictionaryForms[row].isEmpty());
+}
+
+void TestModalFormDrill::exercise1ReturnsToNoRunOnTheStandardSet()
+{
+    DrillFixture f;
+    f.drill.chooseExtendedSet();
+    ModalFormReaction r = f.drill.start();
+    f.answerRight(*r.item);
+
+    r = f.drill.chooseExercise1();
+    QVERIFY(r.enableOtherExercises && r.showHeading && r.clearItem && r.clearLog);
+    QCOMPARE(r.startEnabled, true);
+    QCOMPARE(r.startCaption, "&Start");
+    QCOMPARE(r.plusInvitationVisible, true);
+    QVERIFY(!r.focusStartButton && !r.focusAnswerBox && !r.message);
+    QCOMPARE(f.state.plusMode, 0);
+    QCOMPARE(f.state.itemTotal, 0);
+    QCOMPARE(f.state.doneCount, 0);
+    QCOMPARE(f.program.exerciseNo, 1);
+    f.drill.start();
+    QCOMPARE(f.state.itemTotal, 19);
+}
+
+void TestModalFormDrill::loadCountsAgainAndKeepsTheRest()
+{
+    DrillFixture f;
+    f.drill.chooseExtendedSet();
+    ModalFormReaction r = f.drill.start();
+    r = f.answerRight(*r.item);
+    f.drill.next("rossz");
+    const ModalFormState before = f.state;
+    QVERIFY(before.itemIndex != 0 || before.doneCount != 0);
+
+    f.drill.load();
+    QCOMPARE(f.state.doneCount, 0);
+    QCOMPARE(f.state.itemIndex, 0);
+    QCOMPARE(f.state.itemTotal, before.itemTotal);
+    QCOMPARE(f.state.plusMode, before.plusMode);
+    QCOMPARE(f.state.wrongFlag, 1);
+    QCOMPARE(f.state.expectedAnswer, before.expectedAnswer);
+    QCOMPARE(f.state.typedAnswer, "rossz");
+    QVERIFY(f.state.dictionaryForms == before.dictionaryForms);
+    QCOMPARE(f.drill.windowCaption(), title + ": 1.");
+}
+
+QTEST_APPLESS_MAIN(TestModalFormDrill)
+#include "tst_modal_form_drill.moc"
