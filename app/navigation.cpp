@@ -66,8 +66,10 @@ void applyChanges(QWidget* window, const std::vector<ControlChange>& changes)
 {
     for (const ControlChange& change : changes) {
         auto* control = window->findChild<QWidget*>(QString::fromLatin1(change.control));
+        // A row that names no control of its target is a fault in the table:
+        // it stops the program in every build rather than pass unnoticed.
         if (!control)
-            continue;
+            qFatal("Navigation: %s has no control %s", qPrintable(window->objectName()), change.control);
         switch (change.kind) {
         case Kind::Disable:
             control->setEnabled(false);

@@ -135,7 +135,10 @@ void Program::connectNavigation(WindowId source, Form* window)
         if (row.source != source)
             continue;
         auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(row.button));
-        Q_ASSERT(button);
+        // A row whose button the window lacks is a fault in the table: it stops
+        // the program in every build rather than leave a button dead.
+        if (!button)
+            qFatal("Navigation: %s has no button %s", qPrintable(window->objectName()), row.button);
         connect(button, &QAbstractButton::clicked, this, [this, &row] { navigate(row); });
     }
 }

@@ -44,7 +44,7 @@ void setButtonCaption(QAbstractButton* button, const QString& caption);
 void setPrompt(QLabel* prompt, QWidget* answerBox, const QString& text, const QString& spoken = {});
 
 // A multi-line text box that wraps its text and shows no scroll bars; it takes
-// at most TextBox::defaultMaxLength characters from the learner.
+// at most TextBox::maxLength characters from the learner.
 QPlainTextEdit* makeTextBox(QWidget* parent, const char* name, const QRect& rect, const QFont& font);
 
 // Makes a log box follow its newest entry: on every change the caret goes to

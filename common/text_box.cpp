@@ -13,7 +13,7 @@ qsizetype TextBox::room() const
 {
     const QTextCursor cursor = textCursor();
     const qsizetype selected = cursor.selectionEnd() - cursor.selectionStart();
-    return std::max<qsizetype>(0, maxLength_ - (document()->characterCount() - 1) + selected);
+    return std::max<qsizetype>(0, maxLength - (document()->characterCount() - 1) + selected);
 }
 
 void TextBox::insertFromMimeData(const QMimeData* source)

@@ -8,11 +8,9 @@
 class TextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
-    static constexpr int defaultMaxLength = 32767;
+    static constexpr int maxLength = 32767;
 
     explicit TextBox(QWidget* parent);
-
-    int maxLength() const { return maxLength_; }
 
 protected:
     void insertFromMimeData(const QMimeData* source) override;
@@ -22,6 +20,4 @@ protected:
 private:
     // How many characters the learner may still add in place of the selection.
     qsizetype room() const;
-
-    int maxLength_ = defaultMaxLength;
 };

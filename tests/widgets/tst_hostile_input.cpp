@@ -133,7 +133,7 @@ void TestHostileInput::hugePasteIntoEveryBox()
     QVERIFY(!boxes.isEmpty());
     for (QWidget* box : boxes) {
         paste(box, huge);
-        QVERIFY2(text(box).size() <= TextBox::defaultMaxLength, qPrintable(box->objectName()));
+        QVERIFY2(text(box).size() <= TextBox::maxLength, qPrintable(box->objectName()));
         QVERIFY2(text(box).startsWith("xxx  ' 0"), qPrintable(box->objectName()));
     }
     QCoreApplication::processEvents();
