@@ -148,11 +148,14 @@ GapTextWindow::GapTextWindow(GapTextState& state, ProgramState& program, Notifie
     Combo1 = place(new QComboBox(form), "Combo1", twips(5280, 600, 1455, 420));
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
-    // Only a pick from the list chooses a person: the combo's own ways of
-    // matching typed text to an item are cut off.
+    // Only a pick from the list chooses a person. An editable QComboBox has
+    // two ways of its own to match typed text to an item: its completer
+    // completes the text to an item as it is typed, and when its line edit
+    // finishes editing (on leaving it) it makes an item whose text matches the
+    // typed text the current one and reports it as activated. Both are cut.
+    // (Return never reaches the line edit: the window takes it as Enter.)
     Combo1->setCompleter(nullptr);
     QObject::disconnect(Combo1->lineEdit(), &QLineEdit::editingFinished, Combo1, nullptr);
-    QObject::disconnect(Combo1->lineEdit(), &QLineEdit::returnPressed, Combo1, nullptr);
     Combo1->setFont(sansSerif(12));
     setBackColour(Combo1, QColor(0x00, 0xC0, 0x00));
     setBackColour(Combo1->lineEdit(), QColor(0x00, 0xC0, 0x00));

@@ -350,7 +350,10 @@ void TestGapText::typingInThePersonFieldPicksNothing()
 {
     w->Combo1->setFocus();
     w->Combo1->lineEdit()->selectAll();
-    QTest::keyClicks(w->Combo1->lineEdit(), "te");
+    QTest::keyClicks(w->Combo1->lineEdit(), "t");
+    // Nothing completes the text to an item as it is typed.
+    QCOMPARE(w->Combo1->lineEdit()->text(), "t");
+    QTest::keyClicks(w->Combo1->lineEdit(), "e");
     QTest::keyClick(w->Combo1->lineEdit(), Qt::Key_Return);
     settle();
     enterGap(3);
