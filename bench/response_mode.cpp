@@ -204,7 +204,7 @@ private:
         if (exercise_->window == WindowId::h10d1)
             static_cast<ModalFormWindow*>(window_)->plusButton_->click();
         else if (exercise_->window == WindowId::h10d4)
-            static_cast<SignQuestionWindow*>(window_)->Plus->click();
+            static_cast<SignQuestionWindow*>(window_)->plusButton_->click();
         handleDue();
     }
 
@@ -214,7 +214,7 @@ private:
         case WindowId::h10d1:
             return static_cast<ModalFormWindow*>(window_)->answerBox_;
         case WindowId::h10d4:
-            return static_cast<SignQuestionWindow*>(window_)->Text1;
+            return static_cast<SignQuestionWindow*>(window_)->answerBox_;
         case WindowId::d5:
             return static_cast<GapTextWindow*>(window_)->Text1[std::size_t(session_.program.gapTextState().gapIndex)];
         case WindowId::alap:

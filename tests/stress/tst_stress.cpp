@@ -1202,7 +1202,7 @@ bool StressRun::drillIdle() const
     if (ModalFormWindow* window = program().modalFormWindow())
         return window->startButton_->isEnabled();
     if (SignQuestionWindow* window = program().signQuestionWindow())
-        return window->Command1->isEnabled();
+        return window->startButton_->isEnabled();
     if (GapTextWindow* window = program().gapTextWindow()) {
         const bool openGap = std::any_of(
             window->Text1.begin(), window->Text1.end(), [](const QPlainTextEdit* gap) { return gap->isEnabled(); });
@@ -1232,9 +1232,9 @@ std::optional<StressRun::Expectation> StressRun::expectation() const
             text = state.plusMode == 1 && state.signChoice == 1 ? state.noAnswers[item] : state.yesAnswers[item];
         else if (program().state().exerciseNo == 3 && item < gapSentenceCount)
             text = state.gapAnswers[item];
-        if (text.isEmpty() || !window->Command2->isEnabled())
+        if (text.isEmpty() || !window->nextButton_->isEnabled())
             return std::nullopt;
-        return Expectation { window, window->Text1, text, window->Command2 };
+        return Expectation { window, window->answerBox_, text, window->nextButton_ };
     }
     if (GapTextWindow* window = program().gapTextWindow()) {
         const GapTextState& state = program().gapTextState();

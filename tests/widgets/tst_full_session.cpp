@@ -37,13 +37,13 @@ void TestFullSession::everyExerciseOnceThenEnd()
 
     SignQuestionWindow* signs = f.program->signQuestionWindow();
     QVERIFY(signs);
-    QTest::mouseClick(signs->Command1, Qt::LeftButton);
-    signs->Text1->setText("elmehetsz");
-    QTest::mouseClick(signs->Command2, Qt::LeftButton);
-    QTest::mouseClick(signs->Command7, Qt::LeftButton);
-    QTest::mouseClick(signs->Command1, Qt::LeftButton);
-    QTest::mouseClick(signs->Command2, Qt::LeftButton);
-    QTest::mouseClick(signs->Command11, Qt::LeftButton);
+    QTest::mouseClick(signs->startButton_, Qt::LeftButton);
+    signs->answerBox_->setText("elmehetsz");
+    QTest::mouseClick(signs->nextButton_, Qt::LeftButton);
+    QTest::mouseClick(signs->exercise3Button_, Qt::LeftButton);
+    QTest::mouseClick(signs->startButton_, Qt::LeftButton);
+    QTest::mouseClick(signs->nextButton_, Qt::LeftButton);
+    QTest::mouseClick(signs->exercise5Button_, Qt::LeftButton);
 
     GapTextWindow* gaps = f.program->gapTextWindow();
     QVERIFY(gaps);

@@ -18,7 +18,7 @@ namespace {
 
 const QString accomplished
     = "The exercise has been accomplished. If you want to restart it, click the \"Restart\" button.";
-const QString accomplishedByVege
+const QString accomplishedAtTheEnd
     = "The exercise has been accomplished. If you want to restart it, click the\"Restart\" button.";
 const QString itsWrong = "It's wrong. Try again. Pay attention to the spelling too.";
 const QString sorryWrong = "Sorry, it's wrong. Try again. Pay attention to the spelling too.";
@@ -42,7 +42,7 @@ private slots:
     void exercise2StandardDrill();
     void exercise2ExtendedDrillFollowsTheSigns();
     void prohibitionSignExpectsTheNegativeAnswer();
-    void exercise3StandardDrillEndsWithVege();
+    void exercise3StandardDrillEndsWithABeep();
     void exercise3ExtendedDrill();
     void logLinesOfExercise3_data();
     void logLinesOfExercise3();
@@ -97,8 +97,8 @@ SignQuestionWindow* TestSignQuestions::open(int exercise, QList<double> script)
 
 void TestSignQuestions::answer(const QString& text)
 {
-    w->Text1->setText(text);
-    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    w->answerBox_->setText(text);
+    QTest::mouseClick(w->nextButton_, Qt::LeftButton);
 }
 
 void TestSignQuestions::answerRight()
@@ -113,7 +113,7 @@ void TestSignQuestions::answerRight()
 int TestSignQuestions::answerRightUntilDone(int limit)
 {
     int answers = 0;
-    while (w->Command2->isEnabled() && answers < limit) {
+    while (w->nextButton_->isEnabled() && answers < limit) {
         answerRight();
         ++answers;
     }
@@ -122,7 +122,7 @@ int TestSignQuestions::answerRightUntilDone(int limit)
 
 QStringList TestSignQuestions::logLines() const
 {
-    QStringList lines = w->Text4->toPlainText().split('\n');
+    QStringList lines = w->logBox_->toPlainText().split('\n');
     if (lines.last().isEmpty())
         lines.removeLast();
     return lines;
@@ -132,7 +132,7 @@ int TestSignQuestions::shownPersonSign() const
 {
     int shown = -1;
     for (int i = 0; i < 6; ++i) {
-        if (w->Image1[i]->isVisible()) {
+        if (w->signPictures_[i]->isVisible()) {
             if (shown >= 0)
                 return -2;
             shown = i;
@@ -143,8 +143,8 @@ int TestSignQuestions::shownPersonSign() const
 
 int TestSignQuestions::shownPermissionSign() const
 {
-    const bool granted = w->Image1[6]->isVisible();
-    const bool refused = w->Image1[7]->isVisible();
+    const bool granted = w->signPictures_[6]->isVisible();
+    const bool refused = w->signPictures_[7]->isVisible();
     return granted && refused ? -2 : granted ? 6 : refused ? 7 : -1;
 }
 
@@ -152,12 +152,12 @@ void TestSignQuestions::opensForExercise2FromTheMenu()
 {
     QVERIFY(open(2));
     QCOMPARE(w->windowTitle(), "  Vemsa! --- 10. lecke: 2.");
-    QCOMPARE(w->Label2->text(), "2. Answer the questions according to the signs.");
-    QVERIFY(!w->Command6->isEnabled());
-    QVERIFY(w->Command7->isEnabled());
-    QVERIFY(w->Label3->isVisible());
-    QCOMPARE(QApplication::focusWidget(), w->Command1);
-    QVERIFY(w->mnuOntop->isChecked());
+    QCOMPARE(w->taskLabel_->text(), "2. Answer the questions according to the signs.");
+    QVERIFY(!w->exercise2Button_->isEnabled());
+    QVERIFY(w->exercise3Button_->isEnabled());
+    QVERIFY(w->promptLabel_->isVisible());
+    QCOMPARE(QApplication::focusWidget(), w->startButton_);
+    QVERIFY(w->onTopAction_->isChecked());
     QVERIFY(centredOnScreen(w));
     QVERIFY(!f->program->mainMenu());
 }
@@ -166,9 +166,9 @@ void TestSignQuestions::opensForExercise3FromTheMenu()
 {
     QVERIFY(open(3));
     QCOMPARE(w->windowTitle(), "  Vemsa! --- 10. lecke: 3.");
-    QCOMPARE(w->Label2->text(), "3. Put in the missing word or suffix.");
-    QVERIFY(!w->Command7->isEnabled());
-    QVERIFY(w->Command6->isEnabled());
+    QCOMPARE(w->taskLabel_->text(), "3. Put in the missing word or suffix.");
+    QVERIFY(!w->exercise3Button_->isEnabled());
+    QVERIFY(w->exercise2Button_->isEnabled());
 }
 
 void TestSignQuestions::exercise1GivesItsOwnHeader()
@@ -179,24 +179,24 @@ void TestSignQuestions::exercise1GivesItsOwnHeader()
     w = f->program->signQuestionWindow();
     QVERIFY(w);
     QCOMPARE(f->state().exerciseNo, 2);
-    QCOMPARE(w->Label2->text(), "2. Answer the question according to the signs.");
+    QCOMPARE(w->taskLabel_->text(), "2. Answer the question according to the signs.");
     QCOMPARE(w->windowTitle(), "  Vemsa! --- 10. lecke: 2.");
-    QTest::mouseClick(w->Command5, Qt::LeftButton);
+    QTest::mouseClick(w->exercise1Button_, Qt::LeftButton);
     QTest::mouseClick(f->program->modalFormWindow()->exercise3Button_, Qt::LeftButton);
     w = f->program->signQuestionWindow();
-    QCOMPARE(w->Label2->text(), "3. Put in the missing word or suffix.");
-    QVERIFY(!w->Command7->isEnabled());
+    QCOMPARE(w->taskLabel_->text(), "3. Put in the missing word or suffix.");
+    QVERIFY(!w->exercise3Button_->isEnabled());
 }
 
 void TestSignQuestions::enterStartsThenAnswers()
 {
     QVERIFY(open(2, { pick(0, 7) }));
-    QTest::keyClick(w->Command1, Qt::Key_Return);
-    QVERIFY(!w->Command1->isEnabled());
+    QTest::keyClick(w->startButton_, Qt::Key_Return);
+    QVERIFY(!w->startButton_->isEnabled());
     QCOMPARE(state().itemIndex, 0);
-    QCOMPARE(QApplication::focusWidget(), w->Text1);
-    QTest::keyClicks(w->Text1, "Elmehetsz.");
-    QTest::keyClick(w->Text1, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), w->answerBox_);
+    QTest::keyClicks(w->answerBox_, "Elmehetsz.");
+    QTest::keyClick(w->answerBox_, Qt::Key_Return);
     QCOMPARE(logLines(), QStringList { "Elmehetsz." });
 }
 
@@ -204,20 +204,22 @@ void TestSignQuestions::exercise2StandardDrill()
 {
     QVERIFY(open(2));
     for (int round = 0; round < 2; ++round) {
-        QTest::mouseClick(w->Command1, Qt::LeftButton);
-        QVERIFY(w->Label1->isVisible() && w->Plus->isVisible());
+        QTest::mouseClick(w->startButton_, Qt::LeftButton);
+        QVERIFY(w->plusInvitationLabel_->isVisible() && w->plusButton_->isVisible());
         QCOMPARE(shownPermissionSign(), -1);
         QCOMPARE(shownPersonSign(), int(permissionItems[state().itemIndex].sign));
-        QCOMPARE(w->Label3->text(), state().questions[state().itemIndex]);
-        QCOMPARE(w->Text1->text(), " ");
+        QCOMPARE(w->promptLabel_->text(), state().questions[state().itemIndex]);
+        QCOMPARE(w->answerBox_->text(), " ");
         QCOMPARE(answerRightUntilDone(50), 7);
         QCOMPARE(f->notifier.messages.size(), round + 1);
         QCOMPARE(f->notifier.messages.last().text, accomplished);
         QCOMPARE(f->notifier.messages.last().style, MessageStyle::Stop);
         QCOMPARE(f->notifier.beeps, 0);
-        QCOMPARE(w->Command1->text(), "&Restart");
-        QVERIFY(w->Command1->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), w->Command1);
+        QCOMPARE(w->startButton_->text(), "&Restart");
+        QVERIFY(w->startButton_->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), w->startButton_);
+        // With no question left, a screen reader hears no sign either.
+        QCOMPARE(QAccessible::queryAccessibleInterface(w->answerBox_)->text(QAccessible::Description), QString());
     }
     // The log keeps the earlier drill's lines after a Restart.
     const QStringList lines = logLines();
@@ -230,11 +232,11 @@ void TestSignQuestions::exercise2StandardDrill()
 void TestSignQuestions::exercise2ExtendedDrillFollowsTheSigns()
 {
     QVERIFY(open(2));
-    QTest::mouseClick(w->Plus, Qt::LeftButton);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->plusButton_, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     QCOMPARE(state().itemTotal, 21);
     int answers = 0;
-    while (w->Command2->isEnabled() && answers < 50) {
+    while (w->nextButton_->isEnabled() && answers < 50) {
         QCOMPARE(shownPersonSign(), int(permissionItems[state().itemIndex].sign));
         QCOMPARE(shownPermissionSign(), state().signChoice == 0 ? 6 : 7);
         answerRight();
@@ -248,12 +250,12 @@ void TestSignQuestions::exercise2ExtendedDrillFollowsTheSigns()
 void TestSignQuestions::prohibitionSignExpectsTheNegativeAnswer()
 {
     QVERIFY(open(2, { pick(0, 21), 0.75 }));
-    QTest::mouseClick(w->Plus, Qt::LeftButton);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->plusButton_, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     QCOMPARE(state().itemIndex, 0);
     QCOMPARE(state().signChoice, 1);
-    QVERIFY(w->Image1[7]->isVisible());
-    QTest::mouseClick(w->Command8, Qt::LeftButton);
+    QVERIFY(w->signPictures_[7]->isVisible());
+    QTest::mouseClick(w->solutionButton_, Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, "The correct solution is: Nem mehetsz el.");
     QCOMPARE(f->notifier.messages.last().style, MessageStyle::Information);
     answer("Elmehetsz.");
@@ -262,36 +264,37 @@ void TestSignQuestions::prohibitionSignExpectsTheNegativeAnswer()
     QCOMPARE(logLines(), QStringList { "Nem mehetsz el." });
 }
 
-void TestSignQuestions::exercise3StandardDrillEndsWithVege()
+void TestSignQuestions::exercise3StandardDrillEndsWithABeep()
 {
     QVERIFY(open(3));
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     QCOMPARE(state().itemTotal, 14);
     QCOMPARE(answerRightUntilDone(50), 14);
     QCOMPARE(f->notifier.messages.size(), 1);
-    QCOMPARE(f->notifier.messages.last().text, accomplishedByVege);
+    QCOMPARE(f->notifier.messages.last().text, accomplishedAtTheEnd);
     QCOMPARE(f->notifier.messages.last().style, MessageStyle::Stop);
     QCOMPARE(f->notifier.beeps, 1);
-    QVERIFY(w->Text1->text().isEmpty() && w->Text2->text().isEmpty() && w->Text3->text().isEmpty());
-    QVERIFY(w->Label3->text().isEmpty());
-    QCOMPARE(w->Command1->text(), "&Restart");
-    QVERIFY(!w->Command2->isEnabled());
+    QVERIFY(w->answerBox_->text().isEmpty() && w->sentenceHeadBox_->text().isEmpty()
+        && w->sentenceTailBox_->text().isEmpty());
+    QVERIFY(w->promptLabel_->text().isEmpty());
+    QCOMPARE(w->startButton_->text(), "&Restart");
+    QVERIFY(!w->nextButton_->isEnabled());
     QCOMPARE(logLines().size(), 14);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
-    QVERIFY(w->Command2->isEnabled());
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QVERIFY(w->nextButton_->isEnabled());
     QCOMPARE(answerRightUntilDone(50), 14);
 }
 
 void TestSignQuestions::exercise3ExtendedDrill()
 {
     QVERIFY(open(3));
-    QTest::mouseClick(w->Plus, Qt::LeftButton);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->plusButton_, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     QCOMPARE(answerRightUntilDone(100), 33);
     QCOMPARE(logLines().size(), 33);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     // The extended Start empties the log.
-    QVERIFY(w->Text4->toPlainText().isEmpty());
+    QVERIFY(w->logBox_->toPlainText().isEmpty());
 }
 
 void TestSignQuestions::logLinesOfExercise3_data()
@@ -315,12 +318,12 @@ void TestSignQuestions::logLinesOfExercise3()
     QFETCH(QString, prompt);
     QFETCH(QString, line);
     QVERIFY(open(3, { pick(item, 14) }));
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     QCOMPARE(state().itemIndex, item);
-    QCOMPARE(w->Label3->text(), prompt);
-    QCOMPARE(w->Text2->text(), state().sentenceHeads[item]);
-    QCOMPARE(w->Text3->text(), " " + state().sentenceTails[item]);
-    QCOMPARE(w->Text1->text(), " " + state().stems[item]);
+    QCOMPARE(w->promptLabel_->text(), prompt);
+    QCOMPARE(w->sentenceHeadBox_->text(), state().sentenceHeads[item]);
+    QCOMPARE(w->sentenceTailBox_->text(), " " + state().sentenceTails[item]);
+    QCOMPARE(w->answerBox_->text(), " " + state().stems[item]);
     answerRight();
     QCOMPARE(logLines(), QStringList { line });
 }
@@ -347,7 +350,7 @@ void TestSignQuestions::exercise2TidiesTheAnswer()
     QFETCH(int, beeps);
     QFETCH(bool, right);
     QVERIFY(open(2, { pick(0, 7) }));
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     QCOMPARE(state().itemIndex, 0);
     answer(typed);
     QStringList shown;
@@ -383,8 +386,8 @@ void TestSignQuestions::exercise3ComparesAsTyped()
     QFETCH(bool, right);
     QFETCH(bool, capitalWarning);
     QVERIFY(open(3, { pick(item, 33) }));
-    QTest::mouseClick(w->Plus, Qt::LeftButton);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->plusButton_, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     QCOMPARE(state().itemIndex, item);
     answer(typed);
     QCOMPARE(state().sentenceTails[item].isEmpty(), right);
@@ -398,71 +401,73 @@ void TestSignQuestions::exercise3ComparesAsTyped()
 void TestSignQuestions::solutionOfTheEitherPersonItems()
 {
     QVERIFY(open(3, { pick(16, 33) }));
-    QTest::mouseClick(w->Plus, Qt::LeftButton);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
-    QTest::mouseClick(w->Command8, Qt::LeftButton);
+    QTest::mouseClick(w->plusButton_, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(w->solutionButton_, Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, "The correct solution is: Neki");
-    QCOMPARE(QApplication::focusWidget(), w->Text1);
+    QCOMPARE(QApplication::focusWidget(), w->answerBox_);
 }
 
 void TestSignQuestions::wrongAnswerKeepsEverything()
 {
     QVERIFY(open(3, { pick(0, 14), pick(1, 14) }));
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     answerRight();
     const SignQuestionState before = state();
-    const QString log = w->Text4->toPlainText();
+    const QString log = w->logBox_->toPlainText();
     for (int i = 0; i < 3; ++i)
         answer("rossz");
     QCOMPARE(f->notifier.beeps, 3);
     QCOMPARE(state().itemIndex, before.itemIndex);
     QCOMPARE(state().doneCount, before.doneCount);
-    QCOMPARE(w->Text4->toPlainText(), log);
-    QCOMPARE(w->Text1->text(), "rossz");
-    QCOMPARE(w->Text1->cursorPosition(), 5);
+    QCOMPARE(w->logBox_->toPlainText(), log);
+    QCOMPARE(w->answerBox_->text(), "rossz");
+    QCOMPARE(w->answerBox_->cursorPosition(), 5);
 }
 
 void TestSignQuestions::plusAbandonsTheDrill()
 {
     QVERIFY(open(2));
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     answerRight();
     answerRight();
-    QTest::mouseClick(w->Plus, Qt::LeftButton);
-    QVERIFY(w->Text4->toPlainText().isEmpty() && w->Text1->text().isEmpty() && w->Label3->text().isEmpty());
-    QVERIFY(!w->Label1->isVisible() && !w->Plus->isVisible());
+    QTest::mouseClick(w->plusButton_, Qt::LeftButton);
+    QVERIFY(
+        w->logBox_->toPlainText().isEmpty() && w->answerBox_->text().isEmpty() && w->promptLabel_->text().isEmpty());
+    QVERIFY(!w->plusInvitationLabel_->isVisible() && !w->plusButton_->isVisible());
     QCOMPARE(shownPersonSign(), -1);
-    QVERIFY(w->Command1->isEnabled());
+    QVERIFY(w->startButton_->isEnabled());
     QCOMPARE(state().itemTotal, 0);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     QCOMPARE(answerRightUntilDone(60), 21);
 }
 
 void TestSignQuestions::switchInTheMiddleOfADrill()
 {
     QVERIFY(open(2));
-    QTest::mouseClick(w->Plus, Qt::LeftButton);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->plusButton_, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     answerRight();
-    QTest::mouseClick(w->Command7, Qt::LeftButton);
+    QTest::mouseClick(w->exercise3Button_, Qt::LeftButton);
     QCOMPARE(f->state().exerciseNo, 3);
     QCOMPARE(state().plusMode, 0);
-    QVERIFY(w->Text4->toPlainText().isEmpty() && w->Text1->text().isEmpty() && w->Label3->text().isEmpty());
-    QCOMPARE(w->Command1->text(), "&Start&");
+    QVERIFY(
+        w->logBox_->toPlainText().isEmpty() && w->answerBox_->text().isEmpty() && w->promptLabel_->text().isEmpty());
+    QCOMPARE(w->startButton_->text(), "&Start&");
     // Read as it is drawn: the "&" at the end is not shown.
-    QCOMPARE(QAccessible::queryAccessibleInterface(w->Command1)->text(QAccessible::Name), "Start");
-    QVERIFY(w->Command1->isEnabled());
-    QVERIFY(!w->Command7->isEnabled());
-    QVERIFY(w->Command5->isEnabled() && w->Command6->isEnabled() && w->Command11->isEnabled());
-    QCOMPARE(w->Label2->text(), "3. Put in the missing word or suffix.");
+    QCOMPARE(QAccessible::queryAccessibleInterface(w->startButton_)->text(QAccessible::Name), "Start");
+    QVERIFY(w->startButton_->isEnabled());
+    QVERIFY(!w->exercise3Button_->isEnabled());
+    QVERIFY(w->exercise1Button_->isEnabled() && w->exercise2Button_->isEnabled() && w->exercise5Button_->isEnabled());
+    QCOMPARE(w->taskLabel_->text(), "3. Put in the missing word or suffix.");
     QCOMPARE(w->windowTitle(), "  Vemsa! --- 10. lecke: 2.");
     QCOMPARE(shownPersonSign(), -1);
     QCOMPARE(shownPermissionSign(), -1);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     QCOMPARE(state().itemTotal, 14);
     QCOMPARE(answerRightUntilDone(50), 14);
-    QTest::mouseClick(w->Command6, Qt::LeftButton);
-    QCOMPARE(w->Label2->text(), "2. Answer the questions according to the signs.");
+    QTest::mouseClick(w->exercise2Button_, Qt::LeftButton);
+    QCOMPARE(w->taskLabel_->text(), "2. Answer the questions according to the signs.");
     QCOMPARE(f->state().exerciseNo, 2);
 }
 
@@ -471,37 +476,37 @@ void TestSignQuestions::switchInTheMiddleOfADrill()
 void TestSignQuestions::nextAfterASwitchBeforeStartEnds()
 {
     QVERIFY(open(2));
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     answerRight();
     answerRight();
-    QTest::mouseClick(w->Command7, Qt::LeftButton);
-    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    QTest::mouseClick(w->exercise3Button_, Qt::LeftButton);
+    QTest::mouseClick(w->nextButton_, Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, accomplished);
     QCOMPARE(state().itemTotal, 0);
-    QCOMPARE(w->Command1->text(), "&Restart");
-    QVERIFY(!w->Command2->isEnabled());
+    QCOMPARE(w->startButton_->text(), "&Restart");
+    QVERIFY(!w->nextButton_->isEnabled());
 }
 
 void TestSignQuestions::solutionWithAnIndexBeyondTheList()
 {
     QVERIFY(open(3, { pick(30, 33) }));
-    QTest::mouseClick(w->Plus, Qt::LeftButton);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->plusButton_, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     QCOMPARE(state().itemIndex, 30);
-    QTest::mouseClick(w->Command6, Qt::LeftButton);
-    QTest::mouseClick(w->Command8, Qt::LeftButton);
+    QTest::mouseClick(w->exercise2Button_, Qt::LeftButton);
+    QTest::mouseClick(w->solutionButton_, Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, "The correct solution is: ");
     const qsizetype shown = f->notifier.messages.size();
     answer("Elmehetsz.");
     QCOMPARE(f->notifier.messages.size(), shown);
-    QVERIFY(w->Text4->toPlainText().isEmpty());
+    QVERIFY(w->logBox_->toPlainText().isEmpty());
 }
 
 void TestSignQuestions::wrongMessageOfThisWindowUntilTheMenuLoads()
 {
     QVERIFY(open(2));
     QCOMPARE(f->state().msgWrong, itsWrong);
-    QTest::mouseClick(w->Command5, Qt::LeftButton);
+    QTest::mouseClick(w->exercise1Button_, Qt::LeftButton);
     ModalFormWindow* exercise1 = f->program->modalFormWindow();
     QTest::mouseClick(exercise1->startButton_, Qt::LeftButton);
     exercise1->answerBox_->setPlainText("rossz");
@@ -519,38 +524,38 @@ void TestSignQuestions::wrongMessageOfThisWindowUntilTheMenuLoads()
 void TestSignQuestions::stateSurvivesReopening()
 {
     QVERIFY(open(3));
-    QTest::mouseClick(w->Plus, Qt::LeftButton);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->plusButton_, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     answerRight();
     const SignQuestionState before = state();
-    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    QTest::mouseClick(w->exitButton_, Qt::LeftButton);
     QTest::mouseClick(f->program->mainMenu()->AniButton4, Qt::LeftButton);
     w = f->program->signQuestionWindow();
-    QVERIFY(w->Label1->isVisible() && w->Plus->isVisible());
-    QVERIFY(w->Text4->toPlainText().isEmpty());
-    QCOMPARE(w->Command1->text(), "&Start");
+    QVERIFY(w->plusInvitationLabel_->isVisible() && w->plusButton_->isVisible());
+    QVERIFY(w->logBox_->toPlainText().isEmpty());
+    QCOMPARE(w->startButton_->text(), "&Start");
     QCOMPARE(state().plusMode, 1);
     QCOMPARE(state().doneCount, before.doneCount);
     QCOMPARE(state().itemIndex, before.itemIndex);
     QVERIFY(state().sentenceTails == before.sentenceTails);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     QCOMPARE(state().itemTotal, 33);
 }
 
 void TestSignQuestions::helpAndChar()
 {
     QVERIFY(open(2));
-    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    QTest::mouseClick(w->helpButton_, Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().style, MessageStyle::Information);
     QVERIFY(f->notifier.messages.last().text.startsWith(
         "Click the on \"Start\" button and write your solution in the white text field.. Then press the "
         "\"Enter\" key or click on the \"Next\" button. Go on.\r\n\r\nIf you want to see how to type"));
-    QCOMPARE(QApplication::focusWidget(), w->Text1);
-    QTest::mouseClick(w->Command9, Qt::LeftButton);
-    QVERIFY(w->Label5->isVisible());
-    QCOMPARE(QApplication::focusWidget(), w->Command9);
-    QTest::mouseClick(w->Command9, Qt::LeftButton);
-    QVERIFY(!w->Label5->isVisible());
+    QCOMPARE(QApplication::focusWidget(), w->answerBox_);
+    QTest::mouseClick(w->keyTableButton_, Qt::LeftButton);
+    QVERIFY(w->keyTableLabel_->isVisible());
+    QCOMPARE(QApplication::focusWidget(), w->keyTableButton_);
+    QTest::mouseClick(w->keyTableButton_, Qt::LeftButton);
+    QVERIFY(!w->keyTableLabel_->isVisible());
 }
 
 void TestSignQuestions::screenReadersReadThePromptWithTheAnswerBox_data()
@@ -568,22 +573,22 @@ void TestSignQuestions::screenReadersReadThePromptWithTheAnswerBox()
     QFETCH(bool, extended);
     QVERIFY(open(exercise));
     const auto description
-        = [this] { return QAccessible::queryAccessibleInterface(w->Text1)->text(QAccessible::Description); };
+        = [this] { return QAccessible::queryAccessibleInterface(w->answerBox_)->text(QAccessible::Description); };
     // Exercise 2 asks the question of its prompt with the signs on screen;
     // exercise 3 asks for the gap in the sentence around the answer box.
     const auto asked = [this, exercise] {
         if (exercise == 3)
-            return w->Text2->text().trimmed() + " … " + w->Text3->text().trimmed();
+            return w->sentenceHeadBox_->text().trimmed() + " … " + w->sentenceTailBox_->text().trimmed();
         QStringList signs;
-        for (const PictureBox* picture : w->Image1) {
+        for (const PictureBox* picture : w->signPictures_) {
             if (picture->isVisible())
                 signs << picture->accessibleName();
         }
-        return w->Label3->text().trimmed() + " Signs: " + signs.join("; ");
+        return w->promptLabel_->text().trimmed() + " Signs: " + signs.join("; ");
     };
     if (extended)
-        QTest::mouseClick(w->Plus, Qt::LeftButton);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QTest::mouseClick(w->plusButton_, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     QVERIFY(!asked().isEmpty());
     QCOMPARE(description(), asked());
     // The new prompt is also announced, as the focus stays in the box.
@@ -597,14 +602,14 @@ void TestSignQuestions::screenReadersReadThePromptWithTheAnswerBox()
     QCOMPARE(announcer->accessibleName(), asked());
     if (extended)
         return;
-    QTest::mouseClick(w->Plus, Qt::LeftButton);
+    QTest::mouseClick(w->plusButton_, Qt::LeftButton);
     QCOMPARE(description(), QString());
 }
 
 void TestSignQuestions::shownControlsLieInsideTheWindow()
 {
     QVERIFY(open(2));
-    QTest::mouseClick(w->Command9, Qt::LeftButton);
+    QTest::mouseClick(w->keyTableButton_, Qt::LeftButton);
     QCOMPARE(controlsOutsideClient(w), QStringList());
 }
 

@@ -1,0 +1,426 @@
+#include "exercises/sign_questions/sign_question_drill.h"
+
+#include "common/answer_text.h"
+#include "common/program_state.h"
+#include "common/random_draw.h"
+#include "common/random_source.h"
+
+namespace {
+
+const QString exercise2Task = QStringLiteral("2. Answer the questions according to the signs.");
+const QString exercise3Task = QStringLiteral("3. Put in the missing word or suffix.");
+const QString wrongAnswer = QStringLiteral("It's wrong. Try again. Pay attention to the spelling too.");
+const QString accomplished
+    = QStringLiteral("The exercise has been accomplished. If you want to restart it, click the \"Restart\" button.");
+// The end of an exercise-3 drill words it without the space before the quote.
+const QString accomplishedAtTheEnd
+    = QStringLiteral("The exercise has been accomplished. If you want to restart it, click the\"Restart\" button.");
+const QString solutionIntro = QStringLiteral("The correct solution is: ");
+const QString helpText
+    = QStringLiteral("Click the on \"Start\" button and write your solution in the white text field.. Then press "
+                     "the \"Enter\" key or click on the \"Next\" button. Go on.")
+    + crlf + crlf
+    + QStringLiteral("If you want to see how to type the special Hungarian characters (á, é etc.) on an English "
+                     "keyboard, click the \"Char\" button. If you want that information to desappear, click again.");
+
+template <std::size_t size, class Item>
+void fill(std::array<QString, size>& list, const std::array<Item, size>& table, const char16_t* Item::*field)
+{
+    for (std::size_t i = 0; i < size; ++i)
+        list[i] = QString::fromUtf16(table[i].*field);
+}
+
+}  // namespace
+
+// What differs between the two exercises; the drill runs the flow they share.
+class SignQuestionDrill::Exercise {
+public:
+    explicit Exercise(SignQuestionDrill& drill) : drill_(drill), state_(drill.state_) { }
+    virtual ~Exercise() = default;
+
+    virtual int number() const = 0;
+    virtual QString task() const = 0;
+    virtual bool showsSigns() const = 0;
+    virtual int listSize() const = 0;
+    virtual void fillLists() = 0;
+    virtual bool extendedStartClearsLog() const = 0;
+    // Whether an item is still to be answered in the current drill.
+    virtual bool isOpen(int item) const = 0;
+    // Draws the next item and shows it with what belongs to it.
+    virtual void presentNextItem(SignQuestionReaction& reaction) = 0;
+    // What the boxes show of the item just drawn.
+    virtual SignQuestionReaction::Item drawnItem() = 0;
+    // The answer box's text once tidied as this exercise wants it.
+    virtual QString tidied(
+        const QString& answerText, const QString& headText, SignQuestionReaction& reaction) const = 0;
+    virtual bool isRight(const QString& answer) const = 0;
+    virtual void acceptAnswer(const QString& answer, SignQuestionReaction& reaction) = 0;
+    virtual QString expectedAnswer() const = 0;
+
+    // The last item of the variant in force; the draw takes items from 0.
+    int lastItem() const { return state_.plusMode == 0 ? standardLastItem() : listSize() - 1; }
+
+protected:
+    virtual int standardLastItem() const = 0;
+
+    SignQuestionDrill& drill_;
+    SignQuestionState& state_;
+};
+
+// Exercise 2: a question asking for permission, answered in the person of the
+// person sign; in the extended variant a second sign grants or refuses it.
+class SignQuestionDrill::PermissionAnswers final : public SignQuestionDrill::Exercise {
+public:
+    using Exercise::Exercise;
+
+    int number() const override { return 2; }
+    QString task() const override { return exercise2Task; }
+    bool showsSigns() const override { return true; }
+    int listSize() const override { return int(permissionItemCount); }
+    bool extendedStartClearsLog() const override { return false; }
+
+    void fillLists() override
+    {
+        fill(state_.questions, permissionItems, &PermissionItem::question);
+        fill(state_.yesAnswers, permissionItems, &PermissionItem::yesAnswer);
+        fill(state_.noAnswers, permissionItems, &PermissionItem::noAnswer);
+    }
+
+    bool isOpen(int item) const override { return !state_.questions[item].isEmpty(); }
+
+    // The signs are drawn afresh with each item. When the draw finds the drill
+    // done, the last item's person sign and its question, by then emptied,
+    // come back once the message is closed.
+    void presentNextItem(SignQuestionReaction& reaction) override
+    {
+        reaction.hidePictures = true;
+        drill_.drawNextItem(*this, reaction);
+        if (state_.plusMode != 0) {
+            // 0 or 1, each equally likely.
+            state_.signChoice = static_cast<std::int16_t>(2 * drill_.random_.uniform());
+            reaction.shownPictures.push_back(state_.signChoice == 0 ? permissionSignPicture : prohibitionSignPicture);
+        }
+        if (hasItem()) {
+            reaction.shownPictures.push_back(static_cast<int>(permissionItems[state_.itemIndex].sign));
+            reaction.question = state_.questions[state_.itemIndex];
+        }
+    }
+
+    SignQuestionReaction::Item drawnItem() override { return { QStringLiteral(" "), std::nullopt }; }
+
+    // A missing capital or full stop is put right, with a warning, and does
+    // not by itself make the answer wrong.
+    QString tidied(const QString& answerText, const QString&, SignQuestionReaction& reaction) const override
+    {
+        QString text = withoutDoubleSpaces(answerText);
+        if (text != answerText)
+            reaction.tidying.push_back({ text, false, std::nullopt });
+        text = drill_.checkCapital(text, reaction);
+        const FullStopCheck stop = withFullStop(text);
+        if (stop.warn)
+            reaction.tidying.push_back(
+                { std::nullopt, false, drill_.message(drill_.program_.msgFullStop, MessageStyle::Exclamation) });
+        reaction.tidying.push_back({ stop.text, false, std::nullopt });
+        return stop.text;
+    }
+
+    bool isRight(const QString& answer) const override { return sameAnswer(answer, expectedAnswer()); }
+
+    // A right answer with no drill under way (after Plus, or once a drill is
+    // accomplished) ends the drill again.
+    void acceptAnswer(const QString& answer, SignQuestionReaction& reaction) override
+    {
+        if (state_.itemIndex >= state_.itemTotal) {
+            drill_.finishDrill(reaction);
+            return;
+        }
+        reaction.logEntry = answer + QLatin1Char('\n');
+        ++state_.doneCount;
+        state_.questions[state_.itemIndex].clear();
+        presentNextItem(reaction);
+    }
+
+    QString expectedAnswer() const override
+    {
+        const auto item = static_cast<std::size_t>(state_.itemIndex);
+        return state_.plusMode == 1 && state_.signChoice == 1 ? state_.noAnswers[item] : state_.yesAnswers[item];
+    }
+
+protected:
+    int standardLastItem() const override { return permissionStandardLast; }
+
+private:
+    bool hasItem() const { return state_.itemIndex >= 0 && state_.itemIndex < listSize(); }
+};
+
+// Exercise 3: a sentence with one gap for a possessive form or a person word.
+class SignQuestionDrill::GapSentences final : public SignQuestionDrill::Exercise {
+public:
+    using Exercise::Exercise;
+
+    int number() const override { return 3; }
+    QString task() const override { return exercise3Task; }
+    bool showsSigns() const override { return false; }
+    int listSize() const override { return int(gapSentenceCount); }
+    bool extendedStartClearsLog() const override { return true; }
+
+    void fillLists() override
+    {
+        fill(state_.sentenceHeads, gapSentences, &GapSentence::head);
+        fill(state_.sentenceTails, gapSentences, &GapSentence::tail);
+        fill(state_.stems, gapSentences, &GapSentence::stem);
+        fill(state_.gapAnswers, gapSentences, &GapSentence::answer);
+    }
+
+    bool isOpen(int item) const override { return !state_.sentenceTails[item].isEmpty(); }
+
+    void presentNextItem(SignQuestionReaction& reaction) override { drill_.drawNextItem(*this, reaction); }
+
+    // Items count as they are drawn; the next is drawn only once this one is
+    // answered.
+    SignQuestionReaction::Item drawnItem() override
+    {
+        const auto item = static_cast<std::size_t>(state_.itemIndex);
+        const bool hint = gapSentences[item].stem[0] != u'\0';
+        ++state_.doneCount;
+        return { QLatin1Char(' ') + state_.stems[item],
+            SignQuestionReaction::Sentence { state_.sentenceHeads[item], QLatin1Char(' ') + state_.sentenceTails[item],
+                hint ? QStringLiteral("  ") + state_.stems[item] + QStringLiteral("...") : state_.stems[item] } };
+    }
+
+    // Only a gap that starts the sentence wants a capital; otherwise the
+    // answer is compared as typed.
+    QString tidied(const QString& answerText, const QString& headText, SignQuestionReaction& reaction) const override
+    {
+        return headText.isEmpty() ? drill_.checkCapital(answerText, reaction) : answerText;
+    }
+
+    bool isRight(const QString& answer) const override
+    {
+        if (takesEitherThirdPerson(state_.itemIndex))
+            return sameAnswer(answer, QStringLiteral("Neki")) || sameAnswer(answer, QStringLiteral("Önnek"));
+        return sameAnswer(answer, expectedAnswer());
+    }
+
+    // The log shows the whole sentence; a tail that is only the final mark
+    // follows the answer directly.
+    void acceptAnswer(const QString& answer, SignQuestionReaction& reaction) override
+    {
+        const auto item = static_cast<std::size_t>(state_.itemIndex);
+        const QString& tail = state_.sentenceTails[item];
+        const QString logTail
+            = tail == QStringLiteral("?") || tail == QStringLiteral(".") ? tail : QLatin1Char(' ') + tail;
+        reaction.logEntry = state_.sentenceHeads[item] + QLatin1Char(' ') + answer + logTail + QLatin1Char('\n');
+        state_.sentenceTails[item].clear();
+        if (state_.doneCount < state_.itemTotal)
+            presentNextItem(reaction);
+        else
+            drill_.finishDrill(reaction);
+    }
+
+    QString expectedAnswer() const override { return state_.gapAnswers[static_cast<std::size_t>(state_.itemIndex)]; }
+
+protected:
+    int standardLastItem() const override { return gapStandardLast; }
+};
+
+SignQuestionDrill::SignQuestionDrill(SignQuestionState& state, ProgramState& program, RandomSource& random)
+    : state_(state),
+      program_(program),
+      random_(random),
+      permissionAnswers_(std::make_unique<PermissionAnswers>(*this)),
+      gapSentences_(std::make_unique<GapSentences>(*this))
+{
+}
+
+SignQuestionDrill::~SignQuestionDrill() = default;
+
+SignQuestionDrill::Exercise* SignQuestionDrill::exercise() const
+{
+    if (program_.exerciseNo == 2)
+        return permissionAnswers_.get();
+    if (program_.exerciseNo == 3)
+        return gapSentences_.get();
+    return nullptr;
+}
+
+SignQuestionReaction SignQuestionDrill::load()
+{
+    SignQuestionReaction reaction;
+    if (const Exercise* current = exercise()) {
+        reaction.taskCaption = current->task();
+        reaction.windowCaption = program_.appTitle + QStringLiteral(": %1.").arg(current->number());
+    }
+    program_.msgWrong = wrongAnswer;
+    reaction.focusStartButton = true;
+    return reaction;
+}
+
+// The lists are written afresh, which puts every item back in play. With no
+// exercise chosen there is nothing to draw.
+SignQuestionReaction SignQuestionDrill::start()
+{
+    SignQuestionReaction reaction;
+    reaction.nextActive = true;
+    state_.doneCount = 0;
+    if (Exercise* current = exercise()) {
+        current->fillLists();
+        state_.itemTotal = current->lastItem() + 1;
+        if (state_.plusMode != 0 && current->extendedStartClearsLog())
+            reaction.clearLog = true;
+        current->presentNextItem(reaction);
+        if (state_.plusMode == 0)
+            reaction.plusInvitationVisible = true;
+    }
+    reaction.focusAnswerBox = true;
+    reaction.startEnabled = false;
+    return reaction;
+}
+
+SignQuestionReaction SignQuestionDrill::next(const QString& answerText, const QString& headText)
+{
+    SignQuestionReaction reaction;
+    Exercise* current = exercise();
+    if (!current)
+        return reaction;
+    const QString text = current->tidied(answerText, headText, reaction);
+    // An item left by the other exercise may lie beyond this one's lists.
+    if (!isCurrentItemInLists(*current))
+        return reaction;
+    const QString answer = trimSpaces(text);
+    if (current->isRight(answer))
+        current->acceptAnswer(answer, reaction);
+    else
+        rejectAnswer(reaction);
+    return reaction;
+}
+
+// The item, the answer box, the counters and the log stay, for another try.
+void SignQuestionDrill::rejectAnswer(SignQuestionReaction& reaction) const
+{
+    reaction.beep = true;
+    reaction.message = message(program_.msgWrong, MessageStyle::Exclamation);
+    reaction.caretToEnd = true;
+}
+
+QString SignQuestionDrill::checkCapital(const QString& text, SignQuestionReaction& reaction) const
+{
+    const CapitalCheck check = capitalisedAnswer(text);
+    if (!check.write)
+        return text;
+    reaction.tidying.push_back({ check.text, check.warn,
+        check.warn ? std::optional(message(program_.msgCapital, MessageStyle::Exclamation)) : std::nullopt });
+    return check.text;
+}
+
+// Once no item is left to draw the drill is accomplished, also where the
+// counters promise more (left by the other exercise, or its lists never
+// written), so that the draw always ends.
+void SignQuestionDrill::drawNextItem(Exercise& current, SignQuestionReaction& reaction)
+{
+    const std::optional<int> drawn = state_.doneCount < state_.itemTotal
+        ? drawOpenIndex(random_, 0, current.lastItem(), [&current](int item) { return current.isOpen(item); })
+        : std::nullopt;
+    if (!drawn) {
+        endByDraw(reaction);
+        return;
+    }
+    state_.itemIndex = *drawn;
+    reaction.item = current.drawnItem();
+}
+
+void SignQuestionDrill::endByDraw(SignQuestionReaction& reaction)
+{
+    reaction.message = message(accomplished, MessageStyle::Stop);
+    reaction.nextEnabled = false;
+    state_.doneCount = 0;
+    state_.itemTotal = 0;
+    reaction.startEnabled = true;
+    reaction.startCaption = QStringLiteral("&Restart");
+    reaction.focusStartButton = true;
+}
+
+// The counters keep their values; the sentence line is emptied.
+void SignQuestionDrill::finishDrill(SignQuestionReaction& reaction)
+{
+    reaction.beep = true;
+    reaction.nextActive = false;
+    reaction.message = message(accomplishedAtTheEnd, MessageStyle::Stop);
+    reaction.startEnabled = true;
+    reaction.startCaption = QStringLiteral("&Restart");
+    reaction.clearSentence = true;
+    reaction.focusStartButton = true;
+}
+
+// Nothing is counted: the learner may type the solution and go on.
+SignQuestionReaction SignQuestionDrill::solution() const
+{
+    SignQuestionReaction reaction;
+    const Exercise* current = exercise();
+    const QString expected = current && isCurrentItemInLists(*current) ? current->expectedAnswer() : QString();
+    reaction.message = message(solutionIntro + expected, MessageStyle::Information);
+    reaction.focusAnswerBox = true;
+    return reaction;
+}
+
+SignQuestionReaction SignQuestionDrill::help() const
+{
+    SignQuestionReaction reaction;
+    reaction.message = message(helpText, MessageStyle::Information);
+    reaction.focusAnswerBox = true;
+    return reaction;
+}
+
+// A drill under way is abandoned; the next Start runs the extended variant.
+// The caption of Start and the state of Next stay as they are.
+SignQuestionReaction SignQuestionDrill::chooseExtendedSet()
+{
+    SignQuestionReaction reaction;
+    state_.plusMode = 1;
+    state_.itemTotal = 0;
+    state_.doneCount = 0;
+    reaction.clearLog = true;
+    reaction.clearSentence = true;
+    reaction.plusInvitationVisible = false;
+    reaction.hidePictures = true;
+    reaction.startEnabled = true;
+    return reaction;
+}
+
+SignQuestionReaction SignQuestionDrill::switchToExercise2()
+{
+    return switchTo(*permissionAnswers_);
+}
+
+SignQuestionReaction SignQuestionDrill::switchToExercise3()
+{
+    return switchTo(*gapSentences_);
+}
+
+// The other exercise on the standard variant, ready to start. The counters,
+// the lists and Next stay as they are; the window caption keeps the number
+// it was opened with. Signs have no place in an exercise without them.
+SignQuestionReaction SignQuestionDrill::switchTo(Exercise& chosen)
+{
+    SignQuestionReaction reaction;
+    program_.exerciseNo = chosen.number();
+    reaction.taskCaption = chosen.task();
+    reaction.ownJumpButton = chosen.number();
+    reaction.clearLog = true;
+    reaction.clearSentence = true;
+    reaction.startCaption = QStringLiteral("&Start&");
+    reaction.startEnabled = true;
+    state_.plusMode = 0;
+    reaction.hidePictures = !chosen.showsSigns();
+    return reaction;
+}
+
+SignQuestionReaction::Message SignQuestionDrill::message(const QString& text, MessageStyle style) const
+{
+    return { text, style, program_.appTitle };
+}
+
+bool SignQuestionDrill::isCurrentItemInLists(const Exercise& current) const
+{
+    return state_.itemIndex >= 0 && state_.itemIndex < current.listSize();
+}
