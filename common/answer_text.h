@@ -20,7 +20,7 @@ struct CapitalCheck {
 };
 CapitalCheck capitalisedAnswer(const QString& boxText);
 
-// What removeDoubleSpaces leaves: every run of spaces shrunk to one space,
+// Every run of spaces shrunk to one space,
 // at the ends as well as inside.
 QString withoutDoubleSpaces(const QString& boxText);
 

@@ -40,6 +40,8 @@ private slots:
     void exercise1GivesItsOwnHeader();
     void enterStartsThenAnswers();
     void exercise2StandardDrill();
+    void eachTidyingStepIsOnScreenAsItsWarningShows_data();
+    void eachTidyingStepIsOnScreenAsItsWarningShows();
     void exercise2ExtendedDrillFollowsTheSigns();
     void prohibitionSignExpectsTheNegativeAnswer();
     void exercise3StandardDrillEndsWithABeep();
@@ -198,6 +200,54 @@ void TestSignQuestions::enterStartsThenAnswers()
     QTest::keyClicks(w->answerBox_, "Elmehetsz.");
     QTest::keyClick(w->answerBox_, Qt::Key_Return);
     QCOMPARE(logLines(), QStringList { "Elmehetsz." });
+}
+
+// What the answer box holds, and how many beeps were heard, at the moment
+// each warning shows: the capital is written and beeped before its warning,
+// the full stop written only after its warning; a box of spaces has no
+// capital to write.
+void TestSignQuestions::eachTidyingStepIsOnScreenAsItsWarningShows_data()
+{
+    const QString capital = "Attention to capital letters!";
+    const QString fullStop = "Don't forget to use a full stop at the end of the sentence.";
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("warnings");
+    QTest::addColumn<QStringList>("boxAtWarnings");
+    QTest::addColumn<QList<int>>("beepsAtWarnings");
+    QTest::addRow("small letter, no stop") << "  nem tudok  " << QStringList { capital, fullStop }
+                                           << QStringList { "Nem tudok", "Nem tudok" } << QList<int> { 1, 1 };
+    QTest::addRow("capital, no stop") << " Ihatsz " << QStringList { fullStop } << QStringList { "Ihatsz" }
+                                      << QList<int> { 0 };
+    QTest::addRow("spaces only, no capital to write")
+        << "   " << QStringList { fullStop } << QStringList { " " } << QList<int> { 0 };
+}
+
+void TestSignQuestions::eachTidyingStepIsOnScreenAsItsWarningShows()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, warnings);
+    QFETCH(QStringList, boxAtWarnings);
+    QFETCH(QList<int>, beepsAtWarnings);
+    QVERIFY(open(2));
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QStringList boxAtMessage;
+    QList<int> beepsAtMessage;
+    f->notifier.whileShown = [&] {
+        boxAtMessage << w->answerBox_->text();
+        beepsAtMessage << f->notifier.beeps;
+    };
+    answer(typed);
+    QStringList texts;
+    for (const auto& message : f->notifier.messages)
+        texts << message.text;
+    // The warnings come first, and nothing else warns after them.
+    const qsizetype count = warnings.size();
+    QCOMPARE(texts.mid(0, count), warnings);
+    QCOMPARE(texts.size(), count + 1);
+    QCOMPARE(texts.last(), itsWrong);
+    QVERIFY2(boxAtMessage.last().endsWith('.'), qPrintable(boxAtMessage.last()));
+    QCOMPARE(boxAtMessage.mid(0, count), boxAtWarnings);
+    QCOMPARE(beepsAtMessage.mid(0, count), beepsAtWarnings);
 }
 
 void TestSignQuestions::exercise2StandardDrill()
