@@ -193,7 +193,7 @@ private:
     {
         if (exercise_->window != WindowId::d5)
             return !start()->isEnabled();
-        const auto& gaps = static_cast<GapTextWindow*>(window_)->Text1;
+        const auto& gaps = static_cast<GapTextWindow*>(window_)->gapBoxes_;
         return !session_.program.gapTextState().answers.front().isEmpty()
             && std::any_of(gaps.begin(), gaps.end(), [](const QPlainTextEdit* gap) { return gap->isEnabled(); });
     }
@@ -216,7 +216,8 @@ private:
         case WindowId::h10d4:
             return static_cast<SignQuestionWindow*>(window_)->answerBox_;
         case WindowId::d5:
-            return static_cast<GapTextWindow*>(window_)->Text1[std::size_t(session_.program.gapTextState().gapIndex)];
+            return static_cast<GapTextWindow*>(window_)
+                ->gapBoxes_[std::size_t(session_.program.gapTextState().gapIndex)];
         case WindowId::alap:
             break;
         }

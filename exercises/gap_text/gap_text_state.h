@@ -11,6 +11,7 @@ struct GapTextState {
     int doneCount = 0;  // gaps answered right since the last Start
     int person = 0;  // 0 "Mari", 1 "én", 2 "te"
     int typedFlag = 0;  // 1 once a key went down in a gap, until a right answer
+    std::array<bool, gapCount> gapDone {};  // answered right, and locked, since the last Start
     std::array<QString, gapCount> answers;  // the forms in force; empty until the first Start
     std::array<QString, gapCount> baseForms;
     std::array<QString, gapCount> firstPersonForms;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/form.h"
+#include "exercises/gap_text/gap_text_drill.h"
 #include "exercises/gap_text/gap_text_state.h"
 
 #include <array>
@@ -15,7 +16,10 @@ class QPushButton;
 struct ProgramState;
 
 // The window "d5", exercise 5: a short text with 24 gaps, rewritten for the
-// person chosen in the list at the top.
+// person chosen in the list at the top. The drill decides; the window shows
+// what it answers and tells it when the focus has moved into a gap. Each
+// control keeps its designer name as its objectName, by which navigation and
+// the tests find it.
 class GapTextWindow : public Form {
     Q_OBJECT
 public:
@@ -24,57 +28,48 @@ public:
     void load() override;
 
     // The handlers of the window's controls.
-    void Command1Click();  // "&Start" / "&Restart"
-    void Command2Click();  // "&Next"
-    void Command4Click();  // "S&olution"
-    void Command9Click();  // "&Help"
-    void Command10Click();  // "&Char"
-    void Combo1Pick(const QString& picked);
+    void startDrill();  // "&Start" / "&Restart"
+    void acceptAnswer();  // "&Next"
+    void showSolution();  // "S&olution"
+    void showHelp();  // "&Help"
+    void toggleKeyTable();  // "&Char"
+    void choosePerson(const QString& picked);
 
-    QPushButton* Command1;
-    QPushButton* Command4;
-    QPushButton* Command9;
-    QPushButton* Command3;
-    QLabel* Label4;
-    QPushButton* Command5;
-    QPushButton* Command6;
-    QPushButton* Command7;
-    QPushButton* Command11;
-    QPushButton* Command8;
-    QPushButton* Command12;
-    QPushButton* Command13;
-    QPushButton* Command14;
-    QLabel* Label2;
-    QComboBox* Combo1;
-    std::array<QPlainTextEdit*, gapCount> Text1;
-    std::array<QWidget*, fixedWordCount> Text2;
-    QPushButton* Command2;
-    QPushButton* Command10;
-    QLabel* Label3;
-    QAction* mnuOntop;
+    QPushButton* startButton_;
+    QPushButton* solutionButton_;
+    QPushButton* helpButton_;
+    QPushButton* exitButton_;
+    QLabel* jumpLabel_;
+    QPushButton* exercise1Button_;
+    QPushButton* exercise2Button_;
+    QPushButton* exercise3Button_;
+    QPushButton* exercise5Button_;
+    // Under the jump buttons, never shown.
+    std::array<QPushButton*, 4> spareJumpButtons_;
+    QLabel* taskLabel_;
+    QComboBox* personBox_;
+    std::array<QPlainTextEdit*, gapCount> gapBoxes_;
+    // The text between the gaps; word 9 is a single-line box, the others
+    // are like the gaps.
+    std::array<QWidget*, fixedWordCount> wordBoxes_;
+    QPushButton* nextButton_;
+    QPushButton* keyTableButton_;
+    QLabel* keyTableLabel_;
+    QAction* onTopAction_;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showReaction(const GapTextReaction& reaction);
+    void showGapChange(const GapTextReaction::GapChange& change);
+    void moveFocus(const GapTextReaction::Focus& focus);
     void queueGapFocus();
-    void gapFocus();
+    void settleGapFocus();
     void putCaretAtEnd(int gap);
     void focusGap(int gap);
-    void sp(const QString& run);
-    void Oke();
-    void Hiba();
-    void dodo();
-    void setFixedWord(int index, const QString& text);
-    void fillFormsOf(int person);
-    const std::array<QString, gapCount>& formsOf(int person) const;
-    void alap1lista();
-    void ige1lista();
-    void ige2lista();
-    void ige3lista();
 
-    GapTextState& state_;
-    ProgramState& program_;
+    GapTextDrill drill_;
     Notifier& notifier_;
     bool returningToWrongGap_ = false;
     bool gapFocusQueued_ = false;

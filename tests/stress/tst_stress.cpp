@@ -1204,8 +1204,8 @@ bool StressRun::drillIdle() const
     if (SignQuestionWindow* window = program().signQuestionWindow())
         return window->startButton_->isEnabled();
     if (GapTextWindow* window = program().gapTextWindow()) {
-        const bool openGap = std::any_of(
-            window->Text1.begin(), window->Text1.end(), [](const QPlainTextEdit* gap) { return gap->isEnabled(); });
+        const bool openGap = std::any_of(window->gapBoxes_.begin(), window->gapBoxes_.end(),
+            [](const QPlainTextEdit* gap) { return gap->isEnabled(); });
         return program().gapTextState().answers.front().isEmpty() || !openGap;
     }
     return false;
@@ -1240,11 +1240,11 @@ std::optional<StressRun::Expectation> StressRun::expectation() const
         const GapTextState& state = program().gapTextState();
         if (state.gapIndex < 0 || state.gapIndex >= int(gapCount))
             return std::nullopt;
-        QPlainTextEdit* gap = window->Text1[std::size_t(state.gapIndex)];
+        QPlainTextEdit* gap = window->gapBoxes_[std::size_t(state.gapIndex)];
         const QString& text = state.answers[std::size_t(state.gapIndex)];
         if (text.isEmpty() || !gap->isEnabled())
             return std::nullopt;
-        return Expectation { window, gap, text, window->Command2 };
+        return Expectation { window, gap, text, window->nextButton_ };
     }
     return std::nullopt;
 }
@@ -1685,7 +1685,7 @@ void StressRun::enter()
 void StressRun::clickGap()
 {
     std::vector<QPlainTextEdit*> open;
-    for (QPlainTextEdit* gap : program().gapTextWindow()->Text1) {
+    for (QPlainTextEdit* gap : program().gapTextWindow()->gapBoxes_) {
         if (gap->isEnabled())
             open.push_back(gap);
     }
@@ -1700,7 +1700,7 @@ void StressRun::clickGap()
 
 void StressRun::pickPerson()
 {
-    QComboBox* persons = program().gapTextWindow()->Combo1;
+    QComboBox* persons = program().gapTextWindow()->personBox_;
     const int index = dice_.below(persons->count());
     note(QStringLiteral("pick %1 from the person list").arg(shown(persons->itemText(index))));
     emit persons->activated(index);
@@ -1708,7 +1708,7 @@ void StressRun::pickPerson()
 
 void StressRun::typePerson()
 {
-    QLineEdit* field = program().gapTextWindow()->Combo1->lineEdit();
+    QLineEdit* field = program().gapTextWindow()->personBox_->lineEdit();
     const QString text = dice_.chance(0.5) ? exerciseWords[dice_.below(8)] : randomShortText(dice_);
     note(QStringLiteral("type %1 into the person list's field").arg(shown(text)));
     click(field);
@@ -2220,16 +2220,16 @@ void TestStress::reopenedGapTextCountsEachGapOnce()
     program.start();
     program.aboutWindow()->timer1Tick();
     QTest::mouseClick(program.mainMenu()->AniPushButton3, Qt::LeftButton);
-    QTest::mouseClick(program.gapTextWindow()->Command1, Qt::LeftButton);
+    QTest::mouseClick(program.gapTextWindow()->startButton_, Qt::LeftButton);
     settle();
     const auto doneGaps = [&program] {
-        const auto& gaps = program.gapTextWindow()->Text1;
+        const auto& gaps = program.gapTextWindow()->gapBoxes_;
         return int(
             std::count_if(gaps.begin(), gaps.end(), [](const QPlainTextEdit* gap) { return !gap->isEnabled(); }));
     };
     const auto answerCurrentGap = [&program] {
         const GapTextState& state = program.gapTextState();
-        QPlainTextEdit* gap = program.gapTextWindow()->Text1[std::size_t(state.gapIndex)];
+        QPlainTextEdit* gap = program.gapTextWindow()->gapBoxes_[std::size_t(state.gapIndex)];
         gap->setPlainText(state.answers[std::size_t(state.gapIndex)]);
         QTest::keyClick(gap, Qt::Key_Return);
         settle();
@@ -2239,7 +2239,7 @@ void TestStress::reopenedGapTextCountsEachGapOnce()
     QCOMPARE(program.gapTextState().doneCount, 20);
     QCOMPARE(doneGaps(), 20);
 
-    QTest::mouseClick(program.gapTextWindow()->Command3, Qt::LeftButton);
+    QTest::mouseClick(program.gapTextWindow()->exitButton_, Qt::LeftButton);
     settle();
     QTest::mouseClick(program.mainMenu()->AniPushButton3, Qt::LeftButton);
     settle();

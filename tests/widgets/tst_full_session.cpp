@@ -47,12 +47,12 @@ void TestFullSession::everyExerciseOnceThenEnd()
 
     GapTextWindow* gaps = f.program->gapTextWindow();
     QVERIFY(gaps);
-    QTest::mouseClick(gaps->Command1, Qt::LeftButton);
+    QTest::mouseClick(gaps->startButton_, Qt::LeftButton);
     QCoreApplication::processEvents();
-    gaps->Text1[0]->setPlainText("nincs");
-    QTest::mouseClick(gaps->Command2, Qt::LeftButton);
+    gaps->gapBoxes_[0]->setPlainText("nincs");
+    QTest::mouseClick(gaps->nextButton_, Qt::LeftButton);
     QCoreApplication::processEvents();
-    QTest::mouseClick(gaps->Command3, Qt::LeftButton);
+    QTest::mouseClick(gaps->exitButton_, Qt::LeftButton);
 
     MainMenu* menu = f.program->mainMenu();
     QVERIFY(menu);

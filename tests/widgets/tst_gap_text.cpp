@@ -33,7 +33,7 @@ QColor backColour(const QPlainTextEdit* gap)
 
 QString fixedWord(const GapTextWindow* w, int index)
 {
-    return static_cast<QPlainTextEdit*>(w->Text2[index])->toPlainText();
+    return static_cast<QPlainTextEdit*>(w->wordBoxes_[index])->toPlainText();
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ void TestGapText::settle()
 
 void TestGapText::enterGap(int gap)
 {
-    w->Text1[gap]->setFocus();
+    w->gapBoxes_[gap]->setFocus();
     settle();
     QCOMPARE(state().gapIndex, gap);
 }
@@ -117,7 +117,7 @@ void TestGapText::enterGap(int gap)
 // Writes the text into the current gap and presses Enter there.
 void TestGapText::answerCurrentGap(const QString& text)
 {
-    QPlainTextEdit* gap = w->Text1[state().gapIndex];
+    QPlainTextEdit* gap = w->gapBoxes_[state().gapIndex];
     gap->setPlainText(text);
     QTest::keyClick(gap, Qt::Key_Return);
     settle();
@@ -126,21 +126,21 @@ void TestGapText::answerCurrentGap(const QString& text)
 void TestGapText::opensWithGap0Current()
 {
     QCOMPARE(w->windowTitle(), "  Vemsa! --- 10. lecke: 5.");
-    QCOMPARE(w->Label2->text(), "5. Put in the missing words and suffexes.");
-    QCOMPARE(w->Combo1->currentText(), "Ki?");
-    QCOMPARE(w->Combo1->count(), 3);
-    QCOMPARE(w->Combo1->itemText(1), "én");
+    QCOMPARE(w->taskLabel_->text(), "5. Put in the missing words and suffexes.");
+    QCOMPARE(w->personBox_->currentText(), "Ki?");
+    QCOMPARE(w->personBox_->count(), 3);
+    QCOMPARE(w->personBox_->itemText(1), "én");
     QCOMPARE(fixedWord(w, 0), "Mari");
     QCOMPARE(fixedWord(w, 1), "ma");
-    QVERIFY(!w->Command11->isEnabled());
-    QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
+    QVERIFY(!w->exercise5Button_->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), w->gapBoxes_[0]);
     QCOMPARE(state().gapIndex, 0);
-    for (QPlainTextEdit* gap : w->Text1) {
+    for (QPlainTextEdit* gap : w->gapBoxes_) {
         QVERIFY(gap->isEnabled());
         QCOMPARE(textColour(gap), QColor(Qt::black));
         QCOMPARE(backColour(gap), QColor(Qt::white));
     }
-    QCOMPARE(w->Text1[2]->toPlainText(), "a fej");
+    QCOMPARE(w->gapBoxes_[2]->toPlainText(), "a fej");
     QVERIFY(centredOnScreen(w));
 }
 
@@ -165,22 +165,22 @@ void TestGapText::wholeDrill()
     QFETCH(QString, person);
     QFETCH(QString, personWord);
     QFETCH(QString, today);
-    emit w->Combo1->activated(w->Combo1->findText(person));
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    emit w->personBox_->activated(w->personBox_->findText(person));
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     settle();
     QCOMPARE(fixedWord(w, 0), personWord);
     QCOMPARE(fixedWord(w, 1), today);
-    QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
-    for (QPlainTextEdit* gap : w->Text1) {
+    QCOMPARE(QApplication::focusWidget(), w->gapBoxes_[0]);
+    for (QPlainTextEdit* gap : w->gapBoxes_) {
         QCOMPARE(textColour(gap), QColor(0x00, 0x00, 0xFF));
         QCOMPARE(backColour(gap), QColor(Qt::white));
     }
     int answers = 0;
     while (state().doneCount < 24 && answers < 30) {
         const int gap = state().gapIndex;
-        QCOMPARE(QApplication::focusWidget(), w->Text1[gap]);
+        QCOMPARE(QApplication::focusWidget(), w->gapBoxes_[gap]);
         answerCurrentGap(state().answers[gap]);
-        QVERIFY2(!w->Text1[gap]->isEnabled(), qPrintable(QString::number(gap)));
+        QVERIFY2(!w->gapBoxes_[gap]->isEnabled(), qPrintable(QString::number(gap)));
         ++answers;
     }
     QCOMPARE(answers, 24);
@@ -188,8 +188,8 @@ void TestGapText::wholeDrill()
     QCOMPARE(f->notifier.messages.first().text, completed);
     QCOMPARE(f->notifier.messages.first().style, MessageStyle::Stop);
     QCOMPARE(f->notifier.beeps, 0);
-    QCOMPARE(w->Command1->text(), "&Restart");
-    for (QPlainTextEdit* gap : w->Text1) {
+    QCOMPARE(w->startButton_->text(), "&Restart");
+    for (QPlainTextEdit* gap : w->gapBoxes_) {
         QCOMPARE(textColour(gap), QColor(Qt::black));
         QCOMPARE(backColour(gap), QColor(0x00, 0xFF, 0xFF));
     }
@@ -197,34 +197,34 @@ void TestGapText::wholeDrill()
 
 void TestGapText::restartRefillsEveryGap()
 {
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     settle();
     for (int i = 0; i < 24 && state().doneCount < 24; ++i)
         answerCurrentGap(state().answers[state().gapIndex]);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     settle();
     QCOMPARE(state().doneCount, 0);
-    QCOMPARE(w->Command1->text(), "&Restart");
+    QCOMPARE(w->startButton_->text(), "&Restart");
     for (std::size_t i = 0; i < 24; ++i) {
-        QVERIFY(w->Text1[i]->isEnabled());
-        QCOMPARE(textColour(w->Text1[i]), QColor(0x00, 0x00, 0xFF));
-        QCOMPARE(w->Text1[i]->toPlainText(), state().baseForms[i]);
+        QVERIFY(w->gapBoxes_[i]->isEnabled());
+        QCOMPARE(textColour(w->gapBoxes_[i]), QColor(0x00, 0x00, 0xFF));
+        QCOMPARE(w->gapBoxes_[i]->toPlainText(), state().baseForms[i]);
     }
     QCOMPARE(state().gapIndex, 0);
 }
 
 void TestGapText::sevenGapsAreRightForMariAtStart()
 {
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     settle();
     QList<int> accepted;
     for (int gap = 0; gap < 24; ++gap) {
-        if (!w->Text1[gap]->isEnabled())
+        if (!w->gapBoxes_[gap]->isEnabled())
             continue;
         enterGap(gap);
-        w->Command2Click();
+        w->acceptAnswer();
         settle();
-        if (!w->Text1[gap]->isEnabled())
+        if (!w->gapBoxes_[gap]->isEnabled())
             accepted << gap;
     }
     QCOMPARE(accepted, rightForMariAtStart);
@@ -233,10 +233,10 @@ void TestGapText::sevenGapsAreRightForMariAtStart()
 
 void TestGapText::emptyGapsExpectAWholeWord()
 {
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     settle();
     for (int gap : { 16, 23 }) {
-        QVERIFY(w->Text1[gap]->toPlainText().isEmpty());
+        QVERIFY(w->gapBoxes_[gap]->toPlainText().isEmpty());
         QVERIFY(!state().answers[gap].isEmpty());
     }
     QCOMPARE(state().answers[16], "mert");
@@ -245,7 +245,7 @@ void TestGapText::emptyGapsExpectAWholeWord()
 
 void TestGapText::caseCountsInGap4()
 {
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     settle();
     enterGap(4);
     answerCurrentGap("étvágya");
@@ -253,43 +253,43 @@ void TestGapText::caseCountsInGap4()
     QCOMPARE(f->notifier.messages.size(), 1);
     QCOMPARE(f->notifier.messages.first().text, sorryWrong);
     QCOMPARE(f->notifier.messages.first().style, MessageStyle::Exclamation);
-    QCOMPARE(w->Text1[4]->toPlainText(), "étvágya");
+    QCOMPARE(w->gapBoxes_[4]->toPlainText(), "étvágya");
     QCOMPARE(state().gapIndex, 4);
-    QCOMPARE(QApplication::focusWidget(), w->Text1[4]);
+    QCOMPARE(QApplication::focusWidget(), w->gapBoxes_[4]);
     answerCurrentGap("Étvágya");
-    QVERIFY(!w->Text1[4]->isEnabled());
+    QVERIFY(!w->gapBoxes_[4]->isEnabled());
 }
 
 void TestGapText::innerBlanksCollapseOuterBlanksStay()
 {
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     settle();
     enterGap(2);
     answerCurrentGap(" a   feje  ");
-    QVERIFY(!w->Text1[2]->isEnabled());
-    QCOMPARE(w->Text1[2]->toPlainText(), " a feje ");
+    QVERIFY(!w->gapBoxes_[2]->isEnabled());
+    QCOMPARE(w->gapBoxes_[2]->toPlainText(), " a feje ");
     QCOMPARE(state().gapIndex, 3);
-    QCOMPARE(QApplication::focusWidget(), w->Text1[3]);
-    QCOMPARE(w->Text1[3]->textCursor().position(), w->Text1[3]->toPlainText().size());
+    QCOMPARE(QApplication::focusWidget(), w->gapBoxes_[3]);
+    QCOMPARE(w->gapBoxes_[3]->textCursor().position(), w->gapBoxes_[3]->toPlainText().size());
 }
 
 // Typing the right form into gap 3 and clicking into gap 10: gap 3 is tested
 // first, and the caret lands in gap 4, the next open gap after it.
 void TestGapText::leavingATypedGapTestsItFirst()
 {
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     settle();
     enterGap(3);
-    w->Text1[3]->setPlainText("a gyomr");
-    w->Text1[3]->moveCursor(QTextCursor::End);
-    QTest::keyClicks(w->Text1[3], "a");
+    w->gapBoxes_[3]->setPlainText("a gyomr");
+    w->gapBoxes_[3]->moveCursor(QTextCursor::End);
+    QTest::keyClicks(w->gapBoxes_[3], "a");
     QCOMPARE(state().typedFlag, 1);
-    QTest::mouseClick(w->Text1[10]->viewport(), Qt::LeftButton);
+    QTest::mouseClick(w->gapBoxes_[10]->viewport(), Qt::LeftButton);
     settle();
-    QVERIFY(!w->Text1[3]->isEnabled());
+    QVERIFY(!w->gapBoxes_[3]->isEnabled());
     QCOMPARE(state().doneCount, 1);
     QCOMPARE(state().typedFlag, 0);
-    QCOMPARE(QApplication::focusWidget(), w->Text1[4]);
+    QCOMPARE(QApplication::focusWidget(), w->gapBoxes_[4]);
     QCOMPARE(state().gapIndex, 4);
     QVERIFY(f->notifier.messages.isEmpty());
 }
@@ -298,27 +298,27 @@ void TestGapText::leavingATypedGapTestsItFirst()
 // caret back; coming back does not test it a second time.
 void TestGapText::tabbingAwayFromAWrongGapReportsItOnce()
 {
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     settle();
     enterGap(4);
-    QTest::keyClicks(w->Text1[4], "x");
-    QTest::keyClick(w->Text1[4], Qt::Key_Tab);
+    QTest::keyClicks(w->gapBoxes_[4], "x");
+    QTest::keyClick(w->gapBoxes_[4], Qt::Key_Tab);
     settle();
     settle();
     QCOMPARE(f->notifier.messages.size(), 1);
     QCOMPARE(f->notifier.messages.first().text, sorryWrong);
-    QCOMPARE(QApplication::focusWidget(), w->Text1[4]);
+    QCOMPARE(QApplication::focusWidget(), w->gapBoxes_[4]);
     QCOMPARE(state().gapIndex, 4);
 }
 
 void TestGapText::theSearchForAnOpenGapWraps()
 {
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     settle();
     enterGap(23);
     answerCurrentGap("lenni");
     QCOMPARE(state().gapIndex, 0);
-    QCOMPARE(QApplication::focusWidget(), w->Text1[0]);
+    QCOMPARE(QApplication::focusWidget(), w->gapBoxes_[0]);
     answerCurrentGap("nincs");
     enterGap(22);
     answerCurrentGap("Nem szeret");
@@ -327,51 +327,51 @@ void TestGapText::theSearchForAnOpenGapWraps()
 
 void TestGapText::personChosenAfterStartCountsFromTheNextStart()
 {
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     settle();
-    emit w->Combo1->activated(2);
+    emit w->personBox_->activated(2);
     QCOMPARE(fixedWord(w, 0), "(Te)");
     QCOMPARE(fixedWord(w, 1), "ma");
     QCOMPARE(state().person, 2);
     enterGap(9);
     answerCurrentGap("megy");
-    QVERIFY(!w->Text1[9]->isEnabled());
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QVERIFY(!w->gapBoxes_[9]->isEnabled());
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     settle();
     QCOMPARE(fixedWord(w, 1), "Ma");
     enterGap(9);
     answerCurrentGap("megy");
-    QVERIFY(w->Text1[9]->isEnabled());
+    QVERIFY(w->gapBoxes_[9]->isEnabled());
     answerCurrentGap("mész");
-    QVERIFY(!w->Text1[9]->isEnabled());
+    QVERIFY(!w->gapBoxes_[9]->isEnabled());
 }
 
 void TestGapText::typingInThePersonFieldPicksNothing()
 {
-    w->Combo1->setFocus();
-    w->Combo1->lineEdit()->selectAll();
-    QTest::keyClicks(w->Combo1->lineEdit(), "t");
+    w->personBox_->setFocus();
+    w->personBox_->lineEdit()->selectAll();
+    QTest::keyClicks(w->personBox_->lineEdit(), "t");
     // Nothing completes the text to an item as it is typed.
-    QCOMPARE(w->Combo1->lineEdit()->text(), "t");
-    QTest::keyClicks(w->Combo1->lineEdit(), "e");
-    QTest::keyClick(w->Combo1->lineEdit(), Qt::Key_Return);
+    QCOMPARE(w->personBox_->lineEdit()->text(), "t");
+    QTest::keyClicks(w->personBox_->lineEdit(), "e");
+    QTest::keyClick(w->personBox_->lineEdit(), Qt::Key_Return);
     settle();
     enterGap(3);
     QCOMPARE(state().person, 0);
     QCOMPARE(fixedWord(w, 0), "Mari");
-    QCOMPARE(w->Combo1->count(), 3);
+    QCOMPARE(w->personBox_->count(), 3);
 }
 
 void TestGapText::pickingFromTheListChoosesThePerson()
 {
-    w->Combo1->showPopup();
-    QAbstractItemView* list = w->Combo1->view();
+    w->personBox_->showPopup();
+    QAbstractItemView* list = w->personBox_->view();
     QTRY_VERIFY(list->isVisible());
     list->setCurrentIndex(list->model()->index(1, 0));
     QTest::keyClick(list, Qt::Key_Return);
     QTRY_COMPARE(state().person, 1);
     QCOMPARE(fixedWord(w, 0), "(Én)");
-    QCOMPARE(w->Combo1->currentText(), "én");
+    QCOMPARE(w->personBox_->currentText(), "én");
 }
 
 // The focus that comes back to the gap when the learner closes a real
@@ -395,8 +395,8 @@ void TestGapText::wrongAnswerWithRealMessageBoxesIsReportedOnce()
     QTest::mouseClick(program.mainMenu()->AniPushButton3, Qt::LeftButton);
     GapTextWindow* window = program.gapTextWindow();
     QVERIFY(activate(window));
-    QTest::mouseClick(window->Command1, Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), window->Text1[0]);
+    QTest::mouseClick(window->startButton_, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), window->gapBoxes_[0]);
     // The reaction to the focus arriving in gap 0 runs before the learner types.
     QCoreApplication::processEvents();
 
@@ -411,14 +411,14 @@ void TestGapText::wrongAnswerWithRealMessageBoxesIsReportedOnce()
         }
     });
     closer.start();
-    QTest::keyClicks(window->Text1[0], "x");
-    QTest::keyClick(window->Text1[0], byTab ? Qt::Key_Tab : Qt::Key_Return);
+    QTest::keyClicks(window->gapBoxes_[0], "x");
+    QTest::keyClick(window->gapBoxes_[0], byTab ? Qt::Key_Tab : Qt::Key_Return);
     QTRY_COMPARE(boxes.size(), 1);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     // The window is active again and the focus back in the gap: the return
     // of the focus tests nothing.
     QVERIFY(activate(window));
-    QTRY_COMPARE(QApplication::focusWidget(), window->Text1[0]);
+    QTRY_COMPARE(QApplication::focusWidget(), window->gapBoxes_[0]);
     for (int round = 0; round < 5; ++round)
         QCoreApplication::processEvents();
     QCOMPARE(boxes.size(), 1);
@@ -429,14 +429,14 @@ void TestGapText::beforeTheFirstStart()
 {
     enterGap(16);
     answerCurrentGap("");
-    QVERIFY(!w->Text1[16]->isEnabled());
+    QVERIFY(!w->gapBoxes_[16]->isEnabled());
     QVERIFY(f->notifier.messages.isEmpty());
     enterGap(0);
-    QTest::keyClick(w->Text1[0], Qt::Key_Return);
+    QTest::keyClick(w->gapBoxes_[0], Qt::Key_Return);
     settle();
     QCOMPARE(f->notifier.messages.size(), 1);
     QCOMPARE(f->notifier.messages.first().text, sorryWrong);
-    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    QTest::mouseClick(w->solutionButton_, Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, "The correct solution is: ");
     QCOMPARE(f->notifier.messages.last().style, MessageStyle::Exclamation);
 }
@@ -445,24 +445,24 @@ void TestGapText::beforeTheFirstStart()
 // the gap the typed answer is tested again.
 void TestGapText::solutionReturnsToTheGapAndTestsItAgain()
 {
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     settle();
     enterGap(4);
-    QTest::keyClicks(w->Text1[4], "x");
-    QTest::keyClick(w->Text1[4], Qt::Key_Return);
+    QTest::keyClicks(w->gapBoxes_[4], "x");
+    QTest::keyClick(w->gapBoxes_[4], Qt::Key_Return);
     settle();
     QCOMPARE(f->notifier.messages.size(), 1);
-    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    QTest::mouseClick(w->solutionButton_, Qt::LeftButton);
     settle();
     QCOMPARE(f->notifier.messages.size(), 3);
     QCOMPARE(f->notifier.messages[1].text, "The correct solution is: Étvágya");
     QCOMPARE(f->notifier.messages[2].text, sorryWrong);
-    QCOMPARE(QApplication::focusWidget(), w->Text1[4]);
+    QCOMPARE(QApplication::focusWidget(), w->gapBoxes_[4]);
 }
 
 void TestGapText::helpText()
 {
-    QTest::mouseClick(w->Command9, Qt::LeftButton);
+    QTest::mouseClick(w->helpButton_, Qt::LeftButton);
     QCOMPARE(f->state().lineBreak, "\r\n");
     QCOMPARE(f->notifier.messages.last().style, MessageStyle::Information);
     QCOMPARE(f->notifier.messages.last().text,
@@ -473,68 +473,68 @@ void TestGapText::helpText()
 
 void TestGapText::charShowsTheKeyTable()
 {
-    QTest::mouseClick(w->Command10, Qt::LeftButton);
-    QVERIFY(w->Label3->isVisible());
-    QCOMPARE(QApplication::focusWidget(), w->Command10);
-    QTest::mouseClick(w->Command10, Qt::LeftButton);
-    QVERIFY(!w->Label3->isVisible());
+    QTest::mouseClick(w->keyTableButton_, Qt::LeftButton);
+    QVERIFY(w->keyTableLabel_->isVisible());
+    QCOMPARE(QApplication::focusWidget(), w->keyTableButton_);
+    QTest::mouseClick(w->keyTableButton_, Qt::LeftButton);
+    QVERIFY(!w->keyTableLabel_->isVisible());
 }
 
 // Between the completion message and Restart the current gap is done: Next
 // and Enter count nothing, Solution shows its form and moves no focus.
 void TestGapText::afterCompletionNothingIsCountedTwice()
 {
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     settle();
     for (int i = 0; i < 24 && state().doneCount < 24; ++i)
         answerCurrentGap(state().answers[state().gapIndex]);
     QCOMPARE(state().doneCount, 24);
     const qsizetype shown = f->notifier.messages.size();
-    QTest::mouseClick(w->Command2, Qt::LeftButton);
+    QTest::mouseClick(w->nextButton_, Qt::LeftButton);
     settle();
     QCOMPARE(state().doneCount, 24);
     QCOMPARE(f->notifier.messages.size(), shown);
     QVERIFY(state().gapIndex >= 0 && state().gapIndex < 24);
-    QTest::mouseClick(w->Command4, Qt::LeftButton);
+    QTest::mouseClick(w->solutionButton_, Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, "The correct solution is: " + state().answers[state().gapIndex]);
-    QCOMPARE(QApplication::focusWidget(), w->Command4);
+    QCOMPARE(QApplication::focusWidget(), w->solutionButton_);
     // Enter on the focused Restart button starts again.
-    w->Command1->setFocus();
-    QTest::keyClick(w->Command1, Qt::Key_Return);
+    w->startButton_->setFocus();
+    QTest::keyClick(w->startButton_, Qt::Key_Return);
     settle();
     QCOMPARE(state().doneCount, 0);
-    QVERIFY(w->Text1[0]->isEnabled());
+    QVERIFY(w->gapBoxes_[0]->isEnabled());
 }
 
 void TestGapText::tabFromTheLastGapGoesToStart()
 {
     enterGap(22);
-    QTest::keyClick(w->Text1[22], Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), w->Text1[23]);
+    QTest::keyClick(w->gapBoxes_[22], Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w->gapBoxes_[23]);
     settle();
-    QTest::keyClick(w->Text1[23], Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), w->Command1);
+    QTest::keyClick(w->gapBoxes_[23], Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w->startButton_);
     settle();
     QCOMPARE(state().gapIndex, 23);
 }
 
 void TestGapText::stateSurvivesReopening()
 {
-    emit w->Combo1->activated(1);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    emit w->personBox_->activated(1);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     settle();
     answerCurrentGap(state().answers[0]);
     const GapTextState before = state();
-    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    QTest::mouseClick(w->exitButton_, Qt::LeftButton);
     QTest::mouseClick(f->program->mainMenu()->AniPushButton3, Qt::LeftButton);
     w = f->program->gapTextWindow();
     QVERIFY(activate(w));
     settle();
     QCOMPARE(state().person, 0);
     QCOMPARE(fixedWord(w, 0), "Mari");
-    QCOMPARE(w->Command1->text(), "&Start");
-    QCOMPARE(w->Combo1->currentText(), "Ki?");
-    for (QPlainTextEdit* gap : w->Text1) {
+    QCOMPARE(w->startButton_->text(), "&Start");
+    QCOMPARE(w->personBox_->currentText(), "Ki?");
+    for (QPlainTextEdit* gap : w->gapBoxes_) {
         QVERIFY(gap->isEnabled());
         QCOMPARE(textColour(gap), QColor(Qt::black));
     }
@@ -549,11 +549,11 @@ void TestGapText::stateSurvivesReopening()
 // answering all 24 then completes the text once.
 void TestGapText::aReopenedWindowCountsEachGapOnce()
 {
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     settle();
     for (int i = 0; i < 10; ++i)
         answerCurrentGap(state().answers[state().gapIndex]);
-    QTest::mouseClick(w->Command3, Qt::LeftButton);
+    QTest::mouseClick(w->exitButton_, Qt::LeftButton);
     QTest::mouseClick(f->program->mainMenu()->AniPushButton3, Qt::LeftButton);
     w = f->program->gapTextWindow();
     QVERIFY(activate(w));
@@ -563,13 +563,13 @@ void TestGapText::aReopenedWindowCountsEachGapOnce()
     QCOMPARE(state().doneCount, 24);
     QCOMPARE(f->notifier.messages.size(), 1);
     QCOMPARE(f->notifier.messages.first().text, completed);
-    for (QPlainTextEdit* gap : w->Text1)
+    for (QPlainTextEdit* gap : w->gapBoxes_)
         QVERIFY(!gap->isEnabled());
 }
 
 void TestGapText::shownControlsLieInsideTheWindow()
 {
-    QTest::mouseClick(w->Command10, Qt::LeftButton);
+    QTest::mouseClick(w->keyTableButton_, Qt::LeftButton);
     QCOMPARE(controlsOutsideClient(w), QStringList());
 }
 
@@ -597,14 +597,14 @@ void TestGapText::keysThatTypeNothingLeaveTheGapUntested()
 {
     QFETCH(Qt::Key, key);
     QFETCH(bool, counts);
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
     settle();
     enterGap(1);
     for (QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease }) {
         QKeyEvent event(type, key, Qt::NoModifier);
-        QApplication::sendEvent(w->Text1[1], &event);
+        QApplication::sendEvent(w->gapBoxes_[1], &event);
     }
-    QTest::keyClick(w->Text1[1], Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(w->gapBoxes_[1], Qt::Key_Backtab, Qt::ShiftModifier);
     settle();
     if (counts) {
         QCOMPARE(f->notifier.messages.size(), 1);
@@ -612,7 +612,7 @@ void TestGapText::keysThatTypeNothingLeaveTheGapUntested()
         return;
     }
     QVERIFY2(f->notifier.messages.isEmpty(), qPrintable(f->notifier.messages.value(0).text));
-    QVERIFY(QApplication::focusWidget() != w->Text1[1]);
+    QVERIFY(QApplication::focusWidget() != w->gapBoxes_[1]);
 }
 
 // The header's Start, Solution and Exit have the window colour; the other

@@ -162,7 +162,7 @@ void TestHostileInput::unusualCharacters()
         QWidget* window = open(exercise);
         const qsizetype shown = f->notifier.messages.size();
         QWidget* answerBox
-            = exercise == 5 ? static_cast<GapTextWindow*>(window)->Text1[0] : window->findChild<QWidget*>("Text1");
+            = exercise == 5 ? static_cast<GapTextWindow*>(window)->gapBoxes_[0] : window->findChild<QWidget*>("Text1");
         paste(answerBox, clip);
         pressNext(window);
         QVERIFY2(f->notifier.messages.size() > shown, qPrintable(QString::number(exercise)));
@@ -177,16 +177,16 @@ void TestHostileInput::unusualCharacters()
 void TestHostileInput::combinedAccentsAreRight()
 {
     auto* gaps = static_cast<GapTextWindow*>(open(5));
-    gaps->Text1[4]->setFocus();
+    gaps->gapBoxes_[4]->setFocus();
     QCoreApplication::processEvents();
     for (const char* typed : { "Etvagya", "Étvágyá", "E\xCC\x81tva\xCC\x80gya" }) {
-        gaps->Text1[4]->setPlainText(QString::fromUtf8(typed));
+        gaps->gapBoxes_[4]->setPlainText(QString::fromUtf8(typed));
         pressNext(gaps);
-        QVERIFY2(gaps->Text1[4]->isEnabled(), typed);
+        QVERIFY2(gaps->gapBoxes_[4]->isEnabled(), typed);
     }
-    gaps->Text1[4]->setPlainText(QString::fromUtf8("E\xCC\x81tva\xCC\x81gya"));
+    gaps->gapBoxes_[4]->setPlainText(QString::fromUtf8("E\xCC\x81tva\xCC\x81gya"));
     pressNext(gaps);
-    QVERIFY(!gaps->Text1[4]->isEnabled());
+    QVERIFY(!gaps->gapBoxes_[4]->isEnabled());
 }
 
 QTEST_MAIN(TestHostileInput)

@@ -1,0 +1,237 @@
+#include "exercises/gap_text/gap_text_drill.h"
+
+#include "common/answer_text.h"
+#include "common/program_state.h"
+
+#include <qnamespace.h>
+
+namespace {
+
+const QString completed
+    = QStringLiteral("You have completed the exercise. If you want to restart it, click the \"Restart\" button.");
+const QString exerciseCaption = QStringLiteral("5. Put in the missing words and suffexes.");
+const QString solutionIntro = QStringLiteral("The correct solution is: ");
+
+struct Person {
+    const char16_t* listEntry;  // as the person list shows it
+    const char16_t* word;  // the first fixed word of the text
+    const char16_t* today;  // the second fixed word, after Start
+};
+// By the person code: 0 "Mari", 1 "én", 2 "te".
+constexpr std::array<Person, 3> persons { {
+    { u"Mari", u"Mari", u"ma" },
+    { u"én", u"(Én)", u"Ma" },
+    { u"te", u"(Te)", u"Ma" },
+} };
+
+template <std::size_t size> void fill(std::array<QString, size>& list, const char16_t* GapForms::*field)
+{
+    for (std::size_t i = 0; i < size; ++i)
+        list[i] = QString::fromUtf16(gapForms[i].*field);
+}
+
+void showPerson(const Person& person, bool withToday, GapTextReaction& reaction)
+{
+    reaction.wordChanges.push_back({ 0, QString::fromUtf16(person.word) });
+    if (withToday)
+        reaction.wordChanges.push_back({ 1, QString::fromUtf16(person.today) });
+}
+
+}  // namespace
+
+GapTextDrill::GapTextDrill(GapTextState& state, ProgramState& program) : state_(state), program_(program)
+{
+}
+
+GapTextReaction GapTextDrill::load()
+{
+    GapTextReaction reaction;
+    QStringList entries;
+    for (const Person& person : persons)
+        entries << QString::fromUtf16(person.listEntry);
+    reaction.personList = entries;
+    state_.person = 0;
+    showPerson(persons[0], true, reaction);
+    fill(state_.thirdPersonForms, &GapForms::third);
+    reaction.windowCaption = program_.appTitle + QStringLiteral(": 5.");
+    reaction.taskCaption = exerciseCaption;
+    // The window opens with gap 0 current. Its gaps are fresh from the design:
+    // none is done, and nothing typed is waiting to be tested.
+    state_.doneCount = 0;
+    state_.gapDone.fill(false);
+    state_.typedFlag = 0;
+    reaction.focus = GapTextReaction::Focus { 0, GapTextReaction::FocusMove::put };
+    state_.gapIndex = 0;
+    reaction.caretToEndOf = 0;
+    return reaction;
+}
+
+GapTextReaction GapTextDrill::choosePerson(const QString& picked)
+{
+    GapTextReaction reaction;
+    for (int person = 0; person < int(persons.size()); ++person) {
+        if (picked == QString::fromUtf16(persons[person].listEntry)) {
+            state_.person = person;
+            fillFormsOf(person);
+            showPerson(persons[person], false, reaction);
+            break;
+        }
+    }
+    return reaction;
+}
+
+// Each person's forms are filled when the person is chosen.
+void GapTextDrill::fillFormsOf(int person)
+{
+    if (person == 1)
+        fill(state_.firstPersonForms, &GapForms::first);
+    else if (person == 2)
+        fill(state_.secondPersonForms, &GapForms::second);
+    else
+        fill(state_.thirdPersonForms, &GapForms::third);
+}
+
+const std::array<QString, gapCount>& GapTextDrill::formsOf(int person) const
+{
+    return person == 1 ? state_.firstPersonForms : person == 2 ? state_.secondPersonForms : state_.thirdPersonForms;
+}
+
+GapTextReaction GapTextDrill::start()
+{
+    GapTextReaction reaction;
+    fill(state_.baseForms, &GapForms::base);
+    fill(state_.thirdPersonForms, &GapForms::third);
+    for (std::size_t i = 0; i < gapCount; ++i)
+        reaction.gapChanges.push_back({ int(i), GapTextReaction::Look::open, true, state_.baseForms[i], false });
+    state_.doneCount = 0;
+    state_.gapDone.fill(false);
+    // What was typed before is gone with the refill: it is not tested.
+    state_.typedFlag = 0;
+    state_.answers = formsOf(state_.person);
+    showPerson(persons[state_.person], true, reaction);
+    reaction.focus = GapTextReaction::Focus { 0, GapTextReaction::FocusMove::enter };
+    return reaction;
+}
+
+GapTextReaction GapTextDrill::next(const QString& gapText)
+{
+    GapTextReaction reaction;
+    // A done gap is not tested again (all gaps done: waiting for Restart).
+    if (state_.gapDone[state_.gapIndex])
+        return reaction;
+    const QString collapsed = replaceRepeatedly(gapText, QStringLiteral("  "), QStringLiteral(" "));
+    if (collapsed != gapText)
+        reaction.gapChanges.push_back({ state_.gapIndex, std::nullopt, std::nullopt, collapsed, true });
+    if (sameAnswer(trimSpaces(collapsed), state_.answers[state_.gapIndex])) {
+        acceptAnswer(reaction);
+        state_.typedFlag = 0;
+    } else {
+        rejectAnswer(reaction);
+    }
+    return reaction;
+}
+
+void GapTextDrill::acceptAnswer(GapTextReaction& reaction)
+{
+    reaction.gapChanges.push_back({ state_.gapIndex, GapTextReaction::Look::done, false, std::nullopt, false });
+    state_.gapDone[state_.gapIndex] = true;
+    ++state_.doneCount;
+    if (state_.doneCount == int(gapCount)) {
+        reaction.message = message(completed, MessageStyle::Stop);
+        reaction.startCaption = QStringLiteral("&Restart");
+        return;
+    }
+    moveToNextOpenGap(reaction);
+}
+
+// The search wraps from the last gap to the first and stops after one round.
+void GapTextDrill::moveToNextOpenGap(GapTextReaction& reaction)
+{
+    for (std::size_t step = 0; step < gapCount; ++step) {
+        state_.gapIndex = state_.gapIndex < int(gapCount) - 1 ? state_.gapIndex + 1 : 0;
+        if (!state_.gapDone[state_.gapIndex]) {
+            reaction.focus = GapTextReaction::Focus { state_.gapIndex, GapTextReaction::FocusMove::enter };
+            return;
+        }
+    }
+}
+
+void GapTextDrill::rejectAnswer(GapTextReaction& reaction) const
+{
+    reaction.beep = true;
+    reaction.message = message(program_.msgWrong, MessageStyle::Exclamation);
+    reaction.focus = GapTextReaction::Focus { state_.gapIndex, GapTextReaction::FocusMove::returnUntested };
+}
+
+GapTextReaction GapTextDrill::solution() const
+{
+    GapTextReaction reaction;
+    reaction.message = message(solutionIntro + state_.answers[state_.gapIndex], MessageStyle::Exclamation);
+    // On a desktop the focus comes back only as the window is activated again
+    // after the message, which would not count as a move into the gap.
+    if (!state_.gapDone[state_.gapIndex])
+        reaction.focus = GapTextReaction::Focus { state_.gapIndex, GapTextReaction::FocusMove::returnTested };
+    return reaction;
+}
+
+GapTextReaction GapTextDrill::help()
+{
+    GapTextReaction reaction;
+    program_.lineBreak = crlf;
+    reaction.message = message(
+        QStringLiteral("Click the \"Start\" button and put your solution in any of the gaps. Then press the \"Enter\" "
+                       "key. Go on.")
+            + program_.lineBreak + program_.lineBreak
+            + QStringLiteral("If you want to see how to type the special Hungarian characters (á, é etc.) on an "
+                             "English keyboard, click the \"Char\" button. If you want that information to "
+                             "desappear, click again."),
+        MessageStyle::Information);
+    return reaction;
+}
+
+void GapTextDrill::keyPressedInGap(int key)
+{
+    // Tab and Shift+Tab only leave the gap.
+    if (key != Qt::Key_Tab && key != Qt::Key_Backtab && !typesNothingAlone(key))
+        state_.typedFlag = 1;
+}
+
+GapTextReaction GapTextDrill::gapEntered(const QString& textOfGapLeft)
+{
+    if (state_.typedFlag == 1)
+        return next(textOfGapLeft);
+    return {};
+}
+
+GapTextReaction GapTextDrill::focusSettledIn(int gap)
+{
+    GapTextReaction reaction;
+    state_.gapIndex = gap;
+    reaction.caretToEndOf = gap;
+    return reaction;
+}
+
+// Pressing one of these in a gap is no typing there (Shift+Tab must still move
+// back a gap).
+bool GapTextDrill::typesNothingAlone(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
+GapTextReaction::Message GapTextDrill::message(const QString& text, MessageStyle style) const
+{
+    return { text, style, program_.appTitle };
+}
