@@ -23,7 +23,7 @@ int main(int argc, char* argv[])
     QObject::connect(&program, &Program::ended, &application, &QApplication::quit, Qt::QueuedConnection);
     program.start();
     // The splash shows first; its icon follows a moment later.
-    QObject::connect(program.aboutWindow(), &AboutWindow::firstFrameDrawn, &application,
+    QObject::connect(program.window<AboutWindow>(), &AboutWindow::firstFrameDrawn, &application,
         [] { QApplication::setWindowIcon(programIcon()); });
     return QApplication::exec();
 }

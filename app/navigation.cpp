@@ -62,6 +62,25 @@ const std::vector<NavigationRow>& navigationTable()
     return table;
 }
 
+const char* windowName(WindowId id)
+{
+    switch (id) {
+    case WindowId::hatter:
+        return "hatter";
+    case WindowId::sobre:
+        return "sobre";
+    case WindowId::alap:
+        return "alap";
+    case WindowId::h10d1:
+        return "h10d1";
+    case WindowId::h10d4:
+        return "h10d4";
+    case WindowId::d5:
+        return "d5";
+    }
+    Q_UNREACHABLE();
+}
+
 void applyChanges(QWidget* window, const std::vector<ControlChange>& changes)
 {
     for (const ControlChange& change : changes) {

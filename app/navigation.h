@@ -1,13 +1,19 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <optional>
 #include <vector>
 
 class QWidget;
 
-// The windows that navigation opens and closes, by their names.
-enum class WindowId { alap, h10d1, h10d4, d5 };
+// The program's windows, by their names, in the order "&End" closes them: the
+// background, the About window, the main menu and the three exercise windows.
+// Navigation opens and closes the last four.
+enum class WindowId { hatter, sobre, alap, h10d1, h10d4, d5 };
+inline constexpr std::size_t windowCount = 6;
+// The window's name, which is also its objectName.
+const char* windowName(WindowId id);
 
 // One change that a jump makes to the window it opens, after that window's load.
 struct ControlChange {

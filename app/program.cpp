@@ -15,55 +15,13 @@ Program::Program(Notifier& notifier, RandomSource& random) : notifier_(notifier)
 
 Program::~Program()
 {
-    delete about_;
-    for (QPointer<Form>& window : windows_)
+    for (QPointer<QWidget>& window : windows_)
         delete window;
-    delete background_;
-}
-
-namespace {
-
-// A closed window is gone even while Qt has yet to delete it.
-template <class Window> Window* openOrNull(const QPointer<Window>& window)
-{
-    return window && window->isVisible() ? window.data() : nullptr;
-}
-
-}  // namespace
-
-AboutWindow* Program::aboutWindow() const
-{
-    return openOrNull(about_);
-}
-
-BackgroundWindow* Program::backgroundWindow() const
-{
-    return openOrNull(background_);
 }
 
 Form* Program::window(WindowId id) const
 {
-    return openOrNull(windows_[static_cast<std::size_t>(id)]);
-}
-
-MainMenu* Program::mainMenu() const
-{
-    return static_cast<MainMenu*>(window(WindowId::alap));
-}
-
-ModalFormWindow* Program::modalFormWindow() const
-{
-    return qobject_cast<ModalFormWindow*>(window(WindowId::h10d1));
-}
-
-SignQuestionWindow* Program::signQuestionWindow() const
-{
-    return qobject_cast<SignQuestionWindow*>(window(WindowId::h10d4));
-}
-
-GapTextWindow* Program::gapTextWindow() const
-{
-    return qobject_cast<GapTextWindow*>(window(WindowId::d5));
+    return qobject_cast<Form*>(openOrNull(windows_[static_cast<std::size_t>(id)]));
 }
 
 void Program::start()
@@ -73,21 +31,20 @@ void Program::start()
 
 void Program::showAbout()
 {
-    if (aboutWindow()) {
-        about_->show();
+    if (auto* open = window<AboutWindow>()) {
+        open->show();
         return;
     }
-    about_ = new AboutWindow(state_, notifier_);
-    connect(about_, &AboutWindow::menuRequested, this, &Program::showMenu);
-    about_->load();
+    auto* about = keep(WindowId::sobre, new AboutWindow(state_, notifier_));
+    connect(about, &AboutWindow::menuRequested, this, &Program::showMenu);
+    about->load();
 }
 
 void Program::showBackground()
 {
-    if (backgroundWindow())
+    if (window<BackgroundWindow>())
         return;
-    background_ = new BackgroundWindow;
-    background_->showMaximized();
+    keep(WindowId::hatter, new BackgroundWindow)->showMaximized();
 }
 
 void Program::showMenu()
@@ -101,8 +58,7 @@ Form* Program::show(WindowId id)
         open->show();
         return open;
     }
-    Form* built = build(id);
-    windows_[static_cast<std::size_t>(id)] = built;
+    Form* built = keep(id, build(id));
     connectNavigation(id, built);
     built->load();
     built->show();
@@ -125,6 +81,9 @@ Form* Program::build(WindowId id)
         return new SignQuestionWindow(signQuestions_, state_, notifier_, random_);
     case WindowId::d5:
         return new GapTextWindow(gapText_, state_, notifier_);
+    case WindowId::hatter:
+    case WindowId::sobre:
+        break;  // shown by showBackground() and showAbout(), never by navigation
     }
     Q_UNREACHABLE();
 }
@@ -156,16 +115,12 @@ void Program::navigate(const NavigationRow& row)
 void Program::openAboutFromMenu()
 {
     showAbout();
-    about_->applyMenuForm();
+    window<AboutWindow>()->applyMenuForm();
 }
 
 void Program::end()
 {
-    if (background_)
-        background_->close();
-    if (about_)
-        about_->close();
-    for (QPointer<Form>& window : windows_) {
+    for (QPointer<QWidget>& window : windows_) {
         if (window)
             window->close();
     }

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 #include <array>
 
 class AboutWindow;
@@ -37,14 +38,17 @@ public:
     SignQuestionState& signQuestionState() { return signQuestions_; }
     GapTextState& gapTextState() { return gapText_; }
 
-    // The open windows; null while a window is closed.
-    AboutWindow* aboutWindow() const;
-    BackgroundWindow* backgroundWindow() const;
+    // The open window of each kind, by its class or by its id; null while it
+    // is closed.
+    template <class Window> Window* window() const
+    {
+        for (const QPointer<QWidget>& entry : windows_) {
+            if (auto* open = qobject_cast<Window*>(openOrNull(entry)))
+                return open;
+        }
+        return nullptr;
+    }
     Form* window(WindowId id) const;
-    MainMenu* mainMenu() const;
-    ModalFormWindow* modalFormWindow() const;
-    SignQuestionWindow* signQuestionWindow() const;
-    GapTextWindow* gapTextWindow() const;
 
     void showAbout();
     void showBackground();
@@ -71,7 +75,16 @@ private:
     GapTextState gapText_;
     Notifier& notifier_;
     RandomSource& random_;
-    QPointer<AboutWindow> about_;
-    QPointer<BackgroundWindow> background_;
-    std::array<QPointer<Form>, 4> windows_;
+    // A closed window is gone even while Qt has yet to delete it.
+    static QWidget* openOrNull(const QPointer<QWidget>& window)
+    {
+        return window && window->isVisible() ? window.data() : nullptr;
+    }
+    template <class Window> Window* keep(WindowId id, Window* window)
+    {
+        windows_[static_cast<std::size_t>(id)] = window;
+        return window;
+    }
+
+    std::array<QPointer<QWidget>, windowCount> windows_;
 };

@@ -29,7 +29,7 @@ Results measureProgramMemory(int argc, char* argv[], int roundTrips)
 
     menu->mnuabout->trigger();
     settle();
-    AboutWindow* about = session.program.aboutWindow();
+    AboutWindow* about = session.program.window<AboutWindow>();
     waitExposed(about, "the About box never came on screen");
     about->Command1->click();
     settle();

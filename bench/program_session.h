@@ -68,17 +68,17 @@ struct ProgramSession {
     MainMenu* startToMenu()
     {
         program.start();
-        waitExposed(program.aboutWindow(), "the splash never came on screen");
-        program.aboutWindow()->timer1Tick();
+        waitExposed(program.window<AboutWindow>(), "the splash never came on screen");
+        program.window<AboutWindow>()->timer1Tick();
         settle();
-        waitExposed(program.mainMenu(), "the menu never came on screen");
-        return program.mainMenu();
+        waitExposed(program.window<MainMenu>(), "the menu never came on screen");
+        return program.window<MainMenu>();
     }
 
     // From the menu into an exercise window; waitForScreen waits until it is drawn.
     Form* open(const Exercise& exercise, bool waitForScreen)
     {
-        MainMenu* menu = program.mainMenu();
+        MainMenu* menu = program.window<MainMenu>();
         if (!menu)
             fail("the menu is not open");
         (menu->*exercise.button)->click();
@@ -100,7 +100,7 @@ struct ProgramSession {
         exit->click();
         settle();
         if (waitForScreen)
-            waitExposed(program.mainMenu(), "the menu never came back on screen");
+            waitExposed(program.window<MainMenu>(), "the menu never came back on screen");
     }
 
     RecordingNotifier notifier;

@@ -193,7 +193,7 @@ private:
     {
         if (exercise_->window != WindowId::d5)
             return !start()->isEnabled();
-        const auto& gaps = static_cast<GapTextWindow*>(window_)->gapBoxes_;
+        const auto& gaps = qobject_cast<GapTextWindow*>(window_)->gapBoxes_;
         return !session_.program.gapTextState().answers.front().isEmpty()
             && std::any_of(gaps.begin(), gaps.end(), [](const QPlainTextEdit* gap) { return gap->isEnabled(); });
     }
@@ -202,9 +202,9 @@ private:
     void chooseExtendedVariant()
     {
         if (exercise_->window == WindowId::h10d1)
-            static_cast<ModalFormWindow*>(window_)->plusButton_->click();
+            qobject_cast<ModalFormWindow*>(window_)->plusButton_->click();
         else if (exercise_->window == WindowId::h10d4)
-            static_cast<SignQuestionWindow*>(window_)->plusButton_->click();
+            qobject_cast<SignQuestionWindow*>(window_)->plusButton_->click();
         handleDue();
     }
 
@@ -212,12 +212,14 @@ private:
     {
         switch (exercise_->window) {
         case WindowId::h10d1:
-            return static_cast<ModalFormWindow*>(window_)->answerBox_;
+            return qobject_cast<ModalFormWindow*>(window_)->answerBox_;
         case WindowId::h10d4:
-            return static_cast<SignQuestionWindow*>(window_)->answerBox_;
+            return qobject_cast<SignQuestionWindow*>(window_)->answerBox_;
         case WindowId::d5:
-            return static_cast<GapTextWindow*>(window_)
+            return qobject_cast<GapTextWindow*>(window_)
                 ->gapBoxes_[std::size_t(session_.program.gapTextState().gapIndex)];
+        case WindowId::hatter:
+        case WindowId::sobre:
         case WindowId::alap:
             break;
         }

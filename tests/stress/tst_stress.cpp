@@ -564,17 +564,7 @@ constexpr std::array<WindowId, 4> navigatedWindows { WindowId::alap, WindowId::h
 
 QString nameOf(WindowId id)
 {
-    switch (id) {
-    case WindowId::alap:
-        return QStringLiteral("alap");
-    case WindowId::h10d1:
-        return QStringLiteral("h10d1");
-    case WindowId::h10d4:
-        return QStringLiteral("h10d4");
-    case WindowId::d5:
-        return QStringLiteral("d5");
-    }
-    return {};
+    return QString::fromLatin1(windowName(id));
 }
 
 // A button that leaves its window: a row of the navigation table.
@@ -864,20 +854,20 @@ private:
 
     // When each event is possible
     bool always() const { return true; }
-    bool splashTimerDue() const { return splashShown() && program().aboutWindow()->Timer1->isActive(); }
+    bool splashTimerDue() const { return splashShown() && program().window<AboutWindow>()->Timer1->isActive(); }
     bool hasPlainButton() const { return !plainButtons().empty(); }
     bool startPossible() const;
     bool hasJumpButton() const { return !buttons(isJumpButton).empty(); }
-    bool menuOpen() const { return program().mainMenu() != nullptr; }
+    bool menuOpen() const { return program().window<MainMenu>() != nullptr; }
     bool hasActiveWindow() const { return activeProgramWindow() != nullptr; }
     bool hasKeyedButton() const { return hasActiveWindow() && !keyedButtons(activeProgramWindow()).empty(); }
     bool activeWindowHasMenuBar() const;
     bool exerciseOpen() const { return exerciseWindow() != nullptr; }
-    bool aboutOpen() const { return program().aboutWindow() != nullptr; }
+    bool aboutOpen() const { return program().window<AboutWindow>() != nullptr; }
     bool hasKeyTarget() const { return keyTarget() != nullptr; }
     bool hasInputMethodTarget() const;
     bool hasTextBoxInFocus() const { return textBoxInFocus() != nullptr; }
-    bool gapTextOpen() const { return program().gapTextWindow() != nullptr; }
+    bool gapTextOpen() const { return program().window<GapTextWindow>() != nullptr; }
     bool hasTextBox() const { return !textBoxes().empty(); }
     bool answerKnown() const { return expectation().has_value(); }
 
@@ -1074,9 +1064,9 @@ bool StressRun::programOver() const
 std::vector<QWidget*> StressRun::openWindows() const
 {
     std::vector<QWidget*> open;
-    if (QWidget* about = program().aboutWindow())
+    if (QWidget* about = program().window<AboutWindow>())
         open.push_back(about);
-    if (QWidget* background = program().backgroundWindow())
+    if (QWidget* background = program().window<BackgroundWindow>())
         open.push_back(background);
     for (WindowId id : navigatedWindows) {
         if (QWidget* window = program().window(id))
@@ -1093,7 +1083,7 @@ bool StressRun::isProgramWindow(const QWidget* window) const
 
 bool StressRun::splashShown() const
 {
-    return program().aboutWindow() && program().state().aboutShown == 0;
+    return program().window<AboutWindow>() && program().state().aboutShown == 0;
 }
 
 Form* StressRun::exerciseWindow() const
@@ -1148,7 +1138,7 @@ std::vector<QPushButton*> StressRun::buttons(const std::function<bool(const QPus
 // The buttons that neither leave their window nor end the program.
 std::vector<QPushButton*> StressRun::plainButtons() const
 {
-    const MainMenu* menu = program().mainMenu();
+    const MainMenu* menu = program().window<MainMenu>();
     return buttons(
         [menu](const QPushButton* button) { return !isJumpButton(button) && !(menu && button == menu->Command1); });
 }
@@ -1199,11 +1189,11 @@ bool StressRun::startPossible() const
 // Start is disabled; in exercise 5 while a started drill has gaps open.
 bool StressRun::drillIdle() const
 {
-    if (ModalFormWindow* window = program().modalFormWindow())
+    if (ModalFormWindow* window = program().window<ModalFormWindow>())
         return window->startButton_->isEnabled();
-    if (SignQuestionWindow* window = program().signQuestionWindow())
+    if (SignQuestionWindow* window = program().window<SignQuestionWindow>())
         return window->startButton_->isEnabled();
-    if (GapTextWindow* window = program().gapTextWindow()) {
+    if (GapTextWindow* window = program().window<GapTextWindow>()) {
         const bool openGap = std::any_of(window->gapBoxes_.begin(), window->gapBoxes_.end(),
             [](const QPlainTextEdit* gap) { return gap->isEnabled(); });
         return program().gapTextState().answers.front().isEmpty() || !openGap;
@@ -1218,13 +1208,13 @@ std::optional<StressRun::Expectation> StressRun::expectation() const
 {
     if (diligent_ && drillIdle())
         return std::nullopt;
-    if (ModalFormWindow* window = program().modalFormWindow()) {
+    if (ModalFormWindow* window = program().window<ModalFormWindow>()) {
         const QString& text = program().modalFormState().expectedAnswer;
         if (text.isEmpty() || !window->nextButton_->isEnabled())
             return std::nullopt;
         return Expectation { window, window->answerBox_, text, window->nextButton_ };
     }
-    if (SignQuestionWindow* window = program().signQuestionWindow()) {
+    if (SignQuestionWindow* window = program().window<SignQuestionWindow>()) {
         const SignQuestionState& state = program().signQuestionState();
         const auto item = static_cast<std::size_t>(state.itemIndex);
         QString text;
@@ -1236,7 +1226,7 @@ std::optional<StressRun::Expectation> StressRun::expectation() const
             return std::nullopt;
         return Expectation { window, window->answerBox_, text, window->nextButton_ };
     }
-    if (GapTextWindow* window = program().gapTextWindow()) {
+    if (GapTextWindow* window = program().window<GapTextWindow>()) {
         const GapTextState& state = program().gapTextState();
         if (state.gapIndex < 0 || state.gapIndex >= int(gapCount))
             return std::nullopt;
@@ -1385,16 +1375,16 @@ void StressRun::closeWindow(bool byCloseBox)
         return;
     }
     QWidget* window = dice_.pick(windows);
-    const bool splash = splashShown() && window == program().aboutWindow();
+    const bool splash = splashShown() && window == program().window<AboutWindow>();
     note((byCloseBox ? QStringLiteral("close box of ") : QStringLiteral("close() of ")) + window->objectName());
-    if (window == program().backgroundWindow())
+    if (window == program().window<BackgroundWindow>())
         session_->backgroundExpected = false;
     if (byCloseBox)
         pressCloseBox(window);
     else
         window->close();
     settle();
-    if (splash && !program().aboutWindow())
+    if (splash && !program().window<AboutWindow>())
         fault(QStringLiteral("the splash closed by its close box"));
 }
 
@@ -1410,7 +1400,7 @@ void StressRun::splashTimer()
         return;
     }
     note(QStringLiteral("the splash's Timer1 fires"));
-    program().aboutWindow()->timer1Tick();
+    program().window<AboutWindow>()->timer1Tick();
 }
 
 void StressRun::clickButton()
@@ -1435,7 +1425,7 @@ void StressRun::jump()
 
 void StressRun::clickEnd()
 {
-    MainMenu* menu = program().mainMenu();
+    MainMenu* menu = program().window<MainMenu>();
     note(QStringLiteral("click ") + describe(menu->Command1));
     click(menu->Command1);
 }
@@ -1550,13 +1540,13 @@ void StressRun::onTop()
 void StressRun::aboutItem()
 {
     note(QStringLiteral("&About... of the menu"));
-    program().mainMenu()->mnuabout->trigger();
+    program().window<MainMenu>()->mnuabout->trigger();
 }
 
 void StressRun::image2()
 {
     note(QStringLiteral("click the About window's information picture Image2"));
-    click(program().aboutWindow()->Image2);
+    click(program().window<AboutWindow>()->Image2);
 }
 
 void StressRun::typeEvent()
@@ -1685,7 +1675,7 @@ void StressRun::enter()
 void StressRun::clickGap()
 {
     std::vector<QPlainTextEdit*> open;
-    for (QPlainTextEdit* gap : program().gapTextWindow()->gapBoxes_) {
+    for (QPlainTextEdit* gap : program().window<GapTextWindow>()->gapBoxes_) {
         if (gap->isEnabled())
             open.push_back(gap);
     }
@@ -1700,7 +1690,7 @@ void StressRun::clickGap()
 
 void StressRun::pickPerson()
 {
-    QComboBox* persons = program().gapTextWindow()->personBox_;
+    QComboBox* persons = program().window<GapTextWindow>()->personBox_;
     const int index = dice_.below(persons->count());
     note(QStringLiteral("pick %1 from the person list").arg(shown(persons->itemText(index))));
     emit persons->activated(index);
@@ -1708,7 +1698,7 @@ void StressRun::pickPerson()
 
 void StressRun::typePerson()
 {
-    QLineEdit* field = program().gapTextWindow()->personBox_->lineEdit();
+    QLineEdit* field = program().window<GapTextWindow>()->personBox_->lineEdit();
     const QString text = dice_.chance(0.5) ? exerciseWords[dice_.below(8)] : randomShortText(dice_);
     note(QStringLiteral("type %1 into the person list's field").arg(shown(text)));
     click(field);
@@ -2067,11 +2057,12 @@ QString StressRun::checkInvariants()
     // its close box; the menu's load opens it again.
     if (session_->ended)
         session_->backgroundExpected = false;
-    expect(!session_->backgroundExpected || p.backgroundWindow(),
+    expect(!session_->backgroundExpected || p.window<BackgroundWindow>(),
         QStringLiteral("the background window closed, though neither \"&End\" nor its close box closed it"));
-    const bool menuOpened = p.mainMenu() && session_->lastSeen[QStringLiteral("alap")] != p.mainMenu();
-    expect(!menuOpened || p.backgroundWindow(), QStringLiteral("the menu opened without the background window"));
-    if (p.backgroundWindow())
+    const bool menuOpened = p.window<MainMenu>() && session_->lastSeen[QStringLiteral("alap")] != p.window<MainMenu>();
+    expect(
+        !menuOpened || p.window<BackgroundWindow>(), QStringLiteral("the menu opened without the background window"));
+    if (p.window<BackgroundWindow>())
         session_->backgroundExpected = true;
 
     // "&End" closes every window.
@@ -2080,10 +2071,11 @@ QString StressRun::checkInvariants()
 
     // The open exercise window is the exercise chosen.
     const int exercise = p.state().exerciseNo;
-    expect(!p.modalFormWindow() || exercise == 1, QStringLiteral("h10d1 is open with exerciseNo %1").arg(exercise));
-    expect(!p.signQuestionWindow() || exercise == 2 || exercise == 3,
+    expect(!p.window<ModalFormWindow>() || exercise == 1,
+        QStringLiteral("h10d1 is open with exerciseNo %1").arg(exercise));
+    expect(!p.window<SignQuestionWindow>() || exercise == 2 || exercise == 3,
         QStringLiteral("h10d4 is open with exerciseNo %1").arg(exercise));
-    expect(!p.gapTextWindow() || exercise == 5, QStringLiteral("d5 is open with exerciseNo %1").arg(exercise));
+    expect(!p.window<GapTextWindow>() || exercise == 5, QStringLiteral("d5 is open with exerciseNo %1").arg(exercise));
 
     // The counters stay in their ranges.
     const auto inRange = [&expect](const char* name, int value, int low, int high) {
@@ -2195,17 +2187,17 @@ void TestStress::closeBoxActsAsTheWindowManagersDoes()
     Program program(notifier, random);
     program.start();
     settle();
-    QVERIFY(program.aboutWindow());
-    pressCloseBox(program.aboutWindow());
+    QVERIFY(program.window<AboutWindow>());
+    pressCloseBox(program.window<AboutWindow>());
     settle();
-    QVERIFY(program.aboutWindow());
-    program.aboutWindow()->timer1Tick();
+    QVERIFY(program.window<AboutWindow>());
+    program.window<AboutWindow>()->timer1Tick();
     settle();
-    QVERIFY(program.mainMenu());
-    pressCloseBox(program.mainMenu());
+    QVERIFY(program.window<MainMenu>());
+    pressCloseBox(program.window<MainMenu>());
     settle();
-    QVERIFY(!program.mainMenu());
-    QVERIFY(program.backgroundWindow());
+    QVERIFY(!program.window<MainMenu>());
+    QVERIFY(program.window<BackgroundWindow>());
 }
 
 // Found by the stress run (VEMSA_STRESS_SEED=100 VEMSA_STRESS_EVENTS=3345): the
@@ -2218,18 +2210,18 @@ void TestStress::reopenedGapTextCountsEachGapOnce()
     SeededRandomSource random(1);
     Program program(notifier, random);
     program.start();
-    program.aboutWindow()->timer1Tick();
-    QTest::mouseClick(program.mainMenu()->AniPushButton3, Qt::LeftButton);
-    QTest::mouseClick(program.gapTextWindow()->startButton_, Qt::LeftButton);
+    program.window<AboutWindow>()->timer1Tick();
+    QTest::mouseClick(program.window<MainMenu>()->AniPushButton3, Qt::LeftButton);
+    QTest::mouseClick(program.window<GapTextWindow>()->startButton_, Qt::LeftButton);
     settle();
     const auto doneGaps = [&program] {
-        const auto& gaps = program.gapTextWindow()->gapBoxes_;
+        const auto& gaps = program.window<GapTextWindow>()->gapBoxes_;
         return int(
             std::count_if(gaps.begin(), gaps.end(), [](const QPlainTextEdit* gap) { return !gap->isEnabled(); }));
     };
     const auto answerCurrentGap = [&program] {
         const GapTextState& state = program.gapTextState();
-        QPlainTextEdit* gap = program.gapTextWindow()->gapBoxes_[std::size_t(state.gapIndex)];
+        QPlainTextEdit* gap = program.window<GapTextWindow>()->gapBoxes_[std::size_t(state.gapIndex)];
         gap->setPlainText(state.answers[std::size_t(state.gapIndex)]);
         QTest::keyClick(gap, Qt::Key_Return);
         settle();
@@ -2239,11 +2231,11 @@ void TestStress::reopenedGapTextCountsEachGapOnce()
     QCOMPARE(program.gapTextState().doneCount, 20);
     QCOMPARE(doneGaps(), 20);
 
-    QTest::mouseClick(program.gapTextWindow()->exitButton_, Qt::LeftButton);
+    QTest::mouseClick(program.window<GapTextWindow>()->exitButton_, Qt::LeftButton);
     settle();
-    QTest::mouseClick(program.mainMenu()->AniPushButton3, Qt::LeftButton);
+    QTest::mouseClick(program.window<MainMenu>()->AniPushButton3, Qt::LeftButton);
     settle();
-    QVERIFY(program.gapTextWindow());
+    QVERIFY(program.window<GapTextWindow>());
     // The count and the gaps shown done agree (here: 20 and 0).
     QCOMPARE(program.gapTextState().doneCount, doneGaps());
     notifier.messages.clear();

@@ -26,8 +26,8 @@ struct ProgramFixture {
     MainMenu* openMenu()
     {
         program->start();
-        program->aboutWindow()->timer1Tick();
-        return program->mainMenu();
+        program->window<AboutWindow>()->timer1Tick();
+        return program->window<MainMenu>();
     }
 
     // Opens a window from the menu as a learner does: 0 is the menu itself, -1
@@ -39,7 +39,7 @@ struct ProgramFixture {
             return menu;
         if (exercise == -1) {
             menu->mnuabout->trigger();
-            return program->aboutWindow();
+            return program->window<AboutWindow>();
         }
         AnimatedButton* buttons[]
             = { menu->AniButton1, menu->AniPushButton1, menu->AniButton4, nullptr, menu->AniPushButton3 };

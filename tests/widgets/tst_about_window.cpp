@@ -33,8 +33,8 @@ void TestAboutWindow::init()
 {
     f = std::make_unique<ProgramFixture>();
     f->program->start();
-    f->program->aboutWindow()->timer1Tick();
-    QTRY_VERIFY(!f->program->aboutWindow());
+    f->program->window<AboutWindow>()->timer1Tick();
+    QTRY_VERIFY(!f->program->window<AboutWindow>());
 }
 
 void TestAboutWindow::cleanup()
@@ -44,8 +44,8 @@ void TestAboutWindow::cleanup()
 
 AboutWindow* TestAboutWindow::openFromMenu()
 {
-    f->program->mainMenu()->mnuabout->trigger();
-    return f->program->aboutWindow();
+    f->program->window<MainMenu>()->mnuabout->trigger();
+    return f->program->window<AboutWindow>();
 }
 
 void TestAboutWindow::menuFormShowsOkAndArrow()
@@ -67,8 +67,8 @@ void TestAboutWindow::menuFormLeavesTheMenuUsable()
 {
     openFromMenu();
     QVERIFY(!QApplication::activeModalWidget());
-    QVERIFY(f->program->mainMenu()->isVisible());
-    QVERIFY(f->program->mainMenu()->isEnabled());
+    QVERIFY(f->program->window<MainMenu>()->isVisible());
+    QVERIFY(f->program->window<MainMenu>()->isEnabled());
 }
 
 void TestAboutWindow::okClosesAndItOpensAgainInMenuForm()
@@ -77,7 +77,7 @@ void TestAboutWindow::okClosesAndItOpensAgainInMenuForm()
         AboutWindow* about = openFromMenu();
         QVERIFY(about->Command1->isVisible());
         QTest::mouseClick(about->Command1, Qt::LeftButton);
-        QTRY_VERIFY(!f->program->aboutWindow());
+        QTRY_VERIFY(!f->program->window<AboutWindow>());
         QCOMPARE(f->state().aboutShown, 1);
     }
 }
@@ -117,7 +117,7 @@ void TestAboutWindow::image2ShowsTheInformationMessage()
     QCOMPARE(shown.text, aboutInformation());
     QCOMPARE(shown.style, MessageStyle::Information);
     QCOMPARE(shown.title, "About Vemsa!");
-    QVERIFY(f->program->aboutWindow());
+    QVERIFY(f->program->window<AboutWindow>());
 }
 
 void TestAboutWindow::clickOnImage2OpensTheMessage()

@@ -27,7 +27,7 @@ void TestFullSession::everyExerciseOnceThenEnd()
     QSignalSpy ended(f.program.get(), &Program::ended);
     QTest::mouseClick(f.openMenu()->AniButton1, Qt::LeftButton);
 
-    ModalFormWindow* exercise1 = f.program->modalFormWindow();
+    ModalFormWindow* exercise1 = f.program->window<ModalFormWindow>();
     QTest::mouseClick(exercise1->startButton_, Qt::LeftButton);
     exercise1->answerBox_->setPlainText("rossz");
     QTest::mouseClick(exercise1->nextButton_, Qt::LeftButton);
@@ -35,7 +35,7 @@ void TestFullSession::everyExerciseOnceThenEnd()
     QTest::mouseClick(exercise1->nextButton_, Qt::LeftButton);
     QTest::mouseClick(exercise1->exercise2Button_, Qt::LeftButton);
 
-    SignQuestionWindow* signs = f.program->signQuestionWindow();
+    SignQuestionWindow* signs = f.program->window<SignQuestionWindow>();
     QVERIFY(signs);
     QTest::mouseClick(signs->startButton_, Qt::LeftButton);
     signs->answerBox_->setText("elmehetsz");
@@ -45,7 +45,7 @@ void TestFullSession::everyExerciseOnceThenEnd()
     QTest::mouseClick(signs->nextButton_, Qt::LeftButton);
     QTest::mouseClick(signs->exercise5Button_, Qt::LeftButton);
 
-    GapTextWindow* gaps = f.program->gapTextWindow();
+    GapTextWindow* gaps = f.program->window<GapTextWindow>();
     QVERIFY(gaps);
     QTest::mouseClick(gaps->startButton_, Qt::LeftButton);
     QCoreApplication::processEvents();
@@ -54,13 +54,13 @@ void TestFullSession::everyExerciseOnceThenEnd()
     QCoreApplication::processEvents();
     QTest::mouseClick(gaps->exitButton_, Qt::LeftButton);
 
-    MainMenu* menu = f.program->mainMenu();
+    MainMenu* menu = f.program->window<MainMenu>();
     QVERIFY(menu);
     menu->mnuabout->trigger();
-    QTest::mouseClick(f.program->aboutWindow()->Command1, Qt::LeftButton);
+    QTest::mouseClick(f.program->window<AboutWindow>()->Command1, Qt::LeftButton);
     QTest::mouseClick(menu->Command1, Qt::LeftButton);
     QCOMPARE(ended.size(), 1);
-    QTRY_VERIFY(!f.program->backgroundWindow() && !f.program->mainMenu());
+    QTRY_VERIFY(!f.program->window<BackgroundWindow>() && !f.program->window<MainMenu>());
     QVERIFY(!f.notifier.messages.isEmpty());
 }
 

@@ -88,7 +88,7 @@ void TestGapText::init()
 {
     f = std::make_unique<ProgramFixture>();
     QTest::mouseClick(f->openMenu()->AniPushButton3, Qt::LeftButton);
-    w = f->program->gapTextWindow();
+    w = f->program->window<GapTextWindow>();
     QVERIFY(w);
     QVERIFY(activate(w));
     settle();
@@ -391,9 +391,9 @@ void TestGapText::wrongAnswerWithRealMessageBoxesIsReportedOnce()
     SeededRandomSource random;
     Program program(notifier, random);
     program.start();
-    program.aboutWindow()->timer1Tick();
-    QTest::mouseClick(program.mainMenu()->AniPushButton3, Qt::LeftButton);
-    GapTextWindow* window = program.gapTextWindow();
+    program.window<AboutWindow>()->timer1Tick();
+    QTest::mouseClick(program.window<MainMenu>()->AniPushButton3, Qt::LeftButton);
+    GapTextWindow* window = program.window<GapTextWindow>();
     QVERIFY(activate(window));
     QTest::mouseClick(window->startButton_, Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), window->gapBoxes_[0]);
@@ -526,8 +526,8 @@ void TestGapText::stateSurvivesReopening()
     answerCurrentGap(state().answers[0]);
     const GapTextState before = state();
     QTest::mouseClick(w->exitButton_, Qt::LeftButton);
-    QTest::mouseClick(f->program->mainMenu()->AniPushButton3, Qt::LeftButton);
-    w = f->program->gapTextWindow();
+    QTest::mouseClick(f->program->window<MainMenu>()->AniPushButton3, Qt::LeftButton);
+    w = f->program->window<GapTextWindow>();
     QVERIFY(activate(w));
     settle();
     QCOMPARE(state().person, 0);
@@ -554,8 +554,8 @@ void TestGapText::aReopenedWindowCountsEachGapOnce()
     for (int i = 0; i < 10; ++i)
         answerCurrentGap(state().answers[state().gapIndex]);
     QTest::mouseClick(w->exitButton_, Qt::LeftButton);
-    QTest::mouseClick(f->program->mainMenu()->AniPushButton3, Qt::LeftButton);
-    w = f->program->gapTextWindow();
+    QTest::mouseClick(f->program->window<MainMenu>()->AniPushButton3, Qt::LeftButton);
+    w = f->program->window<GapTextWindow>();
     QVERIFY(activate(w));
     settle();
     for (int i = 0; i < 30 && state().doneCount < 24; ++i)

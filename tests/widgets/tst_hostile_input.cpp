@@ -86,7 +86,7 @@ void TestHostileInput::cleanup()
 // Opens an exercise and starts its drill.
 QWidget* TestHostileInput::open(int exercise)
 {
-    MainMenu* menu = f->program->mainMenu();
+    MainMenu* menu = f->program->window<MainMenu>();
     AnimatedButton* buttons[]
         = { menu->AniButton1, menu->AniPushButton1, menu->AniButton4, nullptr, menu->AniPushButton3 };
     QTest::mouseClick(buttons[exercise - 1], Qt::LeftButton);
@@ -168,7 +168,7 @@ void TestHostileInput::unusualCharacters()
         QVERIFY2(f->notifier.messages.size() > shown, qPrintable(QString::number(exercise)));
         QVERIFY(f->notifier.messages.last().text.contains("wrong"));
         QTest::mouseClick(window->findChild<QPushButton*>("Command3"), Qt::LeftButton);
-        QTRY_VERIFY(f->program->mainMenu());
+        QTRY_VERIFY(f->program->window<MainMenu>());
     }
 }
 

@@ -47,7 +47,7 @@ private:
 void TestHungarianKeys::initTestCase()
 {
     QTest::mouseClick(f.openMenu()->AniButton1, Qt::LeftButton);
-    box = f.program->modalFormWindow()->answerBox_;
+    box = f.program->window<ModalFormWindow>()->answerBox_;
     QVERIFY(activate(box->window()));
 }
 

@@ -34,7 +34,7 @@ private slots:
 
 private:
     std::unique_ptr<ProgramFixture> f;
-    MainMenu* menu() const { return f->program->mainMenu(); }
+    MainMenu* menu() const { return f->program->window<MainMenu>(); }
     void reopenMenu();
 };
 
@@ -47,8 +47,8 @@ void TestMainMenu::init()
 {
     f = std::make_unique<ProgramFixture>();
     f->program->start();
-    f->program->aboutWindow()->timer1Tick();
-    QTRY_VERIFY(!f->program->aboutWindow());
+    f->program->window<AboutWindow>()->timer1Tick();
+    QTRY_VERIFY(!f->program->window<AboutWindow>());
     QVERIFY(menu());
 }
 
@@ -75,7 +75,7 @@ void TestMainMenu::loadFillsTitleAndTexts()
 
 void TestMainMenu::loadShowsBackgroundMaximised()
 {
-    BackgroundWindow* background = f->program->backgroundWindow();
+    BackgroundWindow* background = f->program->window<BackgroundWindow>();
     QVERIFY(background && background->isVisible());
     QCOMPARE(background->windowTitle(), "   V E M S A  !");
     QVERIFY(background->isMaximized());
@@ -102,7 +102,8 @@ void TestMainMenu::endClosesEveryWindowAndEndsTheRun()
     QSignalSpy ended(f->program.get(), &Program::ended);
     QTest::mouseClick(menu()->Command1, Qt::LeftButton);
     QCOMPARE(ended.size(), 1);
-    QTRY_VERIFY(!f->program->mainMenu() && !f->program->backgroundWindow() && !f->program->aboutWindow());
+    QTRY_VERIFY(!f->program->window<MainMenu>() && !f->program->window<BackgroundWindow>()
+        && !f->program->window<AboutWindow>());
 }
 
 void TestMainMenu::endByAccessKey()
@@ -119,13 +120,13 @@ void TestMainMenu::aboutItemOpensAboutWithoutBlocking()
     QCOMPARE(menu()->mnuHelp->title(), "&Help");
     QCOMPARE(menu()->mnuabout->text(), "&About...");
     menu()->mnuabout->trigger();
-    AboutWindow* about = f->program->aboutWindow();
+    AboutWindow* about = f->program->window<AboutWindow>();
     QVERIFY(about && about->isVisible());
     QVERIFY(about->Command1->isVisible());
     QVERIFY(!QApplication::activeModalWidget());
     // Choosing an exercise while the About window is open leaves it open.
     QTest::mouseClick(menu()->AniButton1, Qt::LeftButton);
-    QVERIFY(f->program->aboutWindow());
+    QVERIFY(f->program->window<AboutWindow>());
 }
 
 void TestMainMenu::closeBoxLeavesBackgroundAndRun()
@@ -133,7 +134,7 @@ void TestMainMenu::closeBoxLeavesBackgroundAndRun()
     QSignalSpy ended(f->program.get(), &Program::ended);
     menu()->close();
     QTRY_VERIFY(!menu());
-    QVERIFY(f->program->backgroundWindow()->isVisible());
+    QVERIFY(f->program->window<BackgroundWindow>()->isVisible());
     QCOMPARE(ended.size(), 0);
 }
 
@@ -152,7 +153,7 @@ void TestMainMenu::shownControlsLieInsideTheWindow()
 
 void TestMainMenu::screenReadersSeeTheWindowsAsFrames()
 {
-    for (QWidget* window : std::initializer_list<QWidget*> { menu(), f->program->backgroundWindow() }) {
+    for (QWidget* window : std::initializer_list<QWidget*> { menu(), f->program->window<BackgroundWindow>() }) {
         QAccessibleInterface* seen = QAccessible::queryAccessibleInterface(window);
         QVERIFY(seen);
         QCOMPARE(seen->role(), QAccessible::Window);

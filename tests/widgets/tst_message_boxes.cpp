@@ -126,8 +126,8 @@ void TestMessageBoxes::cleanup()
 Form* TestMessageBoxes::openExercise(int exercise)
 {
     program->start();
-    program->aboutWindow()->timer1Tick();
-    MainMenu* menu = program->mainMenu();
+    program->window<AboutWindow>()->timer1Tick();
+    MainMenu* menu = program->window<MainMenu>();
     AnimatedButton* buttons[]
         = { menu->AniButton1, menu->AniPushButton1, menu->AniButton4, nullptr, menu->AniPushButton3 };
     QTest::mouseClick(buttons[exercise - 1], Qt::LeftButton);
@@ -236,7 +236,7 @@ void TestMessageBoxes::aWindowDoesNotCloseUnderItsBox()
 void TestMessageBoxes::theSplashWaitsForItsInformationMessage()
 {
     program->start();
-    QPointer<AboutWindow> about = program->aboutWindow();
+    QPointer<AboutWindow> about = program->window<AboutWindow>();
     QVERIFY(QTest::qWaitForWindowExposed(about));
     bool menuWhileOpen = true;
     bool splashWhileOpen = false;
@@ -245,7 +245,7 @@ void TestMessageBoxes::theSplashWaitsForItsInformationMessage()
         const Picture before = about->Image1->picture();
         about->timer1Tick();
         animated = QTest::qWaitFor([&] { return about->Image1->picture() != before; }, 5000);
-        menuWhileOpen = program->mainMenu() != nullptr;
+        menuWhileOpen = program->window<MainMenu>() != nullptr;
         splashWhileOpen = about && about->isVisible();
     });
     QTest::mouseClick(about->Image2, Qt::LeftButton);
@@ -254,7 +254,7 @@ void TestMessageBoxes::theSplashWaitsForItsInformationMessage()
     QVERIFY(animated);
     QVERIFY(!menuWhileOpen);
     QVERIFY(splashWhileOpen);
-    QTRY_VERIFY(program->mainMenu());
+    QTRY_VERIFY(program->window<MainMenu>());
     QTRY_VERIFY(!about);
 }
 

@@ -79,7 +79,7 @@ void TestModalForm::openWindow(std::unique_ptr<RandomSource> source)
 {
     f = std::make_unique<ProgramFixture>(std::move(source));
     QTest::mouseClick(f->openMenu()->AniButton1, Qt::LeftButton);
-    w = f->program->modalFormWindow();
+    w = f->program->window<ModalFormWindow>();
     QVERIFY(w);
     QVERIFY(activate(w));
 }
@@ -88,9 +88,9 @@ void TestModalForm::openWindow(std::unique_ptr<RandomSource> source)
 void TestModalForm::reopenWindow()
 {
     QTest::mouseClick(w->exitButton_, Qt::LeftButton);
-    QTRY_VERIFY(!f->program->modalFormWindow());
-    QTest::mouseClick(f->program->mainMenu()->AniButton1, Qt::LeftButton);
-    w = f->program->modalFormWindow();
+    QTRY_VERIFY(!f->program->window<ModalFormWindow>());
+    QTest::mouseClick(f->program->window<MainMenu>()->AniButton1, Qt::LeftButton);
+    w = f->program->window<ModalFormWindow>();
     QVERIFY(w);
     QVERIFY(activate(w));
 }
@@ -134,7 +134,7 @@ void TestModalForm::loadsReadyForExercise1()
     QVERIFY(w->answerBox_->toPlainText().isEmpty() && w->promptLabel_->text().isEmpty()
         && w->logBox_->toPlainText().isEmpty());
     QVERIFY(centredOnScreen(w));
-    QVERIFY(!f->program->mainMenu());
+    QVERIFY(!f->program->window<MainMenu>());
 }
 
 void TestModalForm::startShowsARowWithItsPrefill()

@@ -15,17 +15,7 @@ namespace {
 
 const char* nameOf(WindowId id)
 {
-    switch (id) {
-    case WindowId::alap:
-        return "alap";
-    case WindowId::h10d1:
-        return "h10d1";
-    case WindowId::h10d4:
-        return "h10d4";
-    case WindowId::d5:
-        return "d5";
-    }
-    return "";
+    return windowName(id);
 }
 
 // The menu and the three exercise windows: at most one of them is open.
@@ -82,7 +72,7 @@ Form* TestNavigation::openSource(WindowId id)
     if (id != WindowId::alap) {
         f->state().exerciseNo = 0;
         f->program->show(id);
-        f->program->mainMenu()->close();
+        f->program->window<MainMenu>()->close();
     }
     return f->program->window(id);
 }
@@ -141,35 +131,35 @@ void TestNavigation::everyChangeNamesAControlOfItsTarget()
 
 void TestNavigation::exitLoadsTheMenuAnew()
 {
-    QTest::mouseClick(f->program->mainMenu()->AniButton1, Qt::LeftButton);
+    QTest::mouseClick(f->program->window<MainMenu>()->AniButton1, Qt::LeftButton);
     f->state().msgWrong = "It's wrong. Try again. Pay attention to the spelling too.";
-    QTest::mouseClick(f->program->modalFormWindow()->exitButton_, Qt::LeftButton);
-    QVERIFY(f->program->mainMenu()->isVisible());
+    QTest::mouseClick(f->program->window<ModalFormWindow>()->exitButton_, Qt::LeftButton);
+    QVERIFY(f->program->window<MainMenu>()->isVisible());
     QCOMPARE(f->state().msgWrong, "Sorry, it's wrong. Try again. Pay attention to the spelling too.");
     QCOMPARE(f->state().exerciseNo, 1);
-    QVERIFY(centredOnScreen(f->program->mainMenu()));
+    QVERIFY(centredOnScreen(f->program->window<MainMenu>()));
 }
 
 void TestNavigation::captionBuiltOnceAfterManyRoundTrips()
 {
     for (int trip = 0; trip < 10; ++trip) {
-        QTest::mouseClick(f->program->mainMenu()->AniButton1, Qt::LeftButton);
-        QTRY_VERIFY(!f->program->mainMenu());
-        QCOMPARE(f->program->modalFormWindow()->windowTitle(), "  Vemsa! --- 10. lecke: 1.");
-        QTest::mouseClick(f->program->modalFormWindow()->exitButton_, Qt::LeftButton);
-        QTRY_VERIFY(!f->program->modalFormWindow());
+        QTest::mouseClick(f->program->window<MainMenu>()->AniButton1, Qt::LeftButton);
+        QTRY_VERIFY(!f->program->window<MainMenu>());
+        QCOMPARE(f->program->window<ModalFormWindow>()->windowTitle(), "  Vemsa! --- 10. lecke: 1.");
+        QTest::mouseClick(f->program->window<ModalFormWindow>()->exitButton_, Qt::LeftButton);
+        QTRY_VERIFY(!f->program->window<ModalFormWindow>());
     }
-    QCOMPARE(f->program->mainMenu()->windowTitle(), "  Vemsa! --- 10. lecke");
+    QCOMPARE(f->program->window<MainMenu>()->windowTitle(), "  Vemsa! --- 10. lecke");
 }
 
 void TestNavigation::closeBoxClosesOnlyTheExerciseWindow()
 {
     QSignalSpy ended(f->program.get(), &Program::ended);
-    QTest::mouseClick(f->program->mainMenu()->AniButton1, Qt::LeftButton);
-    f->program->modalFormWindow()->close();
-    QTRY_VERIFY(!f->program->modalFormWindow());
-    QVERIFY(!f->program->mainMenu());
-    QVERIFY(f->program->backgroundWindow()->isVisible());
+    QTest::mouseClick(f->program->window<MainMenu>()->AniButton1, Qt::LeftButton);
+    f->program->window<ModalFormWindow>()->close();
+    QTRY_VERIFY(!f->program->window<ModalFormWindow>());
+    QVERIFY(!f->program->window<MainMenu>());
+    QVERIFY(f->program->window<BackgroundWindow>()->isVisible());
     QCOMPARE(ended.size(), 0);
 }
 

@@ -91,7 +91,7 @@ SignQuestionWindow* TestSignQuestions::open(int exercise, QList<double> script)
     f = std::make_unique<ProgramFixture>(std::move(source));
     MainMenu* menu = f->openMenu();
     QTest::mouseClick(exercise == 2 ? menu->AniPushButton1 : menu->AniButton4, Qt::LeftButton);
-    w = f->program->signQuestionWindow();
+    w = f->program->window<SignQuestionWindow>();
     if (w)
         activate(w);
     return w;
@@ -161,7 +161,7 @@ void TestSignQuestions::opensForExercise2FromTheMenu()
     QCOMPARE(QApplication::focusWidget(), w->startButton_);
     QVERIFY(w->onTopAction_->isChecked());
     QVERIFY(centredOnScreen(w));
-    QVERIFY(!f->program->mainMenu());
+    QVERIFY(!f->program->window<MainMenu>());
 }
 
 void TestSignQuestions::opensForExercise3FromTheMenu()
@@ -177,15 +177,15 @@ void TestSignQuestions::exercise1GivesItsOwnHeader()
 {
     f = std::make_unique<ProgramFixture>();
     QTest::mouseClick(f->openMenu()->AniButton1, Qt::LeftButton);
-    QTest::mouseClick(f->program->modalFormWindow()->exercise2Button_, Qt::LeftButton);
-    w = f->program->signQuestionWindow();
+    QTest::mouseClick(f->program->window<ModalFormWindow>()->exercise2Button_, Qt::LeftButton);
+    w = f->program->window<SignQuestionWindow>();
     QVERIFY(w);
     QCOMPARE(f->state().exerciseNo, 2);
     QCOMPARE(w->taskLabel_->text(), "2. Answer the question according to the signs.");
     QCOMPARE(w->windowTitle(), "  Vemsa! --- 10. lecke: 2.");
     QTest::mouseClick(w->exercise1Button_, Qt::LeftButton);
-    QTest::mouseClick(f->program->modalFormWindow()->exercise3Button_, Qt::LeftButton);
-    w = f->program->signQuestionWindow();
+    QTest::mouseClick(f->program->window<ModalFormWindow>()->exercise3Button_, Qt::LeftButton);
+    w = f->program->window<SignQuestionWindow>();
     QCOMPARE(w->taskLabel_->text(), "3. Put in the missing word or suffix.");
     QVERIFY(!w->exercise3Button_->isEnabled());
 }
@@ -557,14 +557,14 @@ void TestSignQuestions::wrongMessageOfThisWindowUntilTheMenuLoads()
     QVERIFY(open(2));
     QCOMPARE(f->state().msgWrong, itsWrong);
     QTest::mouseClick(w->exercise1Button_, Qt::LeftButton);
-    ModalFormWindow* exercise1 = f->program->modalFormWindow();
+    ModalFormWindow* exercise1 = f->program->window<ModalFormWindow>();
     QTest::mouseClick(exercise1->startButton_, Qt::LeftButton);
     exercise1->answerBox_->setPlainText("rossz");
     QTest::mouseClick(exercise1->nextButton_, Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, itsWrong);
     QTest::mouseClick(exercise1->exitButton_, Qt::LeftButton);
-    QTest::mouseClick(f->program->mainMenu()->AniButton1, Qt::LeftButton);
-    exercise1 = f->program->modalFormWindow();
+    QTest::mouseClick(f->program->window<MainMenu>()->AniButton1, Qt::LeftButton);
+    exercise1 = f->program->window<ModalFormWindow>();
     QTest::mouseClick(exercise1->startButton_, Qt::LeftButton);
     exercise1->answerBox_->setPlainText("rossz");
     QTest::mouseClick(exercise1->nextButton_, Qt::LeftButton);
@@ -579,8 +579,8 @@ void TestSignQuestions::stateSurvivesReopening()
     answerRight();
     const SignQuestionState before = state();
     QTest::mouseClick(w->exitButton_, Qt::LeftButton);
-    QTest::mouseClick(f->program->mainMenu()->AniButton4, Qt::LeftButton);
-    w = f->program->signQuestionWindow();
+    QTest::mouseClick(f->program->window<MainMenu>()->AniButton4, Qt::LeftButton);
+    w = f->program->window<SignQuestionWindow>();
     QVERIFY(w->plusInvitationLabel_->isVisible() && w->plusButton_->isVisible());
     QVERIFY(w->logBox_->toPlainText().isEmpty());
     QCOMPARE(w->startButton_->text(), "&Start");

@@ -27,7 +27,7 @@ void TestStartup::splashOpensInStartupForm()
 {
     ProgramFixture f;
     f.program->start();
-    AboutWindow* about = f.program->aboutWindow();
+    AboutWindow* about = f.program->window<AboutWindow>();
     QVERIFY(about);
     QVERIFY(about->isVisible());
     QCOMPARE(about->windowTitle(), "  About Vemsa!");
@@ -42,8 +42,8 @@ void TestStartup::splashOpensInStartupForm()
     QVERIFY(about->Timer2->isActive());
     QCOMPARE(about->Timer2->interval(), 700);
     QCOMPARE(about->Image1->picture(), about->Image3->picture());
-    QVERIFY(!f.program->mainMenu());
-    QVERIFY(!f.program->backgroundWindow());
+    QVERIFY(!f.program->window<MainMenu>());
+    QVERIFY(!f.program->window<BackgroundWindow>());
     QCOMPARE(f.state().aboutShown, 0);
     QVERIFY(f.state().appTitle.isEmpty());
 }
@@ -53,12 +53,12 @@ void TestStartup::timer1OpensBackgroundAndMenuThenClosesSplash()
     ProgramFixture f;
     f.program->start();
     WindowEventLog log;
-    f.program->aboutWindow()->timer1Tick();
+    f.program->window<AboutWindow>()->timer1Tick();
     QCOMPARE(log.events, QStringList({ "show hatter", "show alap", "close sobre" }));
-    QTRY_VERIFY(!f.program->aboutWindow());
+    QTRY_VERIFY(!f.program->window<AboutWindow>());
     QCOMPARE(f.state().aboutShown, 1);
-    QVERIFY(f.program->mainMenu()->isVisible());
-    QVERIFY(f.program->backgroundWindow()->isVisible());
+    QVERIFY(f.program->window<MainMenu>()->isVisible());
+    QVERIFY(f.program->window<BackgroundWindow>()->isVisible());
     QVERIFY(f.notifier.messages.isEmpty());
 }
 
@@ -66,16 +66,16 @@ void TestStartup::realTimerEndsTheSplash()
 {
     ProgramFixture f;
     f.program->start();
-    QTRY_VERIFY_WITH_TIMEOUT(!f.program->aboutWindow(), 10000);
-    QVERIFY(f.program->mainMenu());
-    QCOMPARE(f.program->mainMenu()->windowTitle(), "  Vemsa! --- 10. lecke");
+    QTRY_VERIFY_WITH_TIMEOUT(!f.program->window<AboutWindow>(), 10000);
+    QVERIFY(f.program->window<MainMenu>());
+    QCOMPARE(f.program->window<MainMenu>()->windowTitle(), "  Vemsa! --- 10. lecke");
 }
 
 void TestStartup::windowManagerCannotCloseTheSplash()
 {
     ProgramFixture f;
     f.program->start();
-    AboutWindow* about = f.program->aboutWindow();
+    AboutWindow* about = f.program->window<AboutWindow>();
     QVERIFY(QTest::qWaitForWindowExposed(about));
     // A close request from outside the program, as the window manager sends it.
     QCloseEvent request;
@@ -93,16 +93,16 @@ void TestStartup::timer1WaitsForTheInformationMessage()
 {
     ProgramFixture f;
     f.program->start();
-    QPointer<AboutWindow> about = f.program->aboutWindow();
+    QPointer<AboutWindow> about = f.program->window<AboutWindow>();
     bool openWhileShown = false;
     f.notifier.whileShown = [&] {
         about->timer1Tick();
         QCoreApplication::processEvents();
-        openWhileShown = about && about->isVisible() && !f.program->mainMenu();
+        openWhileShown = about && about->isVisible() && !f.program->window<MainMenu>();
     };
     about->image2Click();
     QVERIFY(openWhileShown);
-    QVERIFY(f.program->mainMenu());
+    QVERIFY(f.program->window<MainMenu>());
     QTRY_VERIFY(!about);
     QCOMPARE(f.state().aboutShown, 1);
 }
