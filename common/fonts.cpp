@@ -11,9 +11,10 @@ QFont designFont(const QString& face, qreal pointSize, FontStyle style)
     return font;
 }
 
-QFont boldFont(const QString& face, qreal pointSize)
+QFont exerciseFont(ExerciseFace face, qreal pointSize)
 {
-    return designFont(face, pointSize, FontStyle::Bold);
+    const QString names[] = { QStringLiteral("MS Sans Serif"), QStringLiteral("MS Serif"), QStringLiteral("Arial") };
+    return designFont(names[static_cast<int>(face)], pointSize, FontStyle::Bold);
 }
 
 void registerFontSubstitutes()

@@ -8,8 +8,9 @@ enum class FontStyle { Regular, Bold, Italic, BoldItalic };
 // designFont("MS Sans Serif", 8.25, FontStyle::Bold).
 QFont designFont(const QString& face, qreal pointSize, FontStyle style = FontStyle::Regular);
 
-// The same in bold, the style of every font on the exercise windows.
-QFont boldFont(const QString& face, qreal pointSize);
+// The three faces of the exercise windows, where every font is bold.
+enum class ExerciseFace { sansSerif, serif, arial };
+QFont exerciseFont(ExerciseFace face, qreal pointSize);
 
 // Maps the design faces to metric-compatible faces where the system lacks them.
 // Runs once at start-up, before the first window is built.

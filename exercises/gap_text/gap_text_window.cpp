@@ -24,19 +24,9 @@ const QColor grey(0x80, 0x80, 0x80);
 const QColor openGapText(0x00, 0x00, 0xFF);
 const QColor doneGapBack(0x00, 0xFF, 0xFF);
 
-QFont sansSerif(qreal points)
-{
-    return boldFont(QStringLiteral("MS Sans Serif"), points);
-}
-
-QFont textFont()
-{
-    return boldFont(QStringLiteral("MS Serif"), 12);
-}
-
 QPushButton* systemButton(QWidget* parent, const char* name, const QRect& rect, const QString& caption, qreal points)
 {
-    QPushButton* button = makeButton(parent, name, rect, caption, sansSerif(points));
+    QPushButton* button = makeButton(parent, name, rect, caption, exerciseFont(ExerciseFace::sansSerif, points));
     setBackColour(button, QApplication::palette().color(QPalette::Base));
     return button;
 }
@@ -44,8 +34,8 @@ QPushButton* systemButton(QWidget* parent, const char* name, const QRect& rect, 
 // A box of the text: one line high, its text centred unless told otherwise.
 QPlainTextEdit* textBox(QWidget* parent, const QString& name, const TextPlace& place, Qt::Alignment alignment)
 {
-    QPlainTextEdit* box
-        = makeTextBox(parent, qPrintable(name), twips(place.left, place.top, place.width, textBoxHeight), textFont());
+    QPlainTextEdit* box = makeTextBox(parent, qPrintable(name),
+        twips(place.left, place.top, place.width, textBoxHeight), exerciseFont(ExerciseFace::serif, 12));
     box->document()->setDefaultTextOption(QTextOption(alignment));
     box->document()->setDocumentMargin(2);
     box->setPlainText(QString::fromUtf16(place.text));
@@ -94,15 +84,16 @@ GapTextWindow::GapTextWindow(GapTextState& state, ProgramState& program, Notifie
     : Form("d5", twipsSize(9210, 5880)), drill_(state, program), notifier_(notifier)
 {
     setBackColour(this, grey);
-    setFont(sansSerif(12));
+    setFont(exerciseFont(ExerciseFace::sansSerif, 12));
     QWidget* form = client();
 
     startButton_ = systemButton(form, "Command1", twips(0, 0, 1095, 495), QStringLiteral("&Start"), 9.75);
     solutionButton_ = systemButton(form, "Command4", twips(1080, 0, 1095, 495), QStringLiteral("S&olution"), 9.75);
-    helpButton_ = makeButton(form, "Command9", twips(2160, 0, 1095, 495), QStringLiteral("&Help"), sansSerif(9.75));
+    helpButton_ = makeButton(form, "Command9", twips(2160, 0, 1095, 495), QStringLiteral("&Help"),
+        exerciseFont(ExerciseFace::sansSerif, 9.75));
     exitButton_ = systemButton(form, "Command3", twips(3240, 0, 1095, 495), QStringLiteral("&Exit"), 9.75);
     jumpLabel_ = makeLabel(form, "Label4", twips(4800, 120, 1935, 375), QStringLiteral("Go to exercise:"),
-        boldFont(QStringLiteral("Arial"), 12));
+        exerciseFont(ExerciseFace::arial, 12));
     jumpLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     setTextColour(jumpLabel_, Qt::white);
     exercise1Button_ = systemButton(form, "Command5", twips(6840, 0, 615, 495), QStringLiteral("&1"), 13.5);
@@ -118,7 +109,7 @@ GapTextWindow::GapTextWindow(GapTextState& state, ProgramState& program, Notifie
     for (QPushButton* spare : spareJumpButtons_)
         spare->hide();
     taskLabel_ = makeLabel(form, "Label2", twips(240, 600, 5175, 375),
-        QStringLiteral("5  Put in the missing words and suffexes."), sansSerif(12));
+        QStringLiteral("5  Put in the missing words and suffexes."), exerciseFont(ExerciseFace::sansSerif, 12));
     setTextColour(taskLabel_, Qt::white);
     personBox_ = place(new QComboBox(form), "Combo1", twips(5280, 600, 1455, 420));
     personBox_->setEditable(true);
@@ -131,7 +122,7 @@ GapTextWindow::GapTextWindow(GapTextState& state, ProgramState& program, Notifie
     // (Return never reaches the line edit: the window takes it as Enter.)
     personBox_->setCompleter(nullptr);
     QObject::disconnect(personBox_->lineEdit(), &QLineEdit::editingFinished, personBox_, nullptr);
-    personBox_->setFont(sansSerif(12));
+    personBox_->setFont(exerciseFont(ExerciseFace::sansSerif, 12));
     setBackColour(personBox_, QColor(0x00, 0xC0, 0x00));
     setBackColour(personBox_->lineEdit(), QColor(0x00, 0xC0, 0x00));
     personBox_->setEditText(personQuestion);
@@ -148,7 +139,7 @@ GapTextWindow::GapTextWindow(GapTextState& state, ProgramState& program, Notifie
         } else if (place.index == 9) {
             auto* word = ::place(new QLineEdit(QString::fromUtf16(place.text), form), "Text2_9",
                 twips(place.left, place.top, place.width, textBoxHeight));
-            word->setFont(textFont());
+            word->setFont(exerciseFont(ExerciseFace::serif, 12));
             word->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             wordBoxes_[place.index] = word;
         } else {
@@ -159,11 +150,12 @@ GapTextWindow::GapTextWindow(GapTextState& state, ProgramState& program, Notifie
             wordBoxes_[place.index]->setAccessibleName(QStringLiteral("Text part %1").arg(place.index + 1));
     }
 
-    nextButton_ = makeButton(form, "Command2", twips(3840, 4800, 1095, 495), QStringLiteral("&Next"), sansSerif(9.75));
-    keyTableButton_
-        = makeButton(form, "Command10", twips(240, 4920, 735, 495), QStringLiteral("&Char"), sansSerif(9.75));
+    nextButton_ = makeButton(form, "Command2", twips(3840, 4800, 1095, 495), QStringLiteral("&Next"),
+        exerciseFont(ExerciseFace::sansSerif, 9.75));
+    keyTableButton_ = makeButton(form, "Command10", twips(240, 4920, 735, 495), QStringLiteral("&Char"),
+        exerciseFont(ExerciseFace::sansSerif, 9.75));
     keyTableLabel_ = makeBoxedLabel(form, "Label3", twips(240, 5400, 8895, 375), hungarianKeyTable,
-        boldFont(QStringLiteral("MS Serif"), 13.5), QColor(0xFF, 0xFF, 0xC0), QColor(0x40, 0x40, 0x40));
+        exerciseFont(ExerciseFace::serif, 13.5), QColor(0xFF, 0xFF, 0xC0), QColor(0x40, 0x40, 0x40));
     keyTableLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     keyTableLabel_->hide();
     onTopAction_ = addOnTopMenu(menuBar(), this);

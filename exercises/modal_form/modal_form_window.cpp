@@ -20,26 +20,16 @@ const QString exerciseCaption = QStringLiteral("Write the \"-hat/-het\" modal fo
 const QString plusInvitation
     = QStringLiteral(" If you want to practise with an extended variant  of this exercise, click the \"Plus\" button:");
 
-QFont sansSerif(qreal points)
-{
-    return boldFont(QStringLiteral("MS Sans Serif"), points);
-}
-
-QFont msSerif(qreal points)
-{
-    return boldFont(QStringLiteral("MS Serif"), points);
-}
-
 QPushButton* systemButton(QWidget* parent, const char* name, const QRect& rect, const QString& caption, qreal points)
 {
-    QPushButton* button = makeButton(parent, name, rect, caption, sansSerif(points));
+    QPushButton* button = makeButton(parent, name, rect, caption, exerciseFont(ExerciseFace::sansSerif, points));
     setBackColour(button, QApplication::palette().color(QPalette::Base));
     return button;
 }
 
 QLabel* whiteLabel(QWidget* parent, const char* name, const QRect& rect, const QString& caption)
 {
-    QLabel* label = makeLabel(parent, name, rect, caption, boldFont(QStringLiteral("Arial"), 12));
+    QLabel* label = makeLabel(parent, name, rect, caption, exerciseFont(ExerciseFace::arial, 12));
     setTextColour(label, Qt::white);
     return label;
 }
@@ -51,14 +41,15 @@ ModalFormWindow::ModalFormWindow(ModalFormState& state, ProgramState& program, N
 {
     setWindowTitle(QStringLiteral(" "));
     setBackColour(this, QColor(0x00, 0x80, 0x80));
-    setFont(sansSerif(8.25));
+    setFont(exerciseFont(ExerciseFace::sansSerif, 8.25));
     QWidget* form = client();
     const QColor darkGrey(0x40, 0x40, 0x40);
 
     startButton_ = systemButton(form, "Command1", twips(0, 0, 1095, 495), QStringLiteral("&Start"), 9.75);
     solutionButton_ = systemButton(form, "Command4", twips(1080, 0, 1095, 495), QStringLiteral("S&olution"), 9.75);
     exitButton_ = systemButton(form, "Command3", twips(2160, 0, 1095, 495), QStringLiteral("&Exit"), 9.75);
-    helpButton_ = makeButton(form, "Command12", twips(3240, 0, 1095, 495), QStringLiteral("&Help"), sansSerif(9.75));
+    helpButton_ = makeButton(form, "Command12", twips(3240, 0, 1095, 495), QStringLiteral("&Help"),
+        exerciseFont(ExerciseFace::sansSerif, 9.75));
     jumpLabel_ = whiteLabel(form, "Label4", twips(4680, 120, 2055, 375), QStringLiteral("Go to exercise:"));
     jumpLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     exercise1Button_ = systemButton(form, "Command10", twips(6840, 0, 615, 495), QStringLiteral("&1"), 13.5);
@@ -68,28 +59,29 @@ ModalFormWindow::ModalFormWindow(ModalFormState& state, ProgramState& program, N
     exerciseNumberLabel_ = whiteLabel(form, "Label7", twips(120, 600, 495, 375), QString());
     exerciseNumberLabel_->setAlignment(Qt::AlignRight | Qt::AlignTop);
     taskLabel_ = whiteLabel(form, "Label2", twips(720, 600, 5295, 375), exerciseCaption);
-    logBox_ = makeTextBox(form, "Text3", twips(240, 1080, 8655, 2535), msSerif(12));
+    logBox_ = makeTextBox(form, "Text3", twips(240, 1080, 8655, 2535), exerciseFont(ExerciseFace::serif, 12));
     logBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     logBox_->setReadOnly(true);
     logBox_->setAccessibleName(QStringLiteral("Right answers"));
-    promptLabel_
-        = makeBoxedLabel(form, "Label8", twips(3000, 3720, 2655, 375), QString(), sansSerif(12), Qt::white, darkGrey);
-    plusInvitationLabel_ = makeBoxedLabel(
-        form, "Label5", twips(6120, 3720, 3015, 1095), plusInvitation, sansSerif(9.75), Qt::white, darkGrey);
+    promptLabel_ = makeBoxedLabel(form, "Label8", twips(3000, 3720, 2655, 375), QString(),
+        exerciseFont(ExerciseFace::sansSerif, 12), Qt::white, darkGrey);
+    plusInvitationLabel_ = makeBoxedLabel(form, "Label5", twips(6120, 3720, 3015, 1095), plusInvitation,
+        exerciseFont(ExerciseFace::sansSerif, 9.75), Qt::white, darkGrey);
     plusInvitationLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    suffixLabel_
-        = makeBoxedLabel(form, "Label3", twips(120, 4200, 2775, 495), QString(), sansSerif(12), Qt::black, Qt::white);
+    suffixLabel_ = makeBoxedLabel(form, "Label3", twips(120, 4200, 2775, 495), QString(),
+        exerciseFont(ExerciseFace::sansSerif, 12), Qt::black, Qt::white);
     suffixLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     suffixLabel_->hide();
-    answerBox_ = makeTextBox(form, "Text1", twips(3000, 4200, 3015, 495), msSerif(13.5));
+    answerBox_ = makeTextBox(form, "Text1", twips(3000, 4200, 3015, 495), exerciseFont(ExerciseFace::serif, 13.5));
     setTextColour(answerBox_, Qt::black);
     answerBox_->setAccessibleName(QStringLiteral("Modal form"));
     nextButton_ = systemButton(form, "Command2", twips(3840, 4800, 1215, 495), QStringLiteral("&Next"), 9.75);
-    plusButton_ = makeButton(form, "Command9", twips(7320, 4800, 735, 495), QStringLiteral("&Plus"), sansSerif(9.75));
-    keyTableButton_
-        = makeButton(form, "Command11", twips(120, 5280, 735, 495), QStringLiteral("&Char"), sansSerif(9.75));
-    keyTableLabel_ = makeBoxedLabel(form, "Label6", twips(960, 5400, 8175, 375), hungarianKeyTable, sansSerif(12),
-        QColor(0x80, 0x40, 0x00), Qt::white);
+    plusButton_ = makeButton(form, "Command9", twips(7320, 4800, 735, 495), QStringLiteral("&Plus"),
+        exerciseFont(ExerciseFace::sansSerif, 9.75));
+    keyTableButton_ = makeButton(form, "Command11", twips(120, 5280, 735, 495), QStringLiteral("&Char"),
+        exerciseFont(ExerciseFace::sansSerif, 9.75));
+    keyTableLabel_ = makeBoxedLabel(form, "Label6", twips(960, 5400, 8175, 375), hungarianKeyTable,
+        exerciseFont(ExerciseFace::sansSerif, 12), QColor(0x80, 0x40, 0x00), Qt::white);
     keyTableLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     keyTableLabel_->hide();
     pictureBox_ = place(new QWidget(form), "Picture1", twips(2160, 3960, 735, 735));

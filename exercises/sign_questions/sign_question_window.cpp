@@ -20,16 +20,6 @@ namespace {
 
 const QColor teal(0x00, 0x80, 0x80);
 
-QFont sansSerif(qreal points)
-{
-    return boldFont(QStringLiteral("MS Sans Serif"), points);
-}
-
-QFont msSerif12()
-{
-    return boldFont(QStringLiteral("MS Serif"), 12);
-}
-
 QLabel* whiteLabel(QWidget* parent, const char* name, const QRect& rect, const QString& caption, const QFont& font)
 {
     QLabel* label = makeLabel(parent, name, rect, caption, font);
@@ -41,7 +31,7 @@ QLabel* whiteLabel(QWidget* parent, const char* name, const QRect& rect, const Q
 QLineEdit* sentenceBox(QWidget* parent, const char* name, const QRect& rect, Qt::Alignment alignment)
 {
     auto* box = place(new QLineEdit(parent), name, rect);
-    box->setFont(msSerif12());
+    box->setFont(exerciseFont(ExerciseFace::serif, 12));
     box->setAlignment(alignment);
     setTextColour(box, Qt::black);
     setBackColour(box, Qt::white);
@@ -73,32 +63,43 @@ SignQuestionWindow::SignQuestionWindow(
 {
     setWindowTitle(QStringLiteral("    "));
     setBackColour(this, teal);
-    setFont(sansSerif(8.25));
+    setFont(exerciseFont(ExerciseFace::sansSerif, 8.25));
     QWidget* form = client();
-    const QFont arial12 = boldFont(QStringLiteral("Arial"), 12);
+    const QFont arial12 = exerciseFont(ExerciseFace::arial, 12);
 
-    startButton_ = makeButton(form, "Command1", twips(0, 0, 1215, 495), QStringLiteral("&Start"), sansSerif(9.75));
-    helpButton_ = makeButton(form, "Command4", twips(1200, 0, 1215, 495), QStringLiteral("&Help"), sansSerif(9.75));
-    exitButton_ = makeButton(form, "Command3", twips(2400, 0, 1215, 495), QStringLiteral("&Exit"), sansSerif(9.75));
-    solutionButton_
-        = makeButton(form, "Command8", twips(3600, 0, 1215, 495), QStringLiteral("So&lution"), sansSerif(9.75));
+    startButton_ = makeButton(form, "Command1", twips(0, 0, 1215, 495), QStringLiteral("&Start"),
+        exerciseFont(ExerciseFace::sansSerif, 9.75));
+    helpButton_ = makeButton(form, "Command4", twips(1200, 0, 1215, 495), QStringLiteral("&Help"),
+        exerciseFont(ExerciseFace::sansSerif, 9.75));
+    exitButton_ = makeButton(form, "Command3", twips(2400, 0, 1215, 495), QStringLiteral("&Exit"),
+        exerciseFont(ExerciseFace::sansSerif, 9.75));
+    solutionButton_ = makeButton(form, "Command8", twips(3600, 0, 1215, 495), QStringLiteral("So&lution"),
+        exerciseFont(ExerciseFace::sansSerif, 9.75));
     jumpLabel_ = whiteLabel(form, "Label4", twips(4920, 120, 1935, 375), QStringLiteral("Go to exercise:"), arial12);
     jumpLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    exercise1Button_ = makeButton(form, "Command5", twips(6840, 0, 615, 495), QStringLiteral("&1"), sansSerif(13.5));
-    exercise2Button_ = makeButton(form, "Command6", twips(7440, 0, 615, 495), QStringLiteral("&2"), sansSerif(13.5));
-    exercise3Button_ = makeButton(form, "Command7", twips(8040, 0, 615, 495), QStringLiteral("&3"), sansSerif(13.5));
-    exercise5Button_ = makeButton(form, "Command11", twips(8640, 0, 615, 495), QStringLiteral("&5"), sansSerif(13.5));
+    exercise1Button_ = makeButton(
+        form, "Command5", twips(6840, 0, 615, 495), QStringLiteral("&1"), exerciseFont(ExerciseFace::sansSerif, 13.5));
+    exercise2Button_ = makeButton(
+        form, "Command6", twips(7440, 0, 615, 495), QStringLiteral("&2"), exerciseFont(ExerciseFace::sansSerif, 13.5));
+    exercise3Button_ = makeButton(
+        form, "Command7", twips(8040, 0, 615, 495), QStringLiteral("&3"), exerciseFont(ExerciseFace::sansSerif, 13.5));
+    exercise5Button_ = makeButton(
+        form, "Command11", twips(8640, 0, 615, 495), QStringLiteral("&5"), exerciseFont(ExerciseFace::sansSerif, 13.5));
     spareJumpButtons_ = {
-        makeButton(form, "Command10", twips(6840, 480, 615, 495), QString(), sansSerif(13.5)),
-        makeButton(form, "Command12", twips(7440, 480, 615, 495), QString(), sansSerif(13.5)),
-        makeButton(form, "Command13", twips(8040, 480, 615, 495), QString(), sansSerif(13.5)),
-        makeButton(form, "Command14", twips(8640, 480, 615, 495), QString(), sansSerif(13.5)),
+        makeButton(
+            form, "Command10", twips(6840, 480, 615, 495), QString(), exerciseFont(ExerciseFace::sansSerif, 13.5)),
+        makeButton(
+            form, "Command12", twips(7440, 480, 615, 495), QString(), exerciseFont(ExerciseFace::sansSerif, 13.5)),
+        makeButton(
+            form, "Command13", twips(8040, 480, 615, 495), QString(), exerciseFont(ExerciseFace::sansSerif, 13.5)),
+        makeButton(
+            form, "Command14", twips(8640, 480, 615, 495), QString(), exerciseFont(ExerciseFace::sansSerif, 13.5)),
     };
     for (QPushButton* spare : spareJumpButtons_)
         spare->hide();
     taskLabel_ = whiteLabel(form, "Label2", twips(240, 600, 6615, 375),
         QStringLiteral("2.  Answer the questions according to the signs."), arial12);
-    logBox_ = makeTextBox(form, "Text4", twips(240, 960, 8775, 2175), msSerif12());
+    logBox_ = makeTextBox(form, "Text4", twips(240, 960, 8775, 2175), exerciseFont(ExerciseFace::serif, 12));
     logBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     logBox_->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     setBackColour(logBox_, QColor(0xC0, 0xFF, 0xC0));
@@ -113,7 +114,8 @@ SignQuestionWindow::SignQuestionWindow(
         signPictures_[i]->setAccessibleName(QString::fromUtf8(signPictures[i].meaning));
         signPictures_[i]->hide();
     }
-    promptLabel_ = whiteLabel(form, "Label3", twips(3480, 3480, 3735, 375), QString(), msSerif12());
+    promptLabel_
+        = whiteLabel(form, "Label3", twips(3480, 3480, 3735, 375), QString(), exerciseFont(ExerciseFace::serif, 12));
     sentenceHeadBox_ = sentenceBox(form, "Text2", twips(0, 3960, 2535, 405), Qt::AlignRight);
     sentenceHeadBox_->setAccessibleName(QStringLiteral("Sentence beginning"));
     answerBox_ = sentenceBox(form, "Text1", twips(2520, 3960, 3975, 405), Qt::AlignHCenter);
@@ -121,17 +123,19 @@ SignQuestionWindow::SignQuestionWindow(
     sentenceTailBox_ = sentenceBox(form, "Text3", twips(6480, 3960, 2655, 405), Qt::AlignLeft);
     sentenceTailBox_->setReadOnly(true);
     sentenceTailBox_->setAccessibleName(QStringLiteral("Sentence end"));
-    nextButton_ = makeButton(form, "Command2", twips(4080, 4440, 1215, 495), QStringLiteral("&Next"), sansSerif(9.75));
+    nextButton_ = makeButton(form, "Command2", twips(4080, 4440, 1215, 495), QStringLiteral("&Next"),
+        exerciseFont(ExerciseFace::sansSerif, 9.75));
     plusInvitationLabel_ = makeBoxedLabel(form, "Label1", twips(3120, 4920, 5055, 615),
         QStringLiteral("If you want to practise with an extended variant of the selected "
                        "exercise, click the \"Plus\" button."),
-        sansSerif(9.75), QColor(0xFF, 0xFF, 0xC0), QColor(0x00, 0x00, 0x40));
+        exerciseFont(ExerciseFace::sansSerif, 9.75), QColor(0xFF, 0xFF, 0xC0), QColor(0x00, 0x00, 0x40));
     plusInvitationLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    plusButton_ = makeButton(form, "Plus", twips(8160, 4920, 975, 495), QStringLiteral("&Plus"), sansSerif(9.75));
-    keyTableButton_
-        = makeButton(form, "Command9", twips(120, 5400, 855, 495), QStringLiteral("&Char"), sansSerif(9.75));
-    keyTableLabel_ = makeBoxedLabel(
-        form, "Label5", twips(960, 5520, 8175, 375), hungarianKeyTable, msSerif12(), Qt::black, Qt::white);
+    plusButton_ = makeButton(form, "Plus", twips(8160, 4920, 975, 495), QStringLiteral("&Plus"),
+        exerciseFont(ExerciseFace::sansSerif, 9.75));
+    keyTableButton_ = makeButton(form, "Command9", twips(120, 5400, 855, 495), QStringLiteral("&Char"),
+        exerciseFont(ExerciseFace::sansSerif, 9.75));
+    keyTableLabel_ = makeBoxedLabel(form, "Label5", twips(960, 5520, 8175, 375), hungarianKeyTable,
+        exerciseFont(ExerciseFace::serif, 12), Qt::black, Qt::white);
     keyTableLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     keyTableLabel_->hide();
     onTopAction_ = addOnTopMenu(menuBar(), this);
