@@ -11,15 +11,9 @@
 #include <QWidget>
 #include <array>
 
-class AboutWindow;
-class BackgroundWindow;
 class Form;
-class GapTextWindow;
-class MainMenu;
-class ModalFormWindow;
 class Notifier;
 class RandomSource;
-class SignQuestionWindow;
 
 // The one object that lives for the whole run: the shared state and services,
 // each window's state, and a handle to each open window. Nothing else opens or
