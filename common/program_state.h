@@ -16,5 +16,8 @@ struct ProgramState {
 // Carriage return followed by line feed, the line break of the program's texts.
 inline const QString crlf = QStringLiteral("\r\n");
 
+// What every exercise's Solution message begins with, before the expected answer.
+inline const QString solutionIntro = QStringLiteral("The correct solution is: ");
+
 // Fills the shared texts anew; the menu calls it every time it loads.
 void initMessages(ProgramState& state);

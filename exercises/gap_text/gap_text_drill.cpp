@@ -10,7 +10,6 @@ namespace {
 const QString completed
     = QStringLiteral("You have completed the exercise. If you want to restart it, click the \"Restart\" button.");
 const QString exerciseCaption = QStringLiteral("5. Put in the missing words and suffexes.");
-const QString solutionIntro = QStringLiteral("The correct solution is: ");
 
 struct Person {
     const char16_t* listEntry;  // as the person list shows it

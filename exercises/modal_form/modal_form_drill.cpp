@@ -8,7 +8,6 @@ namespace {
 
 const QString accomplished
     = QStringLiteral("The exercise has been accomplished. If you want to restart it, click the \"Restart\" button.");
-const QString solutionIntro = QStringLiteral("The correct solution is: ");
 const QString helpText
     = QStringLiteral("Click on the \"Start\" button and write your solution in the white text field. Then "
                      "press the \"Enter\" key or click on the \"Next\" button. Go on.")

@@ -15,7 +15,6 @@ const QString accomplished
 // The end of an exercise-3 drill words it without the space before the quote.
 const QString accomplishedAtTheEnd
     = QStringLiteral("The exercise has been accomplished. If you want to restart it, click the\"Restart\" button.");
-const QString solutionIntro = QStringLiteral("The correct solution is: ");
 const QString helpText
     = QStringLiteral("Click the on \"Start\" button and write your solution in the white text field.. Then press "
                      "the \"Enter\" key or click on the \"Next\" button. Go on.")
