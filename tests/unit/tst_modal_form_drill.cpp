@@ -4,6 +4,7 @@
 #include "exercises/modal_form/modal_form_drill.h"
 #include "scripted_random_source.h"
 #include "seeded_random_source.h"
+#include "stuck_random_source.h"
 
 #include <QSet>
 #include <QTest>
@@ -35,25 +36,6 @@ QString modalForm(int row)
 {
     return QString::fromUtf16(verbTable[row].modalForm);
 }
-
-// Keeps giving 0 (row 0) as a source stuck on one number would. Past a bound
-// far above what any bounded redraw takes, it gives other numbers, so that a
-// draw without a bound fails the test instead of hanging it.
-class StuckRandomSource final : public RandomSource {
-public:
-    static constexpr int bound = 10'000'000;
-
-    double uniform() override
-    {
-        ++draws;
-        return draws > bound ? unitInterval(splitMix64(state_)) : 0.0;
-    }
-
-    int draws = 0;
-
-private:
-    std::uint64_t state_ = 1;
-};
 
 // A drill on a fresh state, as the program holds it once the menu has loaded
 // and exercise 1 is chosen.

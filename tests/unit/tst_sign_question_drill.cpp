@@ -4,6 +4,7 @@
 #include "exercises/sign_questions/sign_question_drill.h"
 #include "scripted_random_source.h"
 #include "seeded_random_source.h"
+#include "stuck_random_source.h"
 
 #include <QSet>
 #include <QTest>
@@ -27,25 +28,6 @@ double pick(int item, int count)
 {
     return (item + 0.5) / count;
 }
-
-// Keeps giving 0 (item 0) as a source stuck on one number would. Past a bound
-// far above what any bounded redraw takes, it gives other numbers, so that a
-// draw without a bound fails the test instead of hanging it.
-class StuckRandomSource final : public RandomSource {
-public:
-    static constexpr int bound = 10'000'000;
-
-    double uniform() override
-    {
-        ++draws;
-        return draws > bound ? unitInterval(splitMix64(state_)) : 0.0;
-    }
-
-    int draws = 0;
-
-private:
-    std::uint64_t state_ = 1;
-};
 
 // What the learner sees of the window, kept up to date from the reactions in
 // the order the window applies them.
