@@ -100,8 +100,13 @@ def open_from_menu(s, orca, exercise):
     return wid, window
 
 
-def focused_box(s, window, what):
-    return s.wait(lambda: h.focused_control(window), 5, f"{what}: a focused box")
+def wait_focused(s, window, name, what, described=False):
+    """Wait until the control called `name` has the focus (with a description,
+    where `described`), and return it."""
+    def focused():
+        control = h.focused_control(window)
+        return control if control and control.name == name and (control.description or not described) else None
+    return s.wait(focused, 5, what)
 
 
 def exit_to_menu(s, window, title):
@@ -114,8 +119,7 @@ def exercise2(s, orca):
     wid, window = open_from_menu(s, orca, 2)
     step("exercise 2: Start speaks the question and the person sign")
     click(s, window, "Start")
-    answer = s.wait(lambda: (a := h.focused_control(window)) and a.name == "Answer" and a.description and a,
-                    5, "the answer box focused with its question")
+    answer = wait_focused(s, window, "Answer", "the answer box focused with its question", described=True)
     question = answer.description.split(" Signs: ")[0]
     sign = next(row[2] for row in QUESTIONS if row[0] == question)
     orca.wait_says((question, sign), "Start in exercise 2")
@@ -136,8 +140,7 @@ def exercise3(s, orca, window):
     step("exercise 3: Start speaks the sentence around the gap")
     click(s, window, "3")
     click(s, window, "Start")
-    answer = s.wait(lambda: (a := h.focused_control(window)) and a.name == "Answer" and a.description and a,
-                    5, "the answer box focused with its sentence")
+    answer = wait_focused(s, window, "Answer", "the answer box focused with its sentence", described=True)
     head, tail = answer.description.split(" … ")
     orca.wait_says((head, tail), "Start in exercise 3")
     step(f"  heard {answer.description!r}")
@@ -147,8 +150,7 @@ def exercise1(s, orca):
     wid, window = open_from_menu(s, orca, 1)
     step("exercise 1: Start speaks the form to turn into its modal form")
     click(s, window, "Start")
-    answer = s.wait(lambda: (a := h.focused_control(window)) and a.name == "Modal form" and a.description and a,
-                    5, "the answer box focused with its prompt")
+    answer = wait_focused(s, window, "Modal form", "the answer box focused with its prompt", described=True)
     orca.wait_says((answer.description,), "Start in exercise 1")
     step(f"  heard {answer.description!r}")
     exit_to_menu(s, window, TITLES[1])
@@ -158,11 +160,11 @@ def exercise5(s, orca):
     wid, window = open_from_menu(s, orca, 5)
     step("exercise 5: Start speaks Gap 1 and its text; a right answer and Enter speak Gap 2")
     click(s, window, "Start")
-    gap = s.wait(lambda: (a := h.focused_control(window)) and a.name == "Gap 1" and a, 5, "Gap 1 focused")
+    gap = wait_focused(s, window, "Gap 1", "Gap 1 focused")
     orca.wait_says(("Gap 1", MARI_GAPS[0][0]), "Start in exercise 5")
     gap.queryEditableText().setTextContents(MARI_GAPS[0][1])
     s.key("Return", window=wid)
-    s.wait(lambda: (a := h.focused_control(window)) and a.name == "Gap 2", 5, "Gap 2 focused")
+    wait_focused(s, window, "Gap 2", "Gap 2 focused")
     orca.wait_says(("Gap 2", MARI_GAPS[1][0]), "the next gap in exercise 5")
     exit_to_menu(s, window, TITLES[5])
 
