@@ -1,9 +1,18 @@
 #pragma once
 
+#include <QString>
+
 // The three kinds of message box the program shows, by their style numbers.
 // On Qt Core alone, so that the drills can name them.
 enum class MessageStyle {
     Stop = 16,
     Exclamation = 48,
     Information = 64,
+};
+
+// A message box a drill asks its window to show: its text, its style and its title.
+struct DrillMessage {
+    QString text;
+    MessageStyle style;
+    QString title;
 };

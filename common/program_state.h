@@ -18,6 +18,9 @@ inline const QString crlf = QStringLiteral("\r\n");
 
 // What every exercise's Solution message begins with, before the expected answer.
 inline const QString solutionIntro = QStringLiteral("The correct solution is: ");
+// What a drill says once every item of its run has been answered.
+inline const QString drillAccomplished
+    = QStringLiteral("The exercise has been accomplished. If you want to restart it, click the \"Restart\" button.");
 
 // Fills the shared texts anew; the menu calls it every time it loads.
 void initMessages(ProgramState& state);

@@ -230,7 +230,7 @@ bool GapTextDrill::typesNothingAlone(int key)
     }
 }
 
-GapTextReaction::Message GapTextDrill::message(const QString& text, MessageStyle style) const
+DrillMessage GapTextDrill::message(const QString& text, MessageStyle style) const
 {
     return { text, style, program_.appTitle };
 }

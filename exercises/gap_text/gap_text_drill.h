@@ -15,11 +15,6 @@ struct ProgramState;
 // the message is on screen while its box is open, what comes after follows
 // once the learner has closed it.
 struct GapTextReaction {
-    struct Message {
-        QString text;
-        MessageStyle style;
-        QString title;
-    };
     // How a gap looks: as designed (black on white), open for an answer (blue
     // on white) or answered right (black on cyan).
     enum class Look { designed, open, done };
@@ -63,7 +58,7 @@ struct GapTextReaction {
     QString windowCaption;  // unchanged when empty
     QString taskCaption;  // unchanged when empty
     bool beep = false;
-    std::optional<Message> message;
+    std::optional<DrillMessage> message;
     QString startCaption;  // unchanged when empty
     std::optional<Focus> focus;
     std::optional<int> caretToEndOf;  // the gap whose caret goes after its text
@@ -112,7 +107,7 @@ private:
     void moveToNextOpenGap(GapTextReaction& reaction);
     void fillFormsOf(int person);
     const std::array<QString, gapCount>& formsOf(int person) const;
-    GapTextReaction::Message message(const QString& text, MessageStyle style) const;
+    DrillMessage message(const QString& text, MessageStyle style) const;
 
     GapTextState& state_;
     ProgramState& program_;

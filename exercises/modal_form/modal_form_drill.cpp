@@ -6,8 +6,6 @@
 
 namespace {
 
-const QString accomplished
-    = QStringLiteral("The exercise has been accomplished. If you want to restart it, click the \"Restart\" button.");
 const QString helpText
     = QStringLiteral("Click on the \"Start\" button and write your solution in the white text field. Then "
                      "press the \"Enter\" key or click on the \"Next\" button. Go on.")
@@ -72,7 +70,7 @@ void ModalFormDrill::rejectAnswer(ModalFormReaction& reaction)
 {
     state_.wrongFlag = 1;
     reaction.beep = true;
-    reaction.message = ModalFormReaction::Message { program_.msgWrong, MessageStyle::Exclamation, program_.appTitle };
+    reaction.message = DrillMessage { program_.msgWrong, MessageStyle::Exclamation, program_.appTitle };
 }
 
 // A right answer is logged. The item is done only when it was right at the
@@ -111,7 +109,7 @@ void ModalFormDrill::drawNextItem(ModalFormReaction& reaction)
 
 void ModalFormDrill::finishDrill(ModalFormReaction& reaction)
 {
-    reaction.message = ModalFormReaction::Message { accomplished, MessageStyle::Stop, program_.appTitle };
+    reaction.message = DrillMessage { drillAccomplished, MessageStyle::Stop, program_.appTitle };
     reaction.nextEnabled = false;
     state_.doneCount = 0;
     state_.itemTotal = 0;
@@ -123,15 +121,15 @@ void ModalFormDrill::finishDrill(ModalFormReaction& reaction)
 ModalFormReaction ModalFormDrill::solution() const
 {
     ModalFormReaction reaction;
-    reaction.message = ModalFormReaction::Message { solutionIntro + state_.expectedAnswer, MessageStyle::Exclamation,
-        program_.appTitle };
+    reaction.message
+        = DrillMessage { solutionIntro + state_.expectedAnswer, MessageStyle::Exclamation, program_.appTitle };
     return reaction;
 }
 
 ModalFormReaction ModalFormDrill::help() const
 {
     ModalFormReaction reaction;
-    reaction.message = ModalFormReaction::Message { helpText, MessageStyle::Information, program_.appTitle };
+    reaction.message = DrillMessage { helpText, MessageStyle::Information, program_.appTitle };
     return reaction;
 }
 

@@ -18,11 +18,6 @@ struct ModalFormReaction {
         QString answerText;  // the pre-fill of the answer box
         QString prompt;
     };
-    struct Message {
-        QString text;
-        MessageStyle style;
-        QString title;
-    };
 
     bool clearLog = false;
     QString logEntry;  // added after the last entry of the log; nothing when empty
@@ -34,7 +29,7 @@ struct ModalFormReaction {
     // answer box focused with the caret after the pre-fill.
     std::optional<Item> item;
     bool beep = false;
-    std::optional<Message> message;
+    std::optional<DrillMessage> message;
     std::optional<bool> nextEnabled;
     std::optional<bool> startEnabled;
     QString startCaption;  // unchanged when empty

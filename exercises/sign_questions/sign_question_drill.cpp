@@ -10,8 +10,6 @@ namespace {
 const QString exercise2Task = QStringLiteral("2. Answer the questions according to the signs.");
 const QString exercise3Task = QStringLiteral("3. Put in the missing word or suffix.");
 const QString wrongAnswer = QStringLiteral("It's wrong. Try again. Pay attention to the spelling too.");
-const QString accomplished
-    = QStringLiteral("The exercise has been accomplished. If you want to restart it, click the \"Restart\" button.");
 // The end of an exercise-3 drill words it without the space before the quote.
 const QString accomplishedAtTheEnd
     = QStringLiteral("The exercise has been accomplished. If you want to restart it, click the\"Restart\" button.");
@@ -126,7 +124,7 @@ public:
     bool isRight(const QString& answer) const override { return sameAnswer(answer, expectedAnswer()); }
 
     // A right answer with no drill under way (after Plus, or once a drill is
-    // accomplished) ends the drill again.
+    // drillAccomplished) ends the drill again.
     void acceptAnswer(const QString& answer, SignQuestionReaction& reaction) override
     {
         if (state_.itemIndex >= state_.itemTotal) {
@@ -312,7 +310,7 @@ QString SignQuestionDrill::checkCapital(const QString& text, SignQuestionReactio
     return check.text;
 }
 
-// Once no item is left to draw the drill is accomplished, also where the
+// Once no item is left to draw the drill is drillAccomplished, also where the
 // counters promise more (left by the other exercise, or its lists never
 // written), so that the draw always ends.
 void SignQuestionDrill::drawNextItem(Exercise& current, SignQuestionReaction& reaction)
@@ -330,7 +328,7 @@ void SignQuestionDrill::drawNextItem(Exercise& current, SignQuestionReaction& re
 
 void SignQuestionDrill::endByDraw(SignQuestionReaction& reaction)
 {
-    reaction.message = message(accomplished, MessageStyle::Stop);
+    reaction.message = message(drillAccomplished, MessageStyle::Stop);
     reaction.nextEnabled = false;
     state_.doneCount = 0;
     state_.itemTotal = 0;
@@ -414,7 +412,7 @@ SignQuestionReaction SignQuestionDrill::switchTo(Exercise& chosen)
     return reaction;
 }
 
-SignQuestionReaction::Message SignQuestionDrill::message(const QString& text, MessageStyle style) const
+DrillMessage SignQuestionDrill::message(const QString& text, MessageStyle style) const
 {
     return { text, style, program_.appTitle };
 }

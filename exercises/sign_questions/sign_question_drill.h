@@ -16,17 +16,12 @@ struct ProgramState;
 // before the message is on screen while its box is open, what comes after
 // follows once the learner has closed it.
 struct SignQuestionReaction {
-    struct Message {
-        QString text;
-        MessageStyle style;
-        QString title;
-    };
     // One step of tidying the typed answer: the answer box's new text, then a
     // beep, then a warning, each where set.
     struct TidyingStep {
         std::optional<QString> answerText;
         bool beep = false;
-        std::optional<Message> warning;
+        std::optional<DrillMessage> warning;
     };
     // The sentence around the gap of exercise 3 and the hint above it.
     struct Sentence {
@@ -55,7 +50,7 @@ struct SignQuestionReaction {
     // "&Next" enabled and the default button, or neither.
     std::optional<bool> nextActive;
     std::optional<Item> item;
-    std::optional<Message> message;
+    std::optional<DrillMessage> message;
     bool caretToEnd = false;  // the answer box's caret after its text
     std::optional<bool> nextEnabled;
     bool focusAnswerBox = false;
@@ -106,7 +101,7 @@ private:
     void finishDrill(SignQuestionReaction& reaction);
     void rejectAnswer(SignQuestionReaction& reaction) const;
     QString checkCapital(const QString& text, SignQuestionReaction& reaction) const;
-    SignQuestionReaction::Message message(const QString& text, MessageStyle style) const;
+    DrillMessage message(const QString& text, MessageStyle style) const;
     bool isCurrentItemInLists(const Exercise& current) const;
 
     SignQuestionState& state_;

@@ -289,7 +289,7 @@ void SignQuestionWindow::showReaction(const SignQuestionReaction& reaction)
         setPrompt(promptLabel_, answerBox_, *reaction.question, questionWithSigns(*reaction.question));
 }
 
-void SignQuestionWindow::showMessage(const SignQuestionReaction::Message& message)
+void SignQuestionWindow::showMessage(const DrillMessage& message)
 {
     notifier_.message(message.text, message.style, message.title);
 }

@@ -69,7 +69,7 @@ protected:
 
 private:
     void showReaction(const SignQuestionReaction& reaction);
-    void showMessage(const SignQuestionReaction::Message& message);
+    void showMessage(const DrillMessage& message);
     void showItem(const SignQuestionReaction::Item& item);
     QString questionWithSigns(const QString& question) const;
 
