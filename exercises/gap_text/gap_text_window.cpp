@@ -3,11 +3,8 @@
 #include "common/controls.h"
 #include "common/fonts.h"
 #include "common/hungarian_keys.h"
-#include "common/notifier.h"
-#include "common/placement.h"
 #include "common/twips.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -20,16 +17,34 @@
 
 namespace {
 
-const QColor grey(0x80, 0x80, 0x80);
 const QColor openGapText(0x00, 0x00, 0xFF);
 const QColor doneGapBack(0x00, 0xFF, 0xFF);
 
-QPushButton* systemButton(QWidget* parent, const char* name, const QRect& rect, const QString& caption, qreal points)
-{
-    QPushButton* button = makeButton(parent, name, rect, caption, exerciseFont(ExerciseFace::sansSerif, points));
-    setBackColour(button, QApplication::palette().color(QPalette::Base));
-    return button;
-}
+const ExerciseWindowDesign design {
+    .name = "d5",
+    .size = twipsSize(9210, 5880),
+    .backColour = 0x808080,
+    .fontPoints = 12,
+    .headerButtons = { { { HeaderButton::start, "Command1" }, { HeaderButton::solution, "Command4" },
+        { HeaderButton::help, "Command9" }, { HeaderButton::exit, "Command3" } } },
+    .headerButtonWidth = 1095,
+    .solutionCaption = "S&olution",
+    .jumpLabel = twips(4800, 120, 1935, 375),
+    .jumpButtons = { "Command5", "Command6", "Command7", "Command11" },
+    .spareJumpButtons = { "Command8", "Command12", "Command13", "Command14" },
+    .headerColour = ButtonColour::systemWindow,
+};
+
+const KeyTableDesign keyTable {
+    .buttonName = "Command10",
+    .button = twips(240, 4920, 735, 495),
+    .labelName = "Label3",
+    .label = twips(240, 5400, 8895, 375),
+    .face = ExerciseFace::serif,
+    .points = 13.5,
+    .text = 0xFFFFC0,
+    .back = 0x404040,
+};
 
 // A box of the text: one line high, its text centred unless told otherwise.
 QPlainTextEdit* textBox(QWidget* parent, const QString& name, const TextPlace& place, Qt::Alignment alignment)
@@ -81,36 +96,12 @@ const QString personQuestion = QStringLiteral("Ki?");
 }  // namespace
 
 GapTextWindow::GapTextWindow(GapTextState& state, ProgramState& program, Notifier& notifier)
-    : Form("d5", twipsSize(9210, 5880)), drill_(state, program), notifier_(notifier)
+    : ExerciseWindow(design, notifier), drill_(state, program)
 {
-    setBackColour(this, grey);
-    setFont(exerciseFont(ExerciseFace::sansSerif, 12));
     QWidget* form = client();
 
-    startButton_ = systemButton(form, "Command1", twips(0, 0, 1095, 495), QStringLiteral("&Start"), 9.75);
-    solutionButton_ = systemButton(form, "Command4", twips(1080, 0, 1095, 495), QStringLiteral("S&olution"), 9.75);
-    helpButton_ = makeButton(form, "Command9", twips(2160, 0, 1095, 495), QStringLiteral("&Help"),
-        exerciseFont(ExerciseFace::sansSerif, 9.75));
-    exitButton_ = systemButton(form, "Command3", twips(3240, 0, 1095, 495), QStringLiteral("&Exit"), 9.75);
-    jumpLabel_ = makeLabel(form, "Label4", twips(4800, 120, 1935, 375), QStringLiteral("Go to exercise:"),
-        exerciseFont(ExerciseFace::arial, 12));
-    jumpLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setTextColour(jumpLabel_, Qt::white);
-    exercise1Button_ = systemButton(form, "Command5", twips(6840, 0, 615, 495), QStringLiteral("&1"), 13.5);
-    exercise2Button_ = systemButton(form, "Command6", twips(7440, 0, 615, 495), QStringLiteral("&2"), 13.5);
-    exercise3Button_ = systemButton(form, "Command7", twips(8040, 0, 615, 495), QStringLiteral("&3"), 13.5);
-    exercise5Button_ = systemButton(form, "Command11", twips(8640, 0, 615, 495), QStringLiteral("&5"), 13.5);
-    spareJumpButtons_ = {
-        systemButton(form, "Command8", twips(6840, 480, 615, 495), QString(), 13.5),
-        systemButton(form, "Command12", twips(7440, 480, 615, 495), QString(), 13.5),
-        systemButton(form, "Command13", twips(8040, 480, 615, 495), QString(), 13.5),
-        systemButton(form, "Command14", twips(8640, 480, 615, 495), QString(), 13.5),
-    };
-    for (QPushButton* spare : spareJumpButtons_)
-        spare->hide();
-    taskLabel_ = makeLabel(form, "Label2", twips(240, 600, 5175, 375),
+    taskLabel_ = addWhiteLabel("Label2", twips(240, 600, 5175, 375),
         QStringLiteral("5  Put in the missing words and suffexes."), exerciseFont(ExerciseFace::sansSerif, 12));
-    setTextColour(taskLabel_, Qt::white);
     personBox_ = place(new QComboBox(form), "Combo1", twips(5280, 600, 1455, 420));
     personBox_->setEditable(true);
     personBox_->setInsertPolicy(QComboBox::NoInsert);
@@ -150,15 +141,8 @@ GapTextWindow::GapTextWindow(GapTextState& state, ProgramState& program, Notifie
             wordBoxes_[place.index]->setAccessibleName(QStringLiteral("Text part %1").arg(place.index + 1));
     }
 
-    nextButton_ = makeButton(form, "Command2", twips(3840, 4800, 1095, 495), QStringLiteral("&Next"),
-        exerciseFont(ExerciseFace::sansSerif, 9.75));
-    keyTableButton_ = makeButton(form, "Command10", twips(240, 4920, 735, 495), QStringLiteral("&Char"),
-        exerciseFont(ExerciseFace::sansSerif, 9.75));
-    keyTableLabel_ = makeBoxedLabel(form, "Label3", twips(240, 5400, 8895, 375), hungarianKeyTable,
-        exerciseFont(ExerciseFace::serif, 13.5), QColor(0xFF, 0xFF, 0xC0), QColor(0x40, 0x40, 0x40));
-    keyTableLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    keyTableLabel_->hide();
-    onTopAction_ = addOnTopMenu(menuBar(), this);
+    addNextButton("Command2", twips(3840, 4800, 1095, 495));
+    addKeyTable(keyTable);
 
     // The gaps are the first stops of the tab order, in their own order.
     std::vector<QWidget*> tabOrder(gapBoxes_.begin(), gapBoxes_.end());
@@ -172,24 +156,16 @@ GapTextWindow::GapTextWindow(GapTextState& state, ProgramState& program, Notifie
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-    setDefaultButton(nextButton_);
     for (QPlainTextEdit* gap : gapBoxes_) {
         gap->installEventFilter(new HungarianKeyFilter(gap));
         gap->installEventFilter(this);
     }
     connect(personBox_, &QComboBox::activated, this, [this](int index) { choosePerson(personBox_->itemText(index)); });
-    connect(startButton_, &QPushButton::clicked, this, &GapTextWindow::startDrill);
-    connect(nextButton_, &QPushButton::clicked, this, &GapTextWindow::acceptAnswer);
-    connect(solutionButton_, &QPushButton::clicked, this, &GapTextWindow::showSolution);
-    connect(helpButton_, &QPushButton::clicked, this, &GapTextWindow::showHelp);
-    connect(keyTableButton_, &QPushButton::clicked, this, &GapTextWindow::toggleKeyTable);
     finishDesign();
 }
 
-void GapTextWindow::load()
+void GapTextWindow::loadDrill()
 {
-    centerForm(this);
-    onTopAction_->trigger();
     showReaction(drill_.load());
 }
 
@@ -218,15 +194,10 @@ void GapTextWindow::showHelp()
     showReaction(drill_.help());
 }
 
-void GapTextWindow::toggleKeyTable()
-{
-    keyTableLabel_->setVisible(!keyTableLabel_->isVisible());
-}
-
 bool GapTextWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (std::find(gapBoxes_.begin(), gapBoxes_.end(), watched) == gapBoxes_.end())
-        return Form::eventFilter(watched, event);
+        return ExerciseWindow::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (!returningToWrongGap_ && movedWithinTheWindow(reason))
@@ -234,7 +205,7 @@ bool GapTextWindow::eventFilter(QObject* watched, QEvent* event)
     } else if (event->type() == QEvent::KeyPress) {
         drill_.keyPressedInGap(static_cast<QKeyEvent*>(event)->key());
     }
-    return Form::eventFilter(watched, event);
+    return ExerciseWindow::eventFilter(watched, event);
 }
 
 // The reaction to the focus arriving in a gap runs after the reaction that
@@ -282,9 +253,9 @@ void GapTextWindow::showReaction(const GapTextReaction& reaction)
     if (!reaction.taskCaption.isEmpty())
         taskLabel_->setText(reaction.taskCaption);
     if (reaction.beep)
-        notifier_.beep();
+        beep();
     if (reaction.message)
-        notifier_.message(reaction.message->text, reaction.message->style, reaction.message->title);
+        showMessage(*reaction.message);
     if (!reaction.startCaption.isEmpty())
         setButtonCaption(startButton_, reaction.startCaption);
     if (reaction.focus)

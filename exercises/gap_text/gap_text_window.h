@@ -1,18 +1,14 @@
 #pragma once
 
-#include "common/form.h"
+#include "exercises/exercise_window.h"
 #include "exercises/gap_text/gap_text_drill.h"
 #include "exercises/gap_text/gap_text_state.h"
 
 #include <array>
 
 class Notifier;
-class QAction;
 class QComboBox;
-class QLabel;
-class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 struct ProgramState;
 
 // The window "d5", exercise 5: a short text with 24 gaps, rewritten for the
@@ -20,44 +16,25 @@ struct ProgramState;
 // what it answers and tells it when the focus has moved into a gap. Each
 // control keeps its designer name as its objectName, by which navigation and
 // the tests find it.
-class GapTextWindow : public Form {
+class GapTextWindow : public ExerciseWindow {
     Q_OBJECT
 public:
     GapTextWindow(GapTextState& state, ProgramState& program, Notifier& notifier);
 
-    void load() override;
-
-    // The handlers of the window's controls.
-    void startDrill();  // "&Start" / "&Restart"
-    void acceptAnswer();  // "&Next"
-    void showSolution();  // "S&olution"
-    void showHelp();  // "&Help"
-    void toggleKeyTable();  // "&Char"
+    void startDrill() override;
+    void acceptAnswer() override;
+    void showSolution() override;
+    void showHelp() override;
     void choosePerson(const QString& picked);
 
-    QPushButton* startButton_;
-    QPushButton* solutionButton_;
-    QPushButton* helpButton_;
-    QPushButton* exitButton_;
-    QLabel* jumpLabel_;
-    QPushButton* exercise1Button_;
-    QPushButton* exercise2Button_;
-    QPushButton* exercise3Button_;
-    QPushButton* exercise5Button_;
-    // Under the jump buttons, never shown.
-    std::array<QPushButton*, 4> spareJumpButtons_;
-    QLabel* taskLabel_;
     QComboBox* personBox_;
     std::array<QPlainTextEdit*, gapCount> gapBoxes_;
     // The text between the gaps; word 9 is a single-line box, the others
     // are like the gaps.
     std::array<QWidget*, fixedWordCount> wordBoxes_;
-    QPushButton* nextButton_;
-    QPushButton* keyTableButton_;
-    QLabel* keyTableLabel_;
-    QAction* onTopAction_;
 
 protected:
+    void loadDrill() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -70,7 +47,6 @@ private:
     void focusGap(int gap);
 
     GapTextDrill drill_;
-    Notifier& notifier_;
     bool returningToWrongGap_ = false;
     bool gapFocusQueued_ = false;
 };

@@ -3,13 +3,9 @@
 #include "common/controls.h"
 #include "common/fonts.h"
 #include "common/hungarian_keys.h"
-#include "common/notifier.h"
 #include "common/picture_box.h"
-#include "common/placement.h"
 #include "common/twips.h"
 
-#include <QAction>
-#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,14 +14,31 @@
 
 namespace {
 
-const QColor teal(0x00, 0x80, 0x80);
+const ExerciseWindowDesign design {
+    .name = "h10d4",
+    .size = twipsSize(9225, 5880),
+    .title = "    ",
+    .backColour = 0x008080,
+    .fontPoints = 8.25,
+    .headerButtons = { { { HeaderButton::start, "Command1" }, { HeaderButton::help, "Command4" },
+        { HeaderButton::exit, "Command3" }, { HeaderButton::solution, "Command8" } } },
+    .headerButtonWidth = 1215,
+    .solutionCaption = "So&lution",
+    .jumpLabel = twips(4920, 120, 1935, 375),
+    .jumpButtons = { "Command5", "Command6", "Command7", "Command11" },
+    .spareJumpButtons = { "Command10", "Command12", "Command13", "Command14" },
+};
 
-QLabel* whiteLabel(QWidget* parent, const char* name, const QRect& rect, const QString& caption, const QFont& font)
-{
-    QLabel* label = makeLabel(parent, name, rect, caption, font);
-    setTextColour(label, Qt::white);
-    return label;
-}
+const KeyTableDesign keyTable {
+    .buttonName = "Command9",
+    .button = twips(120, 5400, 855, 495),
+    .labelName = "Label5",
+    .label = twips(960, 5520, 8175, 375),
+    .face = ExerciseFace::serif,
+    .points = 12,
+    .text = 0x000000,
+    .back = 0xFFFFFF,
+};
 
 // One of the three boxes that form the sentence line under the prompt.
 QLineEdit* sentenceBox(QWidget* parent, const char* name, const QRect& rect, Qt::Alignment alignment)
@@ -59,45 +72,12 @@ constexpr std::array<SignPicture, 8> signPictures { {
 
 SignQuestionWindow::SignQuestionWindow(
     SignQuestionState& state, ProgramState& program, Notifier& notifier, RandomSource& random)
-    : Form("h10d4", twipsSize(9225, 5880)), drill_(state, program, random), notifier_(notifier)
+    : ExerciseWindow(design, notifier), drill_(state, program, random)
 {
-    setWindowTitle(QStringLiteral("    "));
-    setBackColour(this, teal);
-    setFont(exerciseFont(ExerciseFace::sansSerif, 8.25));
     QWidget* form = client();
     const QFont arial12 = exerciseFont(ExerciseFace::arial, 12);
 
-    startButton_ = makeButton(form, "Command1", twips(0, 0, 1215, 495), QStringLiteral("&Start"),
-        exerciseFont(ExerciseFace::sansSerif, 9.75));
-    helpButton_ = makeButton(form, "Command4", twips(1200, 0, 1215, 495), QStringLiteral("&Help"),
-        exerciseFont(ExerciseFace::sansSerif, 9.75));
-    exitButton_ = makeButton(form, "Command3", twips(2400, 0, 1215, 495), QStringLiteral("&Exit"),
-        exerciseFont(ExerciseFace::sansSerif, 9.75));
-    solutionButton_ = makeButton(form, "Command8", twips(3600, 0, 1215, 495), QStringLiteral("So&lution"),
-        exerciseFont(ExerciseFace::sansSerif, 9.75));
-    jumpLabel_ = whiteLabel(form, "Label4", twips(4920, 120, 1935, 375), QStringLiteral("Go to exercise:"), arial12);
-    jumpLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    exercise1Button_ = makeButton(
-        form, "Command5", twips(6840, 0, 615, 495), QStringLiteral("&1"), exerciseFont(ExerciseFace::sansSerif, 13.5));
-    exercise2Button_ = makeButton(
-        form, "Command6", twips(7440, 0, 615, 495), QStringLiteral("&2"), exerciseFont(ExerciseFace::sansSerif, 13.5));
-    exercise3Button_ = makeButton(
-        form, "Command7", twips(8040, 0, 615, 495), QStringLiteral("&3"), exerciseFont(ExerciseFace::sansSerif, 13.5));
-    exercise5Button_ = makeButton(
-        form, "Command11", twips(8640, 0, 615, 495), QStringLiteral("&5"), exerciseFont(ExerciseFace::sansSerif, 13.5));
-    spareJumpButtons_ = {
-        makeButton(
-            form, "Command10", twips(6840, 480, 615, 495), QString(), exerciseFont(ExerciseFace::sansSerif, 13.5)),
-        makeButton(
-            form, "Command12", twips(7440, 480, 615, 495), QString(), exerciseFont(ExerciseFace::sansSerif, 13.5)),
-        makeButton(
-            form, "Command13", twips(8040, 480, 615, 495), QString(), exerciseFont(ExerciseFace::sansSerif, 13.5)),
-        makeButton(
-            form, "Command14", twips(8640, 480, 615, 495), QString(), exerciseFont(ExerciseFace::sansSerif, 13.5)),
-    };
-    for (QPushButton* spare : spareJumpButtons_)
-        spare->hide();
-    taskLabel_ = whiteLabel(form, "Label2", twips(240, 600, 6615, 375),
+    taskLabel_ = addWhiteLabel("Label2", twips(240, 600, 6615, 375),
         QStringLiteral("2.  Answer the questions according to the signs."), arial12);
     logBox_ = makeTextBox(form, "Text4", twips(240, 960, 8775, 2175), exerciseFont(ExerciseFace::serif, 12));
     logBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -115,7 +95,7 @@ SignQuestionWindow::SignQuestionWindow(
         signPictures_[i]->hide();
     }
     promptLabel_
-        = whiteLabel(form, "Label3", twips(3480, 3480, 3735, 375), QString(), exerciseFont(ExerciseFace::serif, 12));
+        = addWhiteLabel("Label3", twips(3480, 3480, 3735, 375), QString(), exerciseFont(ExerciseFace::serif, 12));
     sentenceHeadBox_ = sentenceBox(form, "Text2", twips(0, 3960, 2535, 405), Qt::AlignRight);
     sentenceHeadBox_->setAccessibleName(QStringLiteral("Sentence beginning"));
     answerBox_ = sentenceBox(form, "Text1", twips(2520, 3960, 3975, 405), Qt::AlignHCenter);
@@ -123,22 +103,14 @@ SignQuestionWindow::SignQuestionWindow(
     sentenceTailBox_ = sentenceBox(form, "Text3", twips(6480, 3960, 2655, 405), Qt::AlignLeft);
     sentenceTailBox_->setReadOnly(true);
     sentenceTailBox_->setAccessibleName(QStringLiteral("Sentence end"));
-    nextButton_ = makeButton(form, "Command2", twips(4080, 4440, 1215, 495), QStringLiteral("&Next"),
-        exerciseFont(ExerciseFace::sansSerif, 9.75));
+    addNextButton("Command2", twips(4080, 4440, 1215, 495));
     plusInvitationLabel_ = makeBoxedLabel(form, "Label1", twips(3120, 4920, 5055, 615),
         QStringLiteral("If you want to practise with an extended variant of the selected "
                        "exercise, click the \"Plus\" button."),
         exerciseFont(ExerciseFace::sansSerif, 9.75), QColor(0xFF, 0xFF, 0xC0), QColor(0x00, 0x00, 0x40));
     plusInvitationLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    plusButton_ = makeButton(form, "Plus", twips(8160, 4920, 975, 495), QStringLiteral("&Plus"),
-        exerciseFont(ExerciseFace::sansSerif, 9.75));
-    keyTableButton_ = makeButton(form, "Command9", twips(120, 5400, 855, 495), QStringLiteral("&Char"),
-        exerciseFont(ExerciseFace::sansSerif, 9.75));
-    keyTableLabel_ = makeBoxedLabel(form, "Label5", twips(960, 5520, 8175, 375), hungarianKeyTable,
-        exerciseFont(ExerciseFace::serif, 12), Qt::black, Qt::white);
-    keyTableLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    keyTableLabel_->hide();
-    onTopAction_ = addOnTopMenu(menuBar(), this);
+    addPlusButton("Plus", twips(8160, 4920, 975, 495));
+    addKeyTable(keyTable);
 
     QWidget* tabOrder[] = { startButton_, sentenceHeadBox_, answerBox_, nextButton_, exitButton_, helpButton_,
         exercise1Button_, exercise2Button_, exercise3Button_, sentenceTailBox_, plusButton_, keyTableButton_,
@@ -146,35 +118,23 @@ SignQuestionWindow::SignQuestionWindow(
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-    setDefaultButton(nextButton_);
     answerBox_->installEventFilter(new HungarianKeyFilter(answerBox_));
-    answerBox_->installEventFilter(this);
-    sentenceHeadBox_->installEventFilter(this);
+    putCaretAtEndOnEntry(answerBox_);
+    putCaretAtEndOnEntry(sentenceHeadBox_);
     followNewestEntry(logBox_);
-    connect(startButton_, &QPushButton::clicked, this, &SignQuestionWindow::startDrill);
-    connect(nextButton_, &QPushButton::clicked, this, &SignQuestionWindow::acceptAnswer);
-    connect(helpButton_, &QPushButton::clicked, this, &SignQuestionWindow::showHelp);
     connect(exercise2Button_, &QPushButton::clicked, this, &SignQuestionWindow::switchToExercise2);
     connect(exercise3Button_, &QPushButton::clicked, this, &SignQuestionWindow::switchToExercise3);
-    connect(solutionButton_, &QPushButton::clicked, this, &SignQuestionWindow::showSolution);
-    connect(keyTableButton_, &QPushButton::clicked, this, &SignQuestionWindow::toggleKeyTable);
-    connect(plusButton_, &QPushButton::clicked, this, &SignQuestionWindow::chooseExtendedSet);
     finishDesign();
 }
 
-void SignQuestionWindow::load()
+void SignQuestionWindow::loadDrill()
 {
-    centerForm(this);
-    onTopAction_->trigger();
     showReaction(drill_.load());
 }
 
-bool SignQuestionWindow::eventFilter(QObject* watched, QEvent* event)
+QWidget* SignQuestionWindow::control(ControlRole role) const
 {
-    // Entering the answer box or the sentence head puts the caret at the end.
-    if (event->type() == QEvent::FocusIn && (watched == answerBox_ || watched == sentenceHeadBox_))
-        static_cast<QLineEdit*>(watched)->end(false);
-    return Form::eventFilter(watched, event);
+    return role == ControlRole::promptLabel ? promptLabel_ : ExerciseWindow::control(role);
 }
 
 void SignQuestionWindow::startDrill()
@@ -212,11 +172,6 @@ void SignQuestionWindow::switchToExercise3()
     showReaction(drill_.switchToExercise3());
 }
 
-void SignQuestionWindow::toggleKeyTable()
-{
-    keyTableLabel_->setVisible(!keyTableLabel_->isVisible());
-}
-
 void SignQuestionWindow::showReaction(const SignQuestionReaction& reaction)
 {
     if (!reaction.taskCaption.isEmpty())
@@ -224,18 +179,14 @@ void SignQuestionWindow::showReaction(const SignQuestionReaction& reaction)
     if (!reaction.windowCaption.isEmpty())
         setWindowTitle(reaction.windowCaption);
     if (reaction.ownJumpButton != 0) {
-        for (QPushButton* button : { exercise1Button_, exercise2Button_, exercise3Button_, exercise5Button_ })
-            button->setEnabled(true);
-        for (QPushButton* spare : spareJumpButtons_)
-            spare->setEnabled(true);
-        (reaction.ownJumpButton == 2 ? exercise2Button_ : exercise3Button_)->setEnabled(false);
+        enableJumpsExcept(reaction.ownJumpButton);
         promptLabel_->show();
     }
     for (const SignQuestionReaction::TidyingStep& step : reaction.tidying) {
         if (step.answerText)
             answerBox_->setText(*step.answerText);
         if (step.beep)
-            notifier_.beep();
+            beep();
         if (step.warning)
             showMessage(*step.warning);
     }
@@ -248,7 +199,7 @@ void SignQuestionWindow::showReaction(const SignQuestionReaction& reaction)
             picture->hide();
     }
     if (reaction.beep)
-        notifier_.beep();
+        beep();
     if (reaction.nextActive) {
         if (*reaction.nextActive) {
             nextButton_->setEnabled(true);
@@ -279,19 +230,12 @@ void SignQuestionWindow::showReaction(const SignQuestionReaction& reaction)
     }
     if (reaction.focusStartButton)
         startButton_->setFocus();
-    if (reaction.plusInvitationVisible) {
-        plusInvitationLabel_->setVisible(*reaction.plusInvitationVisible);
-        plusButton_->setVisible(*reaction.plusInvitationVisible);
-    }
+    if (reaction.plusInvitationVisible)
+        offerPlus(*reaction.plusInvitationVisible);
     for (int picture : reaction.shownPictures)
         signPictures_[std::size_t(picture)]->show();
     if (reaction.question)
         setPrompt(promptLabel_, answerBox_, *reaction.question, questionWithSigns(*reaction.question));
-}
-
-void SignQuestionWindow::showMessage(const DrillMessage& message)
-{
-    notifier_.message(message.text, message.style, message.title);
 }
 
 // The sentence around the gap goes in first, so that the prompt is read with

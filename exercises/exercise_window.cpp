@@ -1,0 +1,229 @@
+#include "exercises/exercise_window.h"
+
+#include "common/controls.h"
+#include "common/hungarian_keys.h"
+#include "common/notifier.h"
+#include "common/placement.h"
+#include "common/twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr std::array<int, 4> jumpExercises { 1, 2, 3, 5 };
+
+QString headerCaption(HeaderButton role, const ExerciseWindowDesign& design)
+{
+    switch (role) {
+    case HeaderButton::start:
+        return QStringLiteral("&Start");
+    case HeaderButton::solution:
+        return QString::fromLatin1(design.solutionCaption);
+    case HeaderButton::help:
+        return QStringLiteral("&Help");
+    case HeaderButton::exit:
+        return QStringLiteral("&Exit");
+    }
+    Q_UNREACHABLE();
+}
+
+// The header bar's buttons and the jump buttons stand on the top edge, the
+// spare buttons below them.
+QRect jumpButtonPlace(std::size_t index, int top)
+{
+    return twips(6840 + 600 * int(index), top, 615, 495);
+}
+
+}  // namespace
+
+ExerciseWindow::ExerciseWindow(const ExerciseWindowDesign& design, Notifier& notifier)
+    : Form(design.name, design.size), notifier_(notifier)
+{
+    if (design.title)
+        setWindowTitle(QString::fromLatin1(design.title));
+    setBackColour(this, QColor(design.backColour));
+    setFont(exerciseFont(ExerciseFace::sansSerif, design.fontPoints));
+    addHeaderBar(design);
+    onTopAction_ = addOnTopMenu(menuBar(), this);
+    connect(startButton_, &QPushButton::clicked, this, &ExerciseWindow::startDrill);
+    connect(solutionButton_, &QPushButton::clicked, this, &ExerciseWindow::showSolution);
+    connect(helpButton_, &QPushButton::clicked, this, &ExerciseWindow::showHelp);
+}
+
+void ExerciseWindow::addHeaderBar(const ExerciseWindowDesign& design)
+{
+    for (std::size_t i = 0; i < design.headerButtons.size(); ++i) {
+        const auto [role, name] = design.headerButtons[i];
+        const int width = design.headerButtonWidth;
+        const ButtonColour colour = role == HeaderButton::help ? ButtonColour::button : design.headerColour;
+        QPushButton* button
+            = addButton(name, twips(int(i) * (width - 15), 0, width, 495), headerCaption(role, design), 9.75, colour);
+        switch (role) {
+        case HeaderButton::start:
+            startButton_ = button;
+            break;
+        case HeaderButton::solution:
+            solutionButton_ = button;
+            break;
+        case HeaderButton::help:
+            helpButton_ = button;
+            break;
+        case HeaderButton::exit:
+            exitButton_ = button;
+            break;
+        }
+    }
+    jumpLabel_ = addWhiteLabel(
+        "Label4", design.jumpLabel, QStringLiteral("Go to exercise:"), exerciseFont(ExerciseFace::arial, 12));
+    jumpLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QPushButton** jumps[] = { &exercise1Button_, &exercise2Button_, &exercise3Button_, &exercise5Button_ };
+    for (std::size_t i = 0; i < jumpExercises.size(); ++i) {
+        *jumps[i] = addButton(design.jumpButtons[i], jumpButtonPlace(i, 0), QStringLiteral("&%1").arg(jumpExercises[i]),
+            13.5, design.headerColour);
+    }
+    for (std::size_t i = 0; i < design.spareJumpButtons.size(); ++i) {
+        if (!design.spareJumpButtons[i])
+            continue;
+        QPushButton* spare
+            = addButton(design.spareJumpButtons[i], jumpButtonPlace(i, 480), QString(), 13.5, design.headerColour);
+        spare->hide();
+        spareJumpButtons_.push_back(spare);
+    }
+}
+
+QPushButton* ExerciseWindow::addButton(
+    const char* name, const QRect& rect, const QString& caption, qreal points, ButtonColour colour)
+{
+    QPushButton* button = makeButton(client(), name, rect, caption, exerciseFont(ExerciseFace::sansSerif, points));
+    if (colour == ButtonColour::systemWindow)
+        setBackColour(button, QApplication::palette().color(QPalette::Base));
+    return button;
+}
+
+QLabel* ExerciseWindow::addWhiteLabel(const char* name, const QRect& rect, const QString& caption, const QFont& font)
+{
+    QLabel* label = makeLabel(client(), name, rect, caption, font);
+    setTextColour(label, Qt::white);
+    return label;
+}
+
+void ExerciseWindow::addNextButton(const char* name, const QRect& rect, ButtonColour colour)
+{
+    nextButton_ = addButton(name, rect, QStringLiteral("&Next"), 9.75, colour);
+    setDefaultButton(nextButton_);
+    connect(nextButton_, &QPushButton::clicked, this, &ExerciseWindow::acceptAnswer);
+}
+
+void ExerciseWindow::addPlusButton(const char* name, const QRect& rect)
+{
+    plusButton_ = addButton(name, rect, QStringLiteral("&Plus"));
+    connect(plusButton_, &QPushButton::clicked, this, &ExerciseWindow::chooseExtendedSet);
+}
+
+void ExerciseWindow::addKeyTable(const KeyTableDesign& design)
+{
+    keyTableButton_ = addButton(design.buttonName, design.button, QStringLiteral("&Char"));
+    keyTableLabel_ = makeBoxedLabel(client(), design.labelName, design.label, hungarianKeyTable,
+        exerciseFont(design.face, design.points), QColor(design.text), QColor(design.back));
+    keyTableLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    keyTableLabel_->hide();
+    connect(keyTableButton_, &QPushButton::clicked, this, &ExerciseWindow::toggleKeyTable);
+}
+
+void ExerciseWindow::putCaretAtEndOnEntry(QWidget* box)
+{
+    caretAtEndBoxes_.insert(box);
+    box->installEventFilter(this);
+}
+
+void ExerciseWindow::load()
+{
+    centerForm(this);
+    onTopAction_->trigger();
+    loadDrill();
+}
+
+void ExerciseWindow::toggleKeyTable()
+{
+    if (keyTableLabel_->isVisible()) {
+        keyTableLabel_->hide();
+        return;
+    }
+    keyTableLabel_->show();
+    keyTableShown();
+}
+
+QPushButton* ExerciseWindow::jumpButton(int exercise) const
+{
+    switch (exercise) {
+    case 1:
+        return exercise1Button_;
+    case 2:
+        return exercise2Button_;
+    case 3:
+        return exercise3Button_;
+    case 5:
+        return exercise5Button_;
+    default:
+        return nullptr;
+    }
+}
+
+QWidget* ExerciseWindow::control(ControlRole role) const
+{
+    switch (role) {
+    case ControlRole::exercise1Button:
+        return exercise1Button_;
+    case ControlRole::exercise2Button:
+        return exercise2Button_;
+    case ControlRole::exercise3Button:
+        return exercise3Button_;
+    case ControlRole::exercise5Button:
+        return exercise5Button_;
+    case ControlRole::taskLabel:
+        return taskLabel_;
+    default:
+        return nullptr;
+    }
+}
+
+void ExerciseWindow::offerPlus(bool offered)
+{
+    plusInvitationLabel_->setVisible(offered);
+    plusButton_->setVisible(offered);
+}
+
+void ExerciseWindow::enableJumpsExcept(int ownExercise)
+{
+    for (int exercise : jumpExercises)
+        jumpButton(exercise)->setEnabled(exercise != ownExercise);
+    for (QPushButton* spare : spareJumpButtons_)
+        spare->setEnabled(true);
+}
+
+void ExerciseWindow::showMessage(const DrillMessage& message)
+{
+    notifier_.message(message.text, message.style, message.title);
+}
+
+void ExerciseWindow::beep()
+{
+    notifier_.beep();
+}
+
+bool ExerciseWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && caretAtEndBoxes_.contains(watched)) {
+        if (auto* line = qobject_cast<QLineEdit*>(watched))
+            line->end(false);
+        else if (auto* box = qobject_cast<QPlainTextEdit*>(watched))
+            box->moveCursor(QTextCursor::End);
+    }
+    return Form::eventFilter(watched, event);
+}

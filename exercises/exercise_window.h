@@ -1,0 +1,150 @@
+#pragma once
+
+#include "common/fonts.h"
+#include "common/form.h"
+#include "common/message_style.h"
+
+#include <QRect>
+#include <QSet>
+#include <array>
+
+class Notifier;
+class QAction;
+class QLabel;
+class QPushButton;
+
+// The buttons of an exercise window's header bar, left of "Go to exercise:".
+enum class HeaderButton { start, solution, help, exit };
+
+enum class ButtonColour { button, systemWindow };
+
+// The controls that navigation changes on the window it opens.
+enum class ControlRole {
+    exercise1Button,
+    exercise2Button,
+    exercise3Button,
+    exercise5Button,
+    taskLabel,
+    promptLabel,
+    exerciseNumberLabel,
+    suffixLabel,
+};
+
+// What sets one exercise window apart from the others in what they share. The
+// rectangles are in pixels (see twips.h); the names are the controls'
+// objectNames.
+struct ExerciseWindowDesign {
+    struct HeaderButtonDesign {
+        HeaderButton role;
+        const char* name;
+    };
+
+    const char* name;
+    QSize size;
+    const char* title = nullptr;  // none: the window's load gives it one
+    QRgb backColour;
+    qreal fontPoints;
+    // The header bar's buttons from the left; each overlaps the one before by
+    // a pixel.
+    std::array<HeaderButtonDesign, 4> headerButtons;
+    int headerButtonWidth;
+    const char* solutionCaption;
+    QRect jumpLabel;
+    // The buttons "&1", "&2", "&3" and "&5".
+    std::array<const char*, 4> jumpButtons;
+    // Blank buttons under the jump buttons, never shown; none where empty.
+    std::array<const char*, 4> spareJumpButtons = {};
+    // Start, Solution, Exit and the jump buttons: in the button colour or in
+    // the system's window colour. Help is always in the button colour.
+    ButtonColour headerColour = ButtonColour::button;
+};
+
+// The key table that "&Char" shows and hides.
+struct KeyTableDesign {
+    const char* buttonName;
+    QRect button;
+    const char* labelName;
+    QRect label;
+    ExerciseFace face;
+    qreal points;
+    QRgb text;
+    QRgb back;
+};
+
+// The base of the three exercise windows. It builds what they share, from the
+// window's design: the header bar with Start, Solution, Help and Exit, "Go to
+// exercise:" with the jump buttons, and the "&Options" menu; and on request
+// Next, Plus and Char with its key table. It hands the learner's actions to
+// the window's drill through the virtual handlers, and shows the drill's
+// messages through the notifier.
+class ExerciseWindow : public Form {
+    Q_OBJECT
+public:
+    // Centres the window and keeps it on top, then loads its drill.
+    void load() final;
+
+    // The handlers of the shared buttons.
+    virtual void startDrill() = 0;  // "&Start" / "&Restart"
+    virtual void acceptAnswer() = 0;  // "&Next"
+    virtual void showSolution() = 0;  // "S&olution"
+    virtual void showHelp() = 0;  // "&Help"
+    virtual void chooseExtendedSet() { }  // "&Plus", where the window has it
+    void toggleKeyTable();  // "&Char"
+
+    // The jump button to exercise 1, 2, 3 or 5; null for another number.
+    QPushButton* jumpButton(int exercise) const;
+    // The control that navigation changes in this role; null where the
+    // window has none.
+    virtual QWidget* control(ControlRole role) const;
+
+    QPushButton* startButton_ = nullptr;
+    QPushButton* solutionButton_ = nullptr;
+    QPushButton* helpButton_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
+    QLabel* jumpLabel_ = nullptr;
+    QPushButton* exercise1Button_ = nullptr;
+    QPushButton* exercise2Button_ = nullptr;
+    QPushButton* exercise3Button_ = nullptr;
+    QPushButton* exercise5Button_ = nullptr;
+    std::vector<QPushButton*> spareJumpButtons_;
+    QLabel* taskLabel_ = nullptr;
+    QPushButton* nextButton_ = nullptr;
+    QLabel* plusInvitationLabel_ = nullptr;
+    QPushButton* plusButton_ = nullptr;
+    QPushButton* keyTableButton_ = nullptr;
+    QLabel* keyTableLabel_ = nullptr;
+    QAction* onTopAction_ = nullptr;
+
+protected:
+    ExerciseWindow(const ExerciseWindowDesign& design, Notifier& notifier);
+
+    virtual void loadDrill() = 0;
+    // Runs when "&Char" has shown the key table.
+    virtual void keyTableShown() { }
+
+    // The controls a window adds where its design has them.
+    QPushButton* addButton(const char* name, const QRect& rect, const QString& caption, qreal points = 9.75,
+        ButtonColour colour = ButtonColour::button);
+    QLabel* addWhiteLabel(const char* name, const QRect& rect, const QString& caption, const QFont& font);
+    // Next is the button that Enter clicks.
+    void addNextButton(const char* name, const QRect& rect, ButtonColour colour = ButtonColour::button);
+    void addPlusButton(const char* name, const QRect& rect);
+    void addKeyTable(const KeyTableDesign& design);
+    // Entering the box puts its caret after its text, nothing selected.
+    void putCaretAtEndOnEntry(QWidget* box);
+
+    // Shows or hides the Plus button with its invitation.
+    void offerPlus(bool offered);
+    // Enables every jump button but the window's own.
+    void enableJumpsExcept(int ownExercise);
+    void showMessage(const DrillMessage& message);
+    void beep();
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void addHeaderBar(const ExerciseWindowDesign& design);
+
+    Notifier& notifier_;
+    QSet<const QObject*> caretAtEndBoxes_;
+};
