@@ -12,6 +12,8 @@ struct ProgramState;
 
 // The main menu "alap": one button for each exercise (the program object wires
 // them to their exercise windows), "&End", and the About box under "&Help".
+// Each control keeps its designer name as its objectName, by which navigation
+// and the tests find it.
 class MainMenu : public Form {
     Q_OBJECT
 public:
@@ -19,18 +21,21 @@ public:
 
     void load() override;
 
-    BevelPanel* Panel3D1;
-    AnimatedButton* AniButton1;
-    QLabel* Label1;
-    AnimatedButton* AniPushButton1;
-    QLabel* Label3;
-    AnimatedButton* AniButton4;
-    QLabel* Label4;
-    AnimatedButton* AniPushButton3;
-    QLabel* Label6;
-    QPushButton* Command1;
-    QMenu* mnuHelp;
-    QAction* mnuabout;
+    // The button that opens exercise 1, 2, 3 or 5; null for any other number.
+    AnimatedButton* exerciseButton(int exercise) const;
+
+    BevelPanel* instructionPanel_;
+    AnimatedButton* exercise1Button_;
+    QLabel* exercise1TaskLabel_;
+    AnimatedButton* exercise2Button_;
+    QLabel* exercise2TaskLabel_;
+    AnimatedButton* exercise3Button_;
+    QLabel* exercise3TaskLabel_;
+    AnimatedButton* exercise5Button_;
+    QLabel* exercise5TaskLabel_;
+    QPushButton* endButton_;
+    QMenu* helpMenu_;
+    QAction* aboutAction_;
 
 signals:
     void backgroundRequested();
@@ -38,7 +43,7 @@ signals:
     void endRequested();
 
 private:
-    AnimatedButton* exerciseButton(const char* name, const QRect& rect, const QString& caption);
+    AnimatedButton* makeExerciseButton(const char* name, const QRect& rect, const QString& caption);
 
     ProgramState& state_;
 };

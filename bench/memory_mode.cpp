@@ -27,7 +27,7 @@ Results measureProgramMemory(int argc, char* argv[], int roundTrips)
     ProgramSession session;
     MainMenu* menu = session.startToMenu();
 
-    menu->mnuabout->trigger();
+    menu->aboutAction_->trigger();
     settle();
     AboutWindow* about = session.program.window<AboutWindow>();
     waitExposed(about, "the About box never came on screen");

@@ -1140,7 +1140,7 @@ std::vector<QPushButton*> StressRun::plainButtons() const
 {
     const MainMenu* menu = program().window<MainMenu>();
     return buttons(
-        [menu](const QPushButton* button) { return !isJumpButton(button) && !(menu && button == menu->Command1); });
+        [menu](const QPushButton* button) { return !isJumpButton(button) && !(menu && button == menu->endButton_); });
 }
 
 // The buttons of a window that an access key reaches.
@@ -1426,8 +1426,8 @@ void StressRun::jump()
 void StressRun::clickEnd()
 {
     MainMenu* menu = program().window<MainMenu>();
-    note(QStringLiteral("click ") + describe(menu->Command1));
-    click(menu->Command1);
+    note(QStringLiteral("click ") + describe(menu->endButton_));
+    click(menu->endButton_);
 }
 
 // Alt and the access key of a button of the active window; now and then one
@@ -1540,7 +1540,7 @@ void StressRun::onTop()
 void StressRun::aboutItem()
 {
     note(QStringLiteral("&About... of the menu"));
-    program().window<MainMenu>()->mnuabout->trigger();
+    program().window<MainMenu>()->aboutAction_->trigger();
 }
 
 void StressRun::image2()
@@ -2211,7 +2211,7 @@ void TestStress::reopenedGapTextCountsEachGapOnce()
     Program program(notifier, random);
     program.start();
     program.window<AboutWindow>()->timer1Tick();
-    QTest::mouseClick(program.window<MainMenu>()->AniPushButton3, Qt::LeftButton);
+    QTest::mouseClick(program.window<MainMenu>()->exercise5Button_, Qt::LeftButton);
     QTest::mouseClick(program.window<GapTextWindow>()->startButton_, Qt::LeftButton);
     settle();
     const auto doneGaps = [&program] {
@@ -2233,7 +2233,7 @@ void TestStress::reopenedGapTextCountsEachGapOnce()
 
     QTest::mouseClick(program.window<GapTextWindow>()->exitButton_, Qt::LeftButton);
     settle();
-    QTest::mouseClick(program.window<MainMenu>()->AniPushButton3, Qt::LeftButton);
+    QTest::mouseClick(program.window<MainMenu>()->exercise5Button_, Qt::LeftButton);
     settle();
     QVERIFY(program.window<GapTextWindow>());
     // The count and the gaps shown done agree (here: 20 and 0).

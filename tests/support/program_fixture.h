@@ -38,11 +38,11 @@ struct ProgramFixture {
         if (exercise == 0)
             return menu;
         if (exercise == -1) {
-            menu->mnuabout->trigger();
+            menu->aboutAction_->trigger();
             return program->window<AboutWindow>();
         }
-        AnimatedButton* buttons[]
-            = { menu->AniButton1, menu->AniPushButton1, menu->AniButton4, nullptr, menu->AniPushButton3 };
+        AnimatedButton* buttons[] = { menu->exercise1Button_, menu->exercise2Button_, menu->exercise3Button_, nullptr,
+            menu->exercise5Button_ };
         QTest::mouseClick(buttons[exercise - 1], Qt::LeftButton);
         return program->window(exercise == 1 ? WindowId::h10d1 : exercise == 5 ? WindowId::d5 : WindowId::h10d4);
     }

@@ -44,7 +44,7 @@ void TestAboutWindow::cleanup()
 
 AboutWindow* TestAboutWindow::openFromMenu()
 {
-    f->program->window<MainMenu>()->mnuabout->trigger();
+    f->program->window<MainMenu>()->aboutAction_->trigger();
     return f->program->window<AboutWindow>();
 }
 

@@ -25,7 +25,7 @@ void TestFullSession::everyExerciseOnceThenEnd()
 {
     ProgramFixture f;
     QSignalSpy ended(f.program.get(), &Program::ended);
-    QTest::mouseClick(f.openMenu()->AniButton1, Qt::LeftButton);
+    QTest::mouseClick(f.openMenu()->exercise1Button_, Qt::LeftButton);
 
     ModalFormWindow* exercise1 = f.program->window<ModalFormWindow>();
     QTest::mouseClick(exercise1->startButton_, Qt::LeftButton);
@@ -56,9 +56,9 @@ void TestFullSession::everyExerciseOnceThenEnd()
 
     MainMenu* menu = f.program->window<MainMenu>();
     QVERIFY(menu);
-    menu->mnuabout->trigger();
+    menu->aboutAction_->trigger();
     QTest::mouseClick(f.program->window<AboutWindow>()->Command1, Qt::LeftButton);
-    QTest::mouseClick(menu->Command1, Qt::LeftButton);
+    QTest::mouseClick(menu->endButton_, Qt::LeftButton);
     QCOMPARE(ended.size(), 1);
     QTRY_VERIFY(!f.program->window<BackgroundWindow>() && !f.program->window<MainMenu>());
     QVERIFY(!f.notifier.messages.isEmpty());

@@ -87,7 +87,7 @@ private:
 void TestGapText::init()
 {
     f = std::make_unique<ProgramFixture>();
-    QTest::mouseClick(f->openMenu()->AniPushButton3, Qt::LeftButton);
+    QTest::mouseClick(f->openMenu()->exercise5Button_, Qt::LeftButton);
     w = f->program->window<GapTextWindow>();
     QVERIFY(w);
     QVERIFY(activate(w));
@@ -392,7 +392,7 @@ void TestGapText::wrongAnswerWithRealMessageBoxesIsReportedOnce()
     Program program(notifier, random);
     program.start();
     program.window<AboutWindow>()->timer1Tick();
-    QTest::mouseClick(program.window<MainMenu>()->AniPushButton3, Qt::LeftButton);
+    QTest::mouseClick(program.window<MainMenu>()->exercise5Button_, Qt::LeftButton);
     GapTextWindow* window = program.window<GapTextWindow>();
     QVERIFY(activate(window));
     QTest::mouseClick(window->startButton_, Qt::LeftButton);
@@ -526,7 +526,7 @@ void TestGapText::stateSurvivesReopening()
     answerCurrentGap(state().answers[0]);
     const GapTextState before = state();
     QTest::mouseClick(w->exitButton_, Qt::LeftButton);
-    QTest::mouseClick(f->program->window<MainMenu>()->AniPushButton3, Qt::LeftButton);
+    QTest::mouseClick(f->program->window<MainMenu>()->exercise5Button_, Qt::LeftButton);
     w = f->program->window<GapTextWindow>();
     QVERIFY(activate(w));
     settle();
@@ -554,7 +554,7 @@ void TestGapText::aReopenedWindowCountsEachGapOnce()
     for (int i = 0; i < 10; ++i)
         answerCurrentGap(state().answers[state().gapIndex]);
     QTest::mouseClick(w->exitButton_, Qt::LeftButton);
-    QTest::mouseClick(f->program->window<MainMenu>()->AniPushButton3, Qt::LeftButton);
+    QTest::mouseClick(f->program->window<MainMenu>()->exercise5Button_, Qt::LeftButton);
     w = f->program->window<GapTextWindow>();
     QVERIFY(activate(w));
     settle();

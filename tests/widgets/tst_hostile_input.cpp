@@ -88,7 +88,7 @@ QWidget* TestHostileInput::open(int exercise)
 {
     MainMenu* menu = f->program->window<MainMenu>();
     AnimatedButton* buttons[]
-        = { menu->AniButton1, menu->AniPushButton1, menu->AniButton4, nullptr, menu->AniPushButton3 };
+        = { menu->exercise1Button_, menu->exercise2Button_, menu->exercise3Button_, nullptr, menu->exercise5Button_ };
     QTest::mouseClick(buttons[exercise - 1], Qt::LeftButton);
     QWidget* window = f->program->window(exercise == 1 ? WindowId::h10d1
             : exercise == 5                            ? WindowId::d5

@@ -46,7 +46,7 @@ private:
 
 void TestHungarianKeys::initTestCase()
 {
-    QTest::mouseClick(f.openMenu()->AniButton1, Qt::LeftButton);
+    QTest::mouseClick(f.openMenu()->exercise1Button_, Qt::LeftButton);
     box = f.program->window<ModalFormWindow>()->answerBox_;
     QVERIFY(activate(box->window()));
 }

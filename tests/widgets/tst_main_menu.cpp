@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <utility>
 
 class TestMainMenu : public QObject {
     Q_OBJECT
@@ -29,6 +30,7 @@ private slots:
     void aboutItemOpensAboutWithoutBlocking();
     void closeBoxLeavesBackgroundAndRun();
     void exerciseButtonsPlayTheirPictures();
+    void exerciseButtonByNumber();
     void shownControlsLieInsideTheWindow();
     void screenReadersSeeTheWindowsAsFrames();
 
@@ -100,7 +102,7 @@ void TestMainMenu::endClosesEveryWindowAndEndsTheRun()
 {
     f->program->openAboutFromMenu();
     QSignalSpy ended(f->program.get(), &Program::ended);
-    QTest::mouseClick(menu()->Command1, Qt::LeftButton);
+    QTest::mouseClick(menu()->endButton_, Qt::LeftButton);
     QCOMPARE(ended.size(), 1);
     QTRY_VERIFY(!f->program->window<MainMenu>() && !f->program->window<BackgroundWindow>()
         && !f->program->window<AboutWindow>());
@@ -108,7 +110,7 @@ void TestMainMenu::endClosesEveryWindowAndEndsTheRun()
 
 void TestMainMenu::endByAccessKey()
 {
-    QCOMPARE(menu()->Command1->text(), "&End");
+    QCOMPARE(menu()->endButton_->text(), "&End");
     QSignalSpy ended(f->program.get(), &Program::ended);
     QVERIFY(activate(menu()));
     QTest::keyClick(menu(), Qt::Key_E, Qt::AltModifier);
@@ -117,15 +119,15 @@ void TestMainMenu::endByAccessKey()
 
 void TestMainMenu::aboutItemOpensAboutWithoutBlocking()
 {
-    QCOMPARE(menu()->mnuHelp->title(), "&Help");
-    QCOMPARE(menu()->mnuabout->text(), "&About...");
-    menu()->mnuabout->trigger();
+    QCOMPARE(menu()->helpMenu_->title(), "&Help");
+    QCOMPARE(menu()->aboutAction_->text(), "&About...");
+    menu()->aboutAction_->trigger();
     AboutWindow* about = f->program->window<AboutWindow>();
     QVERIFY(about && about->isVisible());
     QVERIFY(about->Command1->isVisible());
     QVERIFY(!QApplication::activeModalWidget());
     // Choosing an exercise while the About window is open leaves it open.
-    QTest::mouseClick(menu()->AniButton1, Qt::LeftButton);
+    QTest::mouseClick(menu()->exercise1Button_, Qt::LeftButton);
     QVERIFY(f->program->window<AboutWindow>());
 }
 
@@ -141,8 +143,27 @@ void TestMainMenu::closeBoxLeavesBackgroundAndRun()
 void TestMainMenu::exerciseButtonsPlayTheirPictures()
 {
     QVERIFY(QTest::qWaitForWindowExposed(menu()));
-    const std::size_t first = menu()->AniButton1->currentFrame();
-    QTRY_VERIFY(menu()->AniButton1->currentFrame() != first);
+    const std::size_t first = menu()->exercise1Button_->currentFrame();
+    QTRY_VERIFY(menu()->exercise1Button_->currentFrame() != first);
+}
+
+void TestMainMenu::exerciseButtonByNumber()
+{
+    // Navigation finds the buttons by these names, so the accessor must agree with them.
+    const std::pair<int, const char*> buttons[]
+        = { { 1, "AniButton1" }, { 2, "AniPushButton1" }, { 3, "AniButton4" }, { 5, "AniPushButton3" } };
+    for (const auto& [exercise, name] : buttons) {
+        AnimatedButton* button = menu()->exerciseButton(exercise);
+        QVERIFY(button);
+        QCOMPARE(button, menu()->findChild<AnimatedButton*>(QLatin1String(name)));
+        QCOMPARE(button->text(), QStringLiteral("&%1").arg(exercise));
+    }
+    QCOMPARE(menu()->exerciseButton(1), menu()->exercise1Button_);
+    QCOMPARE(menu()->exerciseButton(2), menu()->exercise2Button_);
+    QCOMPARE(menu()->exerciseButton(3), menu()->exercise3Button_);
+    QCOMPARE(menu()->exerciseButton(5), menu()->exercise5Button_);
+    for (int other : { -1, 0, 4, 6 })
+        QCOMPARE(menu()->exerciseButton(other), nullptr);
 }
 
 void TestMainMenu::shownControlsLieInsideTheWindow()
@@ -159,7 +180,7 @@ void TestMainMenu::screenReadersSeeTheWindowsAsFrames()
         QCOMPARE(seen->role(), QAccessible::Window);
         QCOMPARE(seen->text(QAccessible::Name), window->windowTitle());
     }
-    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(menu()->Command1);
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(menu()->endButton_);
     QCOMPARE(button->role(), QAccessible::Button);
 }
 

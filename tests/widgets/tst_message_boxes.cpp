@@ -129,7 +129,7 @@ Form* TestMessageBoxes::openExercise(int exercise)
     program->window<AboutWindow>()->timer1Tick();
     MainMenu* menu = program->window<MainMenu>();
     AnimatedButton* buttons[]
-        = { menu->AniButton1, menu->AniPushButton1, menu->AniButton4, nullptr, menu->AniPushButton3 };
+        = { menu->exercise1Button_, menu->exercise2Button_, menu->exercise3Button_, nullptr, menu->exercise5Button_ };
     QTest::mouseClick(buttons[exercise - 1], Qt::LeftButton);
     return program->window(exercise == 1 ? WindowId::h10d1 : exercise == 5 ? WindowId::d5 : WindowId::h10d4);
 }

@@ -78,7 +78,7 @@ void TestModalForm::cleanup()
 void TestModalForm::openWindow(std::unique_ptr<RandomSource> source)
 {
     f = std::make_unique<ProgramFixture>(std::move(source));
-    QTest::mouseClick(f->openMenu()->AniButton1, Qt::LeftButton);
+    QTest::mouseClick(f->openMenu()->exercise1Button_, Qt::LeftButton);
     w = f->program->window<ModalFormWindow>();
     QVERIFY(w);
     QVERIFY(activate(w));
@@ -89,7 +89,7 @@ void TestModalForm::reopenWindow()
 {
     QTest::mouseClick(w->exitButton_, Qt::LeftButton);
     QTRY_VERIFY(!f->program->window<ModalFormWindow>());
-    QTest::mouseClick(f->program->window<MainMenu>()->AniButton1, Qt::LeftButton);
+    QTest::mouseClick(f->program->window<MainMenu>()->exercise1Button_, Qt::LeftButton);
     w = f->program->window<ModalFormWindow>();
     QVERIFY(w);
     QVERIFY(activate(w));

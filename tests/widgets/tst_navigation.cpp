@@ -131,7 +131,7 @@ void TestNavigation::everyChangeNamesAControlOfItsTarget()
 
 void TestNavigation::exitLoadsTheMenuAnew()
 {
-    QTest::mouseClick(f->program->window<MainMenu>()->AniButton1, Qt::LeftButton);
+    QTest::mouseClick(f->program->window<MainMenu>()->exercise1Button_, Qt::LeftButton);
     f->state().msgWrong = "It's wrong. Try again. Pay attention to the spelling too.";
     QTest::mouseClick(f->program->window<ModalFormWindow>()->exitButton_, Qt::LeftButton);
     QVERIFY(f->program->window<MainMenu>()->isVisible());
@@ -143,7 +143,7 @@ void TestNavigation::exitLoadsTheMenuAnew()
 void TestNavigation::captionBuiltOnceAfterManyRoundTrips()
 {
     for (int trip = 0; trip < 10; ++trip) {
-        QTest::mouseClick(f->program->window<MainMenu>()->AniButton1, Qt::LeftButton);
+        QTest::mouseClick(f->program->window<MainMenu>()->exercise1Button_, Qt::LeftButton);
         QTRY_VERIFY(!f->program->window<MainMenu>());
         QCOMPARE(f->program->window<ModalFormWindow>()->windowTitle(), "  Vemsa! --- 10. lecke: 1.");
         QTest::mouseClick(f->program->window<ModalFormWindow>()->exitButton_, Qt::LeftButton);
@@ -155,7 +155,7 @@ void TestNavigation::captionBuiltOnceAfterManyRoundTrips()
 void TestNavigation::closeBoxClosesOnlyTheExerciseWindow()
 {
     QSignalSpy ended(f->program.get(), &Program::ended);
-    QTest::mouseClick(f->program->window<MainMenu>()->AniButton1, Qt::LeftButton);
+    QTest::mouseClick(f->program->window<MainMenu>()->exercise1Button_, Qt::LeftButton);
     f->program->window<ModalFormWindow>()->close();
     QTRY_VERIFY(!f->program->window<ModalFormWindow>());
     QVERIFY(!f->program->window<MainMenu>());

@@ -90,7 +90,7 @@ SignQuestionWindow* TestSignQuestions::open(int exercise, QList<double> script)
     auto source = std::make_unique<ScriptedRandomSource>(script, ScriptedRandomSource::Afterwards::Seeded);
     f = std::make_unique<ProgramFixture>(std::move(source));
     MainMenu* menu = f->openMenu();
-    QTest::mouseClick(exercise == 2 ? menu->AniPushButton1 : menu->AniButton4, Qt::LeftButton);
+    QTest::mouseClick(exercise == 2 ? menu->exercise2Button_ : menu->exercise3Button_, Qt::LeftButton);
     w = f->program->window<SignQuestionWindow>();
     if (w)
         activate(w);
@@ -176,7 +176,7 @@ void TestSignQuestions::opensForExercise3FromTheMenu()
 void TestSignQuestions::exercise1GivesItsOwnHeader()
 {
     f = std::make_unique<ProgramFixture>();
-    QTest::mouseClick(f->openMenu()->AniButton1, Qt::LeftButton);
+    QTest::mouseClick(f->openMenu()->exercise1Button_, Qt::LeftButton);
     QTest::mouseClick(f->program->window<ModalFormWindow>()->exercise2Button_, Qt::LeftButton);
     w = f->program->window<SignQuestionWindow>();
     QVERIFY(w);
@@ -563,7 +563,7 @@ void TestSignQuestions::wrongMessageOfThisWindowUntilTheMenuLoads()
     QTest::mouseClick(exercise1->nextButton_, Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, itsWrong);
     QTest::mouseClick(exercise1->exitButton_, Qt::LeftButton);
-    QTest::mouseClick(f->program->window<MainMenu>()->AniButton1, Qt::LeftButton);
+    QTest::mouseClick(f->program->window<MainMenu>()->exercise1Button_, Qt::LeftButton);
     exercise1 = f->program->window<ModalFormWindow>();
     QTest::mouseClick(exercise1->startButton_, Qt::LeftButton);
     exercise1->answerBox_->setPlainText("rossz");
@@ -579,7 +579,7 @@ void TestSignQuestions::stateSurvivesReopening()
     answerRight();
     const SignQuestionState before = state();
     QTest::mouseClick(w->exitButton_, Qt::LeftButton);
-    QTest::mouseClick(f->program->window<MainMenu>()->AniButton4, Qt::LeftButton);
+    QTest::mouseClick(f->program->window<MainMenu>()->exercise3Button_, Qt::LeftButton);
     w = f->program->window<SignQuestionWindow>();
     QVERIFY(w->plusInvitationLabel_->isVisible() && w->plusButton_->isVisible());
     QVERIFY(w->logBox_->toPlainText().isEmpty());
