@@ -47,48 +47,48 @@ AboutWindow::AboutWindow(ProgramState& state, Notifier& notifier)
     setFont(designFont(QStringLiteral("MS Sans Serif"), 12, FontStyle::Bold));
     const QString times = QStringLiteral("Times New Roman");
 
-    SSPanel1 = new BevelPanel(client(), "SSPanel1", twips(120, 120, 5175, 3135));
-    setBackColour(SSPanel1, silver);
-    SSPanel2 = new BevelPanel(SSPanel1, "SSPanel2", twips(1200, 480, 2655, 495), QStringLiteral("V E M S A !"));
-    SSPanel2->setFont(designFont(times, 18, FontStyle::Bold));
-    setTextColour(SSPanel2, Qt::black);
-    setBackColour(SSPanel2, silver);
+    contentPanel_ = new BevelPanel(client(), "SSPanel1", twips(120, 120, 5175, 3135));
+    setBackColour(contentPanel_, silver);
+    titlePanel_ = new BevelPanel(contentPanel_, "SSPanel2", twips(1200, 480, 2655, 495), QStringLiteral("V E M S A !"));
+    titlePanel_->setFont(designFont(times, 18, FontStyle::Bold));
+    setTextColour(titlePanel_, Qt::black);
+    setBackColour(titlePanel_, silver);
     // Widened by 120 twips on each side about the same centre: the caption's
     // second line is a little wider in the substitute face.
-    Label5 = panelLabel(SSPanel1, "Label5", twips(960, 960, 3375, 615),
+    subtitleLabel_ = panelLabel(contentPanel_, "Label5", twips(960, 960, 3375, 615),
         QStringLiteral("(Magyar mint idegen nyelv     Hungarian as a foreign language)"), designFont(times, 12));
-    Label5->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1 = makeLabel(SSPanel1, "Label1", twips(360, 1680, 3975, 255),
+    subtitleLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    textbookLabel_ = makeLabel(contentPanel_, "Label1", twips(360, 1680, 3975, 255),
         QStringLiteral("Based on a Hungarian textbook for foreigners"), designFont(times, 9, FontStyle::Italic));
-    Label4 = panelLabel(SSPanel1, "Label4", twips(360, 2040, 1455, 615),
+    imprintLabel_ = panelLabel(contentPanel_, "Label4", twips(360, 2040, 1455, 615),
         QStringLiteral("Programmed in\nBudapest, 2026"), designFont(times, 9));
-    Image3 = new PictureBox(
+    frame1Picture_ = new PictureBox(
         client(), "Image3", twips(240, 3000, 615, 495), loadPicture(QStringLiteral(":/pictures/about_frame1.svg")));
-    Image4 = new PictureBox(
+    frame2Picture_ = new PictureBox(
         client(), "Image4", twips(960, 3000, 615, 495), loadPicture(QStringLiteral(":/pictures/about_frame2.svg")));
-    Image5 = new PictureBox(
+    frame3Picture_ = new PictureBox(
         client(), "Image5", twips(1680, 3000, 615, 495), loadPicture(QStringLiteral(":/pictures/about_frame3.svg")));
-    for (PictureBox* frame : { Image3, Image4, Image5 })
+    for (PictureBox* frame : { frame1Picture_, frame2Picture_, frame3Picture_ })
         frame->hide();
-    Image1 = new PictureBox(SSPanel1, "Image1", twips(4560, 120, 495, 495));
-    Image1->setAccessibleName(QStringLiteral("Animated picture"));
-    Image2 = new PictureBox(
-        SSPanel1, "Image2", twips(4680, 2640, 360, 360), loadPicture(QStringLiteral(":/pictures/information.svg")));
-    Image2->setAccessibleName(QStringLiteral("More information"));
-    Label6 = panelLabel(SSPanel1, "Label6", twips(1920, 2760, 2775, 255),
+    animatedPicture_ = new PictureBox(contentPanel_, "Image1", twips(4560, 120, 495, 495));
+    animatedPicture_->setAccessibleName(QStringLiteral("Animated picture"));
+    informationPicture_ = new PictureBox(contentPanel_, "Image2", twips(4680, 2640, 360, 360),
+        loadPicture(QStringLiteral(":/pictures/information.svg")));
+    informationPicture_->setAccessibleName(QStringLiteral("More information"));
+    informationInvitationLabel_ = panelLabel(contentPanel_, "Label6", twips(1920, 2760, 2775, 255),
         QStringLiteral("For more information click here:"), designFont(times, 9.75, FontStyle::Italic));
-    Command1 = makeButton(client(), "Command1", twips(360, 2760, 855, 375), QStringLiteral("&OK"),
+    closeButton_ = makeButton(client(), "Command1", twips(360, 2760, 855, 375), QStringLiteral("&OK"),
         designFont(QStringLiteral("MS Sans Serif"), 9.75, FontStyle::Bold));
-    setBackColour(Command1, silver);
-    Command1->hide();
-    Command1->raise();
-    Timer1 = makeTimer(this, "Timer1", 800);
-    Timer2 = makeTimer(this, "Timer2", 700);
+    setBackColour(closeButton_, silver);
+    closeButton_->hide();
+    closeButton_->raise();
+    splashTimer_ = makeTimer(this, "Timer1", 800);
+    frameTimer_ = makeTimer(this, "Timer2", 700);
 
-    connect(Timer1, &QTimer::timeout, this, &AboutWindow::timer1Tick);
-    connect(Timer2, &QTimer::timeout, this, &AboutWindow::timer2Tick);
-    connect(Image2, &PictureBox::clicked, this, &AboutWindow::image2Click);
-    connect(Command1, &QPushButton::clicked, this, &AboutWindow::command1Click);
+    connect(splashTimer_, &QTimer::timeout, this, &AboutWindow::endSplash);
+    connect(frameTimer_, &QTimer::timeout, this, &AboutWindow::nextFrame);
+    connect(informationPicture_, &PictureBox::clicked, this, &AboutWindow::showInformation);
+    connect(closeButton_, &QPushButton::clicked, this, &AboutWindow::closeAboutBox);
     finishDesign();
 }
 
@@ -96,11 +96,11 @@ void AboutWindow::load()
 {
     centerForm(this);
     setTopmost(this, true);
-    Image1->setPicture(Image3->picture());
+    animatedPicture_->setPicture(frame1Picture_->picture());
     show();
     if (state_.aboutShown == 0) {
         waitCursorDue_ = true;
-        Command1->hide();
+        closeButton_->hide();
     } else {
         applyMenuForm();
     }
@@ -108,11 +108,11 @@ void AboutWindow::load()
 
 void AboutWindow::applyMenuForm()
 {
-    Timer1->stop();
+    splashTimer_->stop();
     waitCursorDue_ = false;
     unsetCursor();
-    Command1->setEnabled(true);
-    Command1->show();
+    closeButton_->setEnabled(true);
+    closeButton_->show();
 }
 
 bool AboutWindow::event(QEvent* event)
@@ -133,41 +133,41 @@ void AboutWindow::afterFirstFrame()
     emit firstFrameDrawn();
 }
 
-void AboutWindow::timer1Tick()
+void AboutWindow::endSplash()
 {
     // While the information message is open the splash waits for it.
     if (informationOpen_) {
-        Timer1->stop();
-        startupDue_ = true;
+        splashTimer_->stop();
+        splashEndDue_ = true;
         return;
     }
     emit menuRequested();
     close();
 }
 
-void AboutWindow::timer2Tick()
+void AboutWindow::nextFrame()
 {
-    const Picture& shown = Image1->picture();
-    if (shown == Image3->picture())
-        Image1->setPicture(Image4->picture());
-    else if (shown == Image4->picture())
-        Image1->setPicture(Image5->picture());
-    else if (shown == Image5->picture())
-        Image1->setPicture(Image3->picture());
+    const Picture& shown = animatedPicture_->picture();
+    if (shown == frame1Picture_->picture())
+        animatedPicture_->setPicture(frame2Picture_->picture());
+    else if (shown == frame2Picture_->picture())
+        animatedPicture_->setPicture(frame3Picture_->picture());
+    else if (shown == frame3Picture_->picture())
+        animatedPicture_->setPicture(frame1Picture_->picture());
 }
 
-void AboutWindow::image2Click()
+void AboutWindow::showInformation()
 {
     informationOpen_ = true;
     notifier_.message(aboutInformation(), MessageStyle::Information, QStringLiteral("About Vemsa!"));
     informationOpen_ = false;
-    if (startupDue_) {
-        startupDue_ = false;
-        timer1Tick();
+    if (splashEndDue_) {
+        splashEndDue_ = false;
+        endSplash();
     }
 }
 
-void AboutWindow::command1Click()
+void AboutWindow::closeAboutBox()
 {
     close();
 }

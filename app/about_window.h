@@ -11,39 +11,42 @@ class QTimer;
 struct ProgramState;
 
 // The About window "sobre": the start-up splash, and later the About box that
-// the menu opens. aboutShown tells the two forms apart.
+// the menu opens. aboutShown tells the two forms apart. Each control keeps its
+// designer name as its objectName, by which the tests and screen readers find it.
 class AboutWindow : public Form {
     Q_OBJECT
 public:
     AboutWindow(ProgramState& state, Notifier& notifier);
 
     void load() override;
-    // The form the menu's "&About..." gives: arrow pointer, "&OK" shown, no start-up timer.
+    // The form the menu's "&About..." gives: arrow pointer, "&OK" shown, no splash timer.
     void applyMenuForm();
 
     // The handlers of the two timers and of the two clickable controls.
-    void timer1Tick();
-    void timer2Tick();
-    void image2Click();
-    void command1Click();
+    void endSplash();  // the splash timer: the menu, then the splash closes
+    void nextFrame();  // the frame timer: the animated picture's next frame
+    void showInformation();  // the information picture
+    void closeAboutBox();  // "&OK"
 
-    BevelPanel* SSPanel1;
-    BevelPanel* SSPanel2;
-    QLabel* Label5;
-    QLabel* Label1;
-    QLabel* Label4;
-    PictureBox* Image1;
-    PictureBox* Image2;
-    QLabel* Label6;
-    QPushButton* Command1;
-    PictureBox* Image3;
-    PictureBox* Image4;
-    PictureBox* Image5;
-    QTimer* Timer1;
-    QTimer* Timer2;
+    BevelPanel* contentPanel_;
+    BevelPanel* titlePanel_;
+    QLabel* subtitleLabel_;
+    QLabel* textbookLabel_;
+    QLabel* imprintLabel_;
+    PictureBox* animatedPicture_;
+    PictureBox* informationPicture_;
+    QLabel* informationInvitationLabel_;
+    QPushButton* closeButton_;
+    // The animated picture's three frames, kept hidden: the frame timer puts
+    // their pictures on it in turn.
+    PictureBox* frame1Picture_;
+    PictureBox* frame2Picture_;
+    PictureBox* frame3Picture_;
+    QTimer* splashTimer_;
+    QTimer* frameTimer_;
 
 signals:
-    // Timer1 asks for the menu just before the splash closes.
+    // The splash timer asks for the menu just before the splash closes.
     void menuRequested();
     // The window's first frame is on screen; what can wait for it runs now.
     void firstFrameDrawn();
@@ -62,5 +65,5 @@ private:
     // The hourglass waits for the splash's first frame: loading a pointer
     // from the cursor theme would hold the first frame back.
     bool waitCursorDue_ = true;
-    bool startupDue_ = false;
+    bool splashEndDue_ = false;
 };

@@ -31,7 +31,7 @@ Results measureProgramMemory(int argc, char* argv[], int roundTrips)
     settle();
     AboutWindow* about = session.program.window<AboutWindow>();
     waitExposed(about, "the About box never came on screen");
-    about->Command1->click();
+    about->closeButton_->click();
     settle();
     for (const Exercise& exercise : exercises)
         session.leave(session.open(exercise, true), true);

@@ -69,7 +69,7 @@ struct ProgramSession {
     {
         program.start();
         waitExposed(program.window<AboutWindow>(), "the splash never came on screen");
-        program.window<AboutWindow>()->timer1Tick();
+        program.window<AboutWindow>()->endSplash();
         settle();
         waitExposed(program.window<MainMenu>(), "the menu never came on screen");
         return program.window<MainMenu>();

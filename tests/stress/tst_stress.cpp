@@ -854,7 +854,7 @@ private:
 
     // When each event is possible
     bool always() const { return true; }
-    bool splashTimerDue() const { return splashShown() && program().window<AboutWindow>()->Timer1->isActive(); }
+    bool splashTimerDue() const { return splashShown() && program().window<AboutWindow>()->splashTimer_->isActive(); }
     bool hasPlainButton() const { return !plainButtons().empty(); }
     bool startPossible() const;
     bool hasJumpButton() const { return !buttons(isJumpButton).empty(); }
@@ -882,7 +882,7 @@ private:
     void menuKey();
     void onTop();
     void aboutItem();
-    void image2();
+    void clickInformation();
     void typeEvent();
     void inputMethod();
     void pasteEvent();
@@ -930,7 +930,7 @@ const std::vector<StressRun::Event>& StressRun::eventTable()
         { "menuKey", 0.7, 0, &R::activeWindowHasMenuBar, &R::menuKey },
         { "onTop", 1.5, 0.05, &R::exerciseOpen, &R::onTop },
         { "aboutItem", 1.2, 0.05, &R::menuOpen, &R::aboutItem },
-        { "image2", 1.5, 0.05, &R::aboutOpen, &R::image2 },
+        { "information", 1.5, 0.05, &R::aboutOpen, &R::clickInformation },
         { "type", 14, 1, &R::hasKeyTarget, &R::typeEvent },
         { "inputMethod", 4, 0.3, &R::hasInputMethodTarget, &R::inputMethod },
         { "paste", 3, 0.3, &R::hasKeyTarget, &R::pasteEvent },
@@ -1394,13 +1394,13 @@ void StressRun::closeWindow(bool byCloseBox)
 void StressRun::splashTimer()
 {
     if (dice_.chance(0.05)) {
-        note(QStringLiteral("wait for the splash's Timer1"));
+        note(QStringLiteral("wait for the splash timer"));
         if (!QTest::qWaitFor([this] { return !splashShown(); }, 3000))
             fault(QStringLiteral("the splash is still open 3 s after its timer was due"));
         return;
     }
-    note(QStringLiteral("the splash's Timer1 fires"));
-    program().window<AboutWindow>()->timer1Tick();
+    note(QStringLiteral("the splash timer fires"));
+    program().window<AboutWindow>()->endSplash();
 }
 
 void StressRun::clickButton()
@@ -1543,10 +1543,10 @@ void StressRun::aboutItem()
     program().window<MainMenu>()->aboutAction_->trigger();
 }
 
-void StressRun::image2()
+void StressRun::clickInformation()
 {
-    note(QStringLiteral("click the About window's information picture Image2"));
-    click(program().window<AboutWindow>()->Image2);
+    note(QStringLiteral("click the About window's information picture"));
+    click(program().window<AboutWindow>()->informationPicture_);
 }
 
 void StressRun::typeEvent()
@@ -2191,7 +2191,7 @@ void TestStress::closeBoxActsAsTheWindowManagersDoes()
     pressCloseBox(program.window<AboutWindow>());
     settle();
     QVERIFY(program.window<AboutWindow>());
-    program.window<AboutWindow>()->timer1Tick();
+    program.window<AboutWindow>()->endSplash();
     settle();
     QVERIFY(program.window<MainMenu>());
     pressCloseBox(program.window<MainMenu>());
@@ -2210,7 +2210,7 @@ void TestStress::reopenedGapTextCountsEachGapOnce()
     SeededRandomSource random(1);
     Program program(notifier, random);
     program.start();
-    program.window<AboutWindow>()->timer1Tick();
+    program.window<AboutWindow>()->endSplash();
     QTest::mouseClick(program.window<MainMenu>()->exercise5Button_, Qt::LeftButton);
     QTest::mouseClick(program.window<GapTextWindow>()->startButton_, Qt::LeftButton);
     settle();

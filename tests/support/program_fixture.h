@@ -26,7 +26,7 @@ struct ProgramFixture {
     MainMenu* openMenu()
     {
         program->start();
-        program->window<AboutWindow>()->timer1Tick();
+        program->window<AboutWindow>()->endSplash();
         return program->window<MainMenu>();
     }
 

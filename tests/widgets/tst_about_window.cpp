@@ -17,11 +17,11 @@ private slots:
     void menuFormShowsOkAndArrow();
     void menuFormLeavesTheMenuUsable();
     void okClosesAndItOpensAgainInMenuForm();
-    void timer2CyclesThreeFrames();
-    void timer2LeavesAnUnknownPictureAlone();
-    void realTimer2AdvancesTheFrame();
-    void image2ShowsTheInformationMessage();
-    void clickOnImage2OpensTheMessage();
+    void frameTimerCyclesThreeFrames();
+    void frameTimerLeavesAnUnknownPictureAlone();
+    void realFrameTimerAdvancesTheFrame();
+    void informationPictureShowsTheInformationMessage();
+    void clickOnInformationPictureOpensTheMessage();
     void shownControlsLieInsideTheWindow();
 
 private:
@@ -33,7 +33,7 @@ void TestAboutWindow::init()
 {
     f = std::make_unique<ProgramFixture>();
     f->program->start();
-    f->program->window<AboutWindow>()->timer1Tick();
+    f->program->window<AboutWindow>()->endSplash();
     QTRY_VERIFY(!f->program->window<AboutWindow>());
 }
 
@@ -52,14 +52,14 @@ void TestAboutWindow::menuFormShowsOkAndArrow()
 {
     AboutWindow* about = openFromMenu();
     QVERIFY(about && about->isVisible());
-    QVERIFY(about->Command1->isVisible());
-    QVERIFY(about->Command1->isEnabled());
+    QVERIFY(about->closeButton_->isVisible());
+    QVERIFY(about->closeButton_->isEnabled());
     // Drawn and settled: the start-up form's hourglass never comes.
     QVERIFY(QTest::qWaitForWindowExposed(about));
     QCoreApplication::processEvents();
     QCOMPARE(about->cursor().shape(), Qt::ArrowCursor);
-    QVERIFY(!about->Timer1->isActive());
-    QVERIFY(about->Timer2->isActive());
+    QVERIFY(!about->splashTimer_->isActive());
+    QVERIFY(about->frameTimer_->isActive());
     QVERIFY(about->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
@@ -75,43 +75,43 @@ void TestAboutWindow::okClosesAndItOpensAgainInMenuForm()
 {
     for (int round = 0; round < 3; ++round) {
         AboutWindow* about = openFromMenu();
-        QVERIFY(about->Command1->isVisible());
-        QTest::mouseClick(about->Command1, Qt::LeftButton);
+        QVERIFY(about->closeButton_->isVisible());
+        QTest::mouseClick(about->closeButton_, Qt::LeftButton);
         QTRY_VERIFY(!f->program->window<AboutWindow>());
         QCOMPARE(f->state().aboutShown, 1);
     }
 }
 
-void TestAboutWindow::timer2CyclesThreeFrames()
+void TestAboutWindow::frameTimerCyclesThreeFrames()
 {
     AboutWindow* about = openFromMenu();
-    QCOMPARE(about->Image1->picture(), about->Image3->picture());
-    const Picture expected[]
-        = { about->Image4->picture(), about->Image5->picture(), about->Image3->picture(), about->Image4->picture() };
+    QCOMPARE(about->animatedPicture_->picture(), about->frame1Picture_->picture());
+    const Picture expected[] = { about->frame2Picture_->picture(), about->frame3Picture_->picture(),
+        about->frame1Picture_->picture(), about->frame2Picture_->picture() };
     for (const Picture& next : expected) {
-        about->timer2Tick();
-        QCOMPARE(about->Image1->picture(), next);
+        about->nextFrame();
+        QCOMPARE(about->animatedPicture_->picture(), next);
     }
 }
 
-void TestAboutWindow::timer2LeavesAnUnknownPictureAlone()
+void TestAboutWindow::frameTimerLeavesAnUnknownPictureAlone()
 {
     AboutWindow* about = openFromMenu();
     const Picture other = loadPicture(":/pictures/information.svg");
-    about->Image1->setPicture(other);
-    about->timer2Tick();
-    QCOMPARE(about->Image1->picture(), other);
+    about->animatedPicture_->setPicture(other);
+    about->nextFrame();
+    QCOMPARE(about->animatedPicture_->picture(), other);
 }
 
-void TestAboutWindow::realTimer2AdvancesTheFrame()
+void TestAboutWindow::realFrameTimerAdvancesTheFrame()
 {
     AboutWindow* about = openFromMenu();
-    QTRY_COMPARE_WITH_TIMEOUT(about->Image1->picture(), about->Image4->picture(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(about->animatedPicture_->picture(), about->frame2Picture_->picture(), 5000);
 }
 
-void TestAboutWindow::image2ShowsTheInformationMessage()
+void TestAboutWindow::informationPictureShowsTheInformationMessage()
 {
-    openFromMenu()->image2Click();
+    openFromMenu()->showInformation();
     QCOMPARE(f->notifier.messages.size(), 1);
     const RecordingNotifier::Message& shown = f->notifier.messages.first();
     QCOMPARE(shown.text, aboutInformation());
@@ -120,10 +120,10 @@ void TestAboutWindow::image2ShowsTheInformationMessage()
     QVERIFY(f->program->window<AboutWindow>());
 }
 
-void TestAboutWindow::clickOnImage2OpensTheMessage()
+void TestAboutWindow::clickOnInformationPictureOpensTheMessage()
 {
     AboutWindow* about = openFromMenu();
-    QTest::mouseClick(about->Image2, Qt::LeftButton);
+    QTest::mouseClick(about->informationPicture_, Qt::LeftButton);
     QCOMPARE(f->notifier.messages.size(), 1);
 }
 

@@ -57,7 +57,7 @@ void TestFullSession::everyExerciseOnceThenEnd()
     MainMenu* menu = f.program->window<MainMenu>();
     QVERIFY(menu);
     menu->aboutAction_->trigger();
-    QTest::mouseClick(f.program->window<AboutWindow>()->Command1, Qt::LeftButton);
+    QTest::mouseClick(f.program->window<AboutWindow>()->closeButton_, Qt::LeftButton);
     QTest::mouseClick(menu->endButton_, Qt::LeftButton);
     QCOMPARE(ended.size(), 1);
     QTRY_VERIFY(!f.program->window<BackgroundWindow>() && !f.program->window<MainMenu>());

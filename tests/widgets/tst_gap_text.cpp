@@ -391,7 +391,7 @@ void TestGapText::wrongAnswerWithRealMessageBoxesIsReportedOnce()
     SeededRandomSource random;
     Program program(notifier, random);
     program.start();
-    program.window<AboutWindow>()->timer1Tick();
+    program.window<AboutWindow>()->endSplash();
     QTest::mouseClick(program.window<MainMenu>()->exercise5Button_, Qt::LeftButton);
     GapTextWindow* window = program.window<GapTextWindow>();
     QVERIFY(activate(window));

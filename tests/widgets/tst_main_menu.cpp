@@ -49,7 +49,7 @@ void TestMainMenu::init()
 {
     f = std::make_unique<ProgramFixture>();
     f->program->start();
-    f->program->window<AboutWindow>()->timer1Tick();
+    f->program->window<AboutWindow>()->endSplash();
     QTRY_VERIFY(!f->program->window<AboutWindow>());
     QVERIFY(menu());
 }
@@ -124,7 +124,7 @@ void TestMainMenu::aboutItemOpensAboutWithoutBlocking()
     menu()->aboutAction_->trigger();
     AboutWindow* about = f->program->window<AboutWindow>();
     QVERIFY(about && about->isVisible());
-    QVERIFY(about->Command1->isVisible());
+    QVERIFY(about->closeButton_->isVisible());
     QVERIFY(!QApplication::activeModalWidget());
     // Choosing an exercise while the About window is open leaves it open.
     QTest::mouseClick(menu()->exercise1Button_, Qt::LeftButton);

@@ -126,7 +126,7 @@ void TestMessageBoxes::cleanup()
 Form* TestMessageBoxes::openExercise(int exercise)
 {
     program->start();
-    program->window<AboutWindow>()->timer1Tick();
+    program->window<AboutWindow>()->endSplash();
     MainMenu* menu = program->window<MainMenu>();
     AnimatedButton* buttons[]
         = { menu->exercise1Button_, menu->exercise2Button_, menu->exercise3Button_, nullptr, menu->exercise5Button_ };
@@ -242,13 +242,13 @@ void TestMessageBoxes::theSplashWaitsForItsInformationMessage()
     bool splashWhileOpen = false;
     bool animated = false;
     BoxAnswerer answerer([&] {
-        const Picture before = about->Image1->picture();
-        about->timer1Tick();
-        animated = QTest::qWaitFor([&] { return about->Image1->picture() != before; }, 5000);
+        const Picture before = about->animatedPicture_->picture();
+        about->endSplash();
+        animated = QTest::qWaitFor([&] { return about->animatedPicture_->picture() != before; }, 5000);
         menuWhileOpen = program->window<MainMenu>() != nullptr;
         splashWhileOpen = about && about->isVisible();
     });
-    QTest::mouseClick(about->Image2, Qt::LeftButton);
+    QTest::mouseClick(about->informationPicture_, Qt::LeftButton);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QCOMPARE(answerer.texts.size(), 1);
     QVERIFY(animated);

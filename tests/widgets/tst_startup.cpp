@@ -17,10 +17,10 @@ class TestStartup : public QObject {
     Q_OBJECT
 private slots:
     void splashOpensInStartupForm();
-    void timer1OpensBackgroundAndMenuThenClosesSplash();
+    void splashTimerOpensBackgroundAndMenuThenClosesSplash();
     void realTimerEndsTheSplash();
     void windowManagerCannotCloseTheSplash();
-    void timer1WaitsForTheInformationMessage();
+    void splashTimerWaitsForTheInformationMessage();
 };
 
 void TestStartup::splashOpensInStartupForm()
@@ -33,27 +33,27 @@ void TestStartup::splashOpensInStartupForm()
     QCOMPARE(about->windowTitle(), "  About Vemsa!");
     // The hourglass comes with the first frame.
     QTRY_COMPARE(about->cursor().shape(), Qt::WaitCursor);
-    QVERIFY(!about->Command1->isVisible());
+    QVERIFY(!about->closeButton_->isVisible());
     QVERIFY(about->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(!about->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(centredOnScreen(about));
-    QVERIFY(about->Timer1->isActive());
-    QCOMPARE(about->Timer1->interval(), 800);
-    QVERIFY(about->Timer2->isActive());
-    QCOMPARE(about->Timer2->interval(), 700);
-    QCOMPARE(about->Image1->picture(), about->Image3->picture());
+    QVERIFY(about->splashTimer_->isActive());
+    QCOMPARE(about->splashTimer_->interval(), 800);
+    QVERIFY(about->frameTimer_->isActive());
+    QCOMPARE(about->frameTimer_->interval(), 700);
+    QCOMPARE(about->animatedPicture_->picture(), about->frame1Picture_->picture());
     QVERIFY(!f.program->window<MainMenu>());
     QVERIFY(!f.program->window<BackgroundWindow>());
     QCOMPARE(f.state().aboutShown, 0);
     QVERIFY(f.state().appTitle.isEmpty());
 }
 
-void TestStartup::timer1OpensBackgroundAndMenuThenClosesSplash()
+void TestStartup::splashTimerOpensBackgroundAndMenuThenClosesSplash()
 {
     ProgramFixture f;
     f.program->start();
     WindowEventLog log;
-    f.program->window<AboutWindow>()->timer1Tick();
+    f.program->window<AboutWindow>()->endSplash();
     QCOMPARE(log.events, QStringList({ "show hatter", "show alap", "close sobre" }));
     QTRY_VERIFY(!f.program->window<AboutWindow>());
     QCOMPARE(f.state().aboutShown, 1);
@@ -84,23 +84,23 @@ void TestStartup::windowManagerCannotCloseTheSplash()
     QVERIFY(!request.isAccepted());
     QVERIFY(about->isVisible());
     QCOMPARE(f.state().aboutShown, 0);
-    QVERIFY(about->Timer1->isActive());
+    QVERIFY(about->splashTimer_->isActive());
 }
 
 // The splash closes once the learner has dismissed the information message
 // that was opened during the first 800 ms.
-void TestStartup::timer1WaitsForTheInformationMessage()
+void TestStartup::splashTimerWaitsForTheInformationMessage()
 {
     ProgramFixture f;
     f.program->start();
     QPointer<AboutWindow> about = f.program->window<AboutWindow>();
     bool openWhileShown = false;
     f.notifier.whileShown = [&] {
-        about->timer1Tick();
+        about->endSplash();
         QCoreApplication::processEvents();
         openWhileShown = about && about->isVisible() && !f.program->window<MainMenu>();
     };
-    about->image2Click();
+    about->showInformation();
     QVERIFY(openWhileShown);
     QVERIFY(f.program->window<MainMenu>());
     QTRY_VERIFY(!about);
