@@ -12,8 +12,8 @@ struct ProgramState;
 
 // The main menu "alap": one button for each exercise (the program object wires
 // them to their exercise windows), "&End", and the About box under "&Help".
-// Each control keeps its designer name as its objectName, by which navigation
-// and the tests find it.
+// Each control keeps its designer name as its objectName, by which the tests
+// and the accessibility tree find it.
 class MainMenu : public Form {
     Q_OBJECT
 public:

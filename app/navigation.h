@@ -1,11 +1,14 @@
 #pragma once
 
+#include "exercises/exercise_window.h"
+
 #include <QString>
 #include <cstddef>
 #include <optional>
 #include <vector>
 
-class QWidget;
+class QAbstractButton;
+class Form;
 
 // The program's windows, by their names, in the order "&End" closes them: the
 // background, the About window, the main menu and the three exercise windows.
@@ -15,20 +18,23 @@ inline constexpr std::size_t windowCount = 6;
 // The window's name, which is also its objectName.
 const char* windowName(WindowId id);
 
-// One change that a jump makes to the window it opens, after that window's load.
+// One change that a jump makes to the exercise window it opens, after that
+// window's load.
 struct ControlChange {
     enum class Kind { Disable, Show, Caption };
-    const char* control;
+    ControlRole control;
     Kind kind;
     QString caption = {};
 };
 
 // A button that leaves a window: set the exercise, show the target (its load
-// runs when it opens), change the target's controls, close the source.
+// runs when it opens), change the target's controls, close the source. The
+// button is the source's button for the exercise: the menu's exercise button
+// or a window's jump button; where the row names no exercise, the exercise
+// stays as it was and the button is the window's "&Exit".
 struct NavigationRow {
     WindowId source;
-    const char* button;
-    std::optional<int> exerciseNo;  // none: the exercise stays as it was ("&Exit")
+    std::optional<int> exerciseNo;
     WindowId target;
     std::vector<ControlChange> changes;
 };
@@ -36,5 +42,11 @@ struct NavigationRow {
 // Every jump button, every exercise button of the menu and every "&Exit".
 const std::vector<NavigationRow>& navigationTable();
 
-// Makes the changes on the window's controls, found by their names.
-void applyChanges(QWidget* window, const std::vector<ControlChange>& changes);
+// The row's button on its source window. A window that lacks it is a fault in
+// the table, which stops the program in every build.
+QAbstractButton* navigationButton(const NavigationRow& row, Form* source);
+// The control that a change makes on its target. A target that lacks it is a
+// fault in the table, which stops the program in every build.
+QWidget* changedControl(const ControlChange& change, Form* target);
+// Makes the changes on the target's controls.
+void applyChanges(Form* target, const std::vector<ControlChange>& changes);

@@ -7,7 +7,7 @@
 #include "exercises/modal_form/modal_form_window.h"
 #include "exercises/sign_questions/sign_question_window.h"
 
-#include <QPushButton>
+#include <QAbstractButton>
 
 Program::Program(Notifier& notifier, RandomSource& random) : notifier_(notifier), random_(random)
 {
@@ -93,12 +93,7 @@ void Program::connectNavigation(WindowId source, Form* window)
     for (const NavigationRow& row : navigationTable()) {
         if (row.source != source)
             continue;
-        auto* button = window->findChild<QAbstractButton*>(QString::fromLatin1(row.button));
-        // A row whose button the window lacks is a fault in the table: it stops
-        // the program in every build rather than leave a button dead.
-        if (!button)
-            qFatal("Navigation: %s has no button %s", qPrintable(window->objectName()), row.button);
-        connect(button, &QAbstractButton::clicked, this, [this, &row] { navigate(row); });
+        connect(navigationButton(row, window), &QAbstractButton::clicked, this, [this, &row] { navigate(row); });
     }
 }
 

@@ -16,7 +16,7 @@ struct GapForms {
 
 enum class TextBoxKind { gap, word };
 
-// One box of the text: gap Text1(index) or fixed word Text2(index).
+// One box of the text: the gap or the fixed word of that index.
 struct TextPlace {
     TextBoxKind kind;
     int index;

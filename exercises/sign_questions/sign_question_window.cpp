@@ -56,7 +56,7 @@ struct SignPicture {
     const char* meaning;
 };
 
-// The pictures of Image1(0) to Image1(7): person signs, then the permission signs.
+// The sign pictures 0 to 7: the person signs, then the permission signs.
 constexpr std::array<SignPicture, 8> signPictures { {
     { "person_1_singular", "first person singular (én)" },
     { "person_2_singular", "second person singular (te)" },

@@ -18,7 +18,7 @@ struct ProgramState;
 // and permission signs) and exercise 3 (gap sentences with "van"/"nincs") on
 // one set of controls; exerciseNo chooses between them. The drill decides; the
 // window shows what it answers. Each control keeps its designer name as its
-// objectName, by which navigation and the tests find it.
+// objectName, by which the tests and the accessibility tree find it.
 class SignQuestionWindow : public ExerciseWindow {
     Q_OBJECT
 public:

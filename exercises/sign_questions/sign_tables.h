@@ -3,8 +3,8 @@
 #include <array>
 #include <cstddef>
 
-// The person signs, numbered as the window's pictures Image1(0) to Image1(5);
-// Image1(6) and Image1(7) are the permission and prohibition signs.
+// The person signs, numbered as the window's sign pictures 0 to 5; pictures 6
+// and 7 are the permission and prohibition signs.
 enum class PersonSign {
     firstSingular = 0,
     secondSingular = 1,

@@ -570,8 +570,11 @@ QString nameOf(WindowId id)
 // A button that leaves its window: a row of the navigation table.
 bool isJumpButton(const QWidget* button)
 {
+    auto* window = qobject_cast<Form*>(button->window());
+    if (!window)
+        return false;
     for (const NavigationRow& row : navigationTable()) {
-        if (button->window()->objectName() == nameOf(row.source) && button->objectName() == QLatin1String(row.button))
+        if (window->objectName() == nameOf(row.source) && navigationButton(row, window) == button)
             return true;
     }
     return false;

@@ -77,8 +77,8 @@ void TestKeyboardReach::tabReachesEveryControl_data()
     QTest::addRow("menu") << 0 << QStringList();
     QTest::addRow("About") << -1 << QStringList();
     QTest::addRow("exercise 1") << 1 << QStringList();
-    // Start, Text2, Text1, Next, Exit, Help, 1, 2, 3, Text3, Plus, Char,
-    // Solution, Text4, 5, less what is hidden or disabled when it opens.
+    // Start, sentence head, answer, Next, Exit, Help, 1, 2, 3, sentence tail,
+    // Plus, Char, Solution, log, 5, less what is hidden or disabled when it opens.
     // The jump to the window's own exercise is disabled.
     const QStringList signOrder { "Command1", "Text2", "Text1", "Command2", "Command3", "Command4", "Command5",
         "Command6", "Command7", "Text3", "Plus", "Command9", "Command8", "Text4", "Command11" };

@@ -149,7 +149,7 @@ void TestMainMenu::exerciseButtonsPlayTheirPictures()
 
 void TestMainMenu::exerciseButtonByNumber()
 {
-    // Navigation finds the buttons by these names, so the accessor must agree with them.
+    // Each number gives the button of that caption, which keeps its object name.
     const std::pair<int, const char*> buttons[]
         = { { 1, "AniButton1" }, { 2, "AniPushButton1" }, { 3, "AniButton4" }, { 5, "AniPushButton3" } };
     for (const auto& [exercise, name] : buttons) {

@@ -27,12 +27,17 @@ int openMainWindows(const Program& program)
     return open;
 }
 
+QString buttonOf(const NavigationRow& row)
+{
+    return row.exerciseNo ? QStringLiteral("to exercise %1").arg(*row.exerciseNo) : QStringLiteral("Exit");
+}
+
 void addRows(bool (*wanted)(const NavigationRow&))
 {
     QTest::addColumn<const NavigationRow*>("row");
     for (const NavigationRow& row : navigationTable()) {
         if (wanted(row))
-            QTest::addRow("%s %s", nameOf(row.source), row.button) << &row;
+            QTest::addRow("%s %s", nameOf(row.source), qPrintable(buttonOf(row))) << &row;
     }
 }
 
@@ -89,7 +94,7 @@ void TestNavigation::everyRow()
     QVERIFY(source);
     const int exerciseBefore = f->state().exerciseNo;
     WindowEventLog log(&f->state().exerciseNo);
-    source->findChild<QAbstractButton*>(row->button)->click();
+    navigationButton(*row, source)->click();
 
     const QString target = nameOf(row->target);
     QCOMPARE(log.events, QStringList({ "show " + target, "close " + QString(nameOf(row->source)) }));
@@ -100,14 +105,14 @@ void TestNavigation::everyRow()
     QCOMPARE(openMainWindows(*f->program), 1);
     Form* shown = f->program->window(row->target);
     for (const ControlChange& change : row->changes) {
-        auto* control = shown->findChild<QWidget*>(change.control);
-        QVERIFY2(control, change.control);
+        QWidget* control = changedControl(change, shown);
+        const QByteArray name = control->objectName().toLatin1();
         switch (change.kind) {
         case ControlChange::Kind::Disable:
-            QVERIFY2(!control->isEnabled(), change.control);
+            QVERIFY2(!control->isEnabled(), name);
             break;
         case ControlChange::Kind::Show:
-            QVERIFY2(control->isVisible(), change.control);
+            QVERIFY2(control->isVisible(), name);
             break;
         case ControlChange::Kind::Caption:
             QCOMPARE(qobject_cast<QLabel*>(control)->text(), change.caption);
@@ -124,9 +129,10 @@ void TestNavigation::everyChangeNamesAControlOfItsTarget_data()
 void TestNavigation::everyChangeNamesAControlOfItsTarget()
 {
     QFETCH(const NavigationRow*, row);
-    Form* target = f->program->show(row->target);
+    auto* target = qobject_cast<ExerciseWindow*>(f->program->show(row->target));
+    QVERIFY2(target, "the rows that change controls open exercise windows");
     for (const ControlChange& change : row->changes)
-        QVERIFY2(target->findChild<QWidget*>(change.control), change.control);
+        QVERIFY2(target->control(change.control), qPrintable(QStringLiteral("role %1").arg(int(change.control))));
 }
 
 void TestNavigation::exitLoadsTheMenuAnew()
