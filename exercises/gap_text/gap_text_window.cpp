@@ -245,9 +245,8 @@ void GapTextWindow::showReaction(const GapTextReaction& reaction)
     }
     for (const GapTextReaction::GapChange& change : reaction.gapChanges)
         showGapChange(change);
-    // The drill writes only the words that are boxes like the gaps.
     for (const GapTextReaction::WordChange& change : reaction.wordChanges)
-        static_cast<QPlainTextEdit*>(wordBoxes_[change.word])->setPlainText(change.text);
+        setWordText(change.word, change.text);
     if (!reaction.windowCaption.isEmpty())
         setWindowTitle(reaction.windowCaption);
     if (!reaction.taskCaption.isEmpty())
@@ -275,6 +274,15 @@ void GapTextWindow::showGapChange(const GapTextReaction::GapChange& change)
         gap->setPlainText(*change.text);
     if (change.caretToEnd)
         putCaretAtEnd(change.gap);
+}
+
+// Word 9 is a single-line box; the others are boxes like the gaps.
+void GapTextWindow::setWordText(int word, const QString& text)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(wordBoxes_[word]))
+        line->setText(text);
+    else
+        qobject_cast<QPlainTextEdit*>(wordBoxes_[word])->setPlainText(text);
 }
 
 void GapTextWindow::moveFocus(const GapTextReaction::Focus& focus)

@@ -40,6 +40,7 @@ protected:
 private:
     void showReaction(const GapTextReaction& reaction);
     void showGapChange(const GapTextReaction::GapChange& change);
+    void setWordText(int word, const QString& text);
     void moveFocus(const GapTextReaction::Focus& focus);
     void queueGapFocus();
     void settleGapFocus();
