@@ -3,6 +3,8 @@
 #include "bench/program_session.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
 #include <fstream>
 #include <string>
 
@@ -37,6 +39,9 @@ Results measureProgramMemory(int argc, char* argv[], int roundTrips)
         session.leave(session.open(exercise, true), true);
 
     Results results;
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    results["memory_screen_width"] = { double(screen.width()) };
+    results["memory_screen_height"] = { double(screen.height()) };
     results["memory_all_windows_peak_kib"] = { statusKib("VmHWM") };
     results["memory_all_windows_rss_kib"] = { statusKib("VmRSS") };
     results["widgets_after_first_pass"] = { double(QApplication::allWidgets().size()) };

@@ -27,6 +27,7 @@ struct Options {
     int repetitions = 200;
     int drills = 10;
     std::vector<std::string> platforms;
+    std::string largeScreenDisplay;
     bool startup = true;
     bool memory = true;
     bool response = true;
@@ -41,6 +42,9 @@ const char* const usage = R"(usage: vemsa_bench [options]
   --platforms LIST   comma-separated Qt platforms (default: xcb,offscreen with a
                      display, offscreen without)
   --only LIST        some of startup,memory,response (default: all three)
+  --large-screen-display DISPLAY
+                     the X display of a second, large screen: the memory runs
+                     on xcb are repeated there, to show what grows with the screen
 )";
 
 std::vector<std::string> splitList(const std::string& list)
@@ -94,6 +98,8 @@ Options parseOptions(int argc, char* argv[])
             options.drills = positive(value);
         else if (option == "--platforms")
             options.platforms = splitList(value);
+        else if (option == "--large-screen-display")
+            options.largeScreenDisplay = value;
         else if (option == "--only") {
             const std::vector<std::string> parts = splitList(value);
             const auto has
@@ -159,13 +165,37 @@ void measureStartup(const Options& options, const std::string& platform, Results
 
 // ------------------------------------------------------------------ children
 
-Results runMode(const std::string& mode, const std::vector<std::string>& arguments, const std::string& platform,
-    double timeoutSeconds)
+// Where a child runs: its Qt platform, and the X display where it is not the
+// desktop's own. The suffix names its figures.
+struct Target {
+    std::string platform;
+    std::string display;
+    std::string suffix;
+
+    std::vector<std::string> environment() const
+    {
+        std::vector<std::string> changes { platformVariable(platform) };
+        if (!display.empty())
+            changes.push_back("DISPLAY=" + display);
+        return changes;
+    }
+};
+
+Target onPlatform(const std::string& platform)
+{
+    return { platform, {}, platform };
+}
+
+// The xcb memory runs again on the large screen.
+const char* const largeScreenSuffix = "xcb_large";
+
+Results runMode(
+    const std::string& mode, const std::vector<std::string>& arguments, const Target& target, double timeoutSeconds)
 {
     std::vector<std::string> all { "--child", mode };
     all.insert(all.end(), arguments.begin(), arguments.end());
-    const ChildRun run = runChild("/proc/self/exe", all, { platformVariable(platform) }, timeoutSeconds);
-    requireSuccess(run, mode + " on " + platform);
+    const ChildRun run = runChild("/proc/self/exe", all, target.environment(), timeoutSeconds);
+    requireSuccess(run, mode + " on " + target.suffix);
     return parseResults(run.output);
 }
 
@@ -177,18 +207,17 @@ void merge(Results& into, const Results& from, const std::string& suffix)
     }
 }
 
-void measureMemory(const Options& options, const std::string& platform, Results& results)
+void measureMemory(const Options& options, const Target& target, Results& results)
 {
     for (int run = 0; run < options.memoryRuns; ++run) {
-        merge(results,
-            runMode("memory-program", { "--round-trips", std::to_string(options.roundTrips) }, platform, 900),
-            platform);
-        merge(results, runMode("memory-bare", {}, platform, 60), platform);
+        merge(results, runMode("memory-program", { "--round-trips", std::to_string(options.roundTrips) }, target, 900),
+            target.suffix);
+        merge(results, runMode("memory-bare", {}, target, 60), target.suffix);
     }
     // The growth of each run, from the first pass to the end of the round trips.
-    const std::vector<double>& before = results["memory_all_windows_rss_kib_" + platform];
-    const std::vector<double>& after = results["memory_round_trips_rss_kib_" + platform];
-    std::vector<double>& growth = results["memory_growth_kib_" + platform];
+    const std::vector<double>& before = results["memory_all_windows_rss_kib_" + target.suffix];
+    const std::vector<double>& after = results["memory_round_trips_rss_kib_" + target.suffix];
+    std::vector<double>& growth = results["memory_growth_kib_" + target.suffix];
     for (std::size_t i = 0; i < before.size() && i < after.size(); ++i)
         growth.push_back(after[i] - before[i]);
 }
@@ -198,7 +227,7 @@ void measureResponseOn(const Options& options, const std::string& platform, Resu
     merge(results,
         runMode("response",
             { "--repetitions", std::to_string(options.repetitions), "--drills", std::to_string(options.drills) },
-            platform, 900),
+            onPlatform(platform), 900),
         platform);
 }
 
@@ -268,6 +297,19 @@ public:
         rows_.push_back(row);
     }
 
+    // How much more a figure is in one run than in another, against a limit.
+    void difference(const std::string& measure, const std::string& key, const std::string& baseKey, const char* unit,
+        double scale, double limit)
+    {
+        const std::optional<Summary> figure = summary(key, scale);
+        const std::optional<Summary> base = summary(baseKey, scale);
+        if (!figure || !base)
+            return;
+        const double more = figure->median - base->median;
+        rows_.push_back({ measure, (more >= 0 ? "+" : "") + number(more) + " " + unit, "-", "-",
+            "<= +" + number(limit) + " " + unit, more <= limit ? "yes" : "NO" });
+    }
+
     void print() const
     {
         const Row header { "measure", "program", "bare", "ratio", "goal", "met?" };
@@ -324,6 +366,27 @@ private:
     std::vector<Row> rows_;
 };
 
+// The memory figures come from each platform, and from the large screen
+// where there is one.
+std::vector<std::string> memorySuffixes(const Options& options)
+{
+    std::vector<std::string> suffixes = options.platforms;
+    if (!options.largeScreenDisplay.empty())
+        suffixes.push_back(largeScreenSuffix);
+    return suffixes;
+}
+
+// The platform of a memory run with the size of the screen it ran on.
+std::string memoryLabel(const Results& results, const std::string& suffix)
+{
+    const std::string platform = suffix == largeScreenSuffix ? "xcb" : suffix;
+    const auto width = results.find("memory_screen_width_" + suffix);
+    const auto height = results.find("memory_screen_height_" + suffix);
+    if (width == results.end() || height == results.end() || width->second.empty() || height->second.empty())
+        return platform;
+    return platform + " " + number(width->second.back()) + "x" + number(height->second.back());
+}
+
 void printTable(const Options& options, const Results& results)
 {
     Table table(results);
@@ -334,17 +397,21 @@ void printTable(const Options& options, const Results& results)
         table.compare("start-up to the splash's first frame" + on, "startup_program_ms_" + platform,
             "startup_bare_ms_" + platform, "ms", 1, 1.2);
     }
-    for (const std::string& platform : options.platforms) {
-        const std::string on = " [" + platform + "]";
-        table.compare("peak memory (VmHWM) after every window" + on, "memory_all_windows_peak_kib_" + platform,
-            "memory_bare_peak_kib_" + platform, "MiB", mib, 1.3);
-        table.compare("resident memory (VmRSS) after every window" + on, "memory_all_windows_rss_kib_" + platform,
-            "memory_bare_rss_kib_" + platform, "MiB", mib, std::nullopt);
+    for (const std::string& suffix : memorySuffixes(options)) {
+        const std::string on = " [" + memoryLabel(results, suffix) + "]";
+        table.compare("peak memory (VmHWM) after every window" + on, "memory_all_windows_peak_kib_" + suffix,
+            "memory_bare_peak_kib_" + suffix, "MiB", mib, 1.3);
+        table.compare("resident memory (VmRSS) after every window" + on, "memory_all_windows_rss_kib_" + suffix,
+            "memory_bare_rss_kib_" + suffix, "MiB", mib, std::nullopt);
         table.alone("peak memory after " + std::to_string(options.roundTrips) + " round trips" + on,
-            "memory_round_trips_peak_kib_" + platform, "MiB", mib);
+            "memory_round_trips_peak_kib_" + suffix, "MiB", mib);
         table.alone("growth (VmRSS) over " + std::to_string(options.roundTrips) + " round trips" + on,
-            "memory_growth_kib_" + platform, "KiB", kib, 1024.0);
+            "memory_growth_kib_" + suffix, "KiB", kib, 1024.0);
     }
+    table.difference("peak memory, large screen [" + memoryLabel(results, largeScreenSuffix) + "] over ["
+            + memoryLabel(results, "xcb") + "]",
+        std::string("memory_all_windows_peak_kib_") + largeScreenSuffix, "memory_all_windows_peak_kib_xcb", "MiB", mib,
+        3.0);
     for (const std::string& platform : options.platforms) {
         const std::string on = " [" + platform + "]";
         const std::string bare = "response_bare_key_us_" + platform;
@@ -436,7 +503,11 @@ int main(int argc, char* argv[])
         }
         if (options.memory) {
             std::fprintf(stderr, "measuring memory on %s...\n", platform.c_str());
-            measureMemory(options, platform, results);
+            measureMemory(options, onPlatform(platform), results);
+            if (platform == "xcb" && !options.largeScreenDisplay.empty()) {
+                std::fprintf(stderr, "measuring memory on xcb, large screen...\n");
+                measureMemory(options, { "xcb", options.largeScreenDisplay, largeScreenSuffix }, results);
+            }
         }
         if (options.response) {
             std::fprintf(stderr, "measuring response on %s...\n", platform.c_str());

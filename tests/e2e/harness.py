@@ -453,10 +453,12 @@ class Session:
     """A private X display (Xvfb) with a session bus, the AT-SPI bus, openbox and
     the program. Use as a context manager; everything started is ended on exit.
     `start_program()`/`stop_program()` may run the program again in the same desktop;
-    `program_env` adds to the program's environment (e.g. QT_SCALE_FACTOR)."""
+    `program_env` adds to the program's environment (e.g. QT_SCALE_FACTOR).
+    With `read_tree=False` the accessibility bus runs but this process does not
+    read it, so that one process may hold several desktops (the benchmark)."""
 
     def __init__(self, program, args=(), screen=(1280, 1024), start_program=True, verbose=True,
-                 program_env=None):
+                 program_env=None, read_tree=True):
         self.program = program
         self.program_args = list(args)
         self.program_env = dict(program_env or {})
@@ -466,6 +468,7 @@ class Session:
         self.screen = screen
         self.verbose = verbose
         self._autostart = start_program
+        self._read_tree = read_tree
         self.display = None
         self.env = None
         self.proc = None
@@ -511,7 +514,8 @@ class Session:
         self._start_dbus()
         self._start_atspi()
         self._start_openbox()
-        self._connect_atspi()
+        if self._read_tree:
+            self._connect_atspi()
 
     def _spawn(self, argv, log_name):
         """Start a helper in its own process group, its output to a log file."""
@@ -787,6 +791,14 @@ class Session:
     def click_at(self, x, y, button=1):
         self._x("xdotool", "mousemove", "--sync", str(int(x)), str(int(y)),
                 "click", str(button), check_rc=True)
+
+    def double_click_at(self, x, y):
+        self._x("xdotool", "mousemove", "--sync", str(int(x)), str(int(y)),
+                "click", "--repeat", "2", "--delay", "80", "1", check_rc=True)
+
+    def move_window(self, wid, x, y):
+        """Ask the window manager to put the window's frame at (x, y)."""
+        self._x("xdotool", "windowmove", str(wid), str(int(x)), str(int(y)), check_rc=True)
 
     def click(self, acc, button=1):
         """Click the centre of an accessible control (its AT-SPI screen extents)."""

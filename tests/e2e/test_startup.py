@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Start-up of Vemsa through its real windows: the splash opens centred and topmost,
 about 800 ms later it gives way to the maximised background and the centred main
-menu kept above it, and Alt+E ends the program with exit status 0.
+menu kept above it, and Alt+E ends the program with exit status 0. The background
+shows its grey wherever it is seen: after the menu has covered part of it and
+moved away again, restored, and maximised again.
 
     /usr/bin/python3 tests/e2e/test_startup.py --program build/vemsa
 """
@@ -13,6 +15,8 @@ from harness import check, step, wait_until
 
 MIN_SPLASH_TIME = 0.7   # s from launch; the splash is meant to stay about 800 ms
 MENU_BUTTONS = ("1", "2", "3", "5", "End")
+BACKGROUND_GREY = (0xE0, 0xE0, 0xE0)
+GRID = 16               # px between the background's sampled points
 
 
 def check_splash_appears(s):
@@ -73,6 +77,64 @@ def check_menu_above_background(s, menu, background):
           f"main menu is not topmost; _NET_WM_STATE = {sorted(state)}")
 
 
+def off_grey_points(s, background, menu):
+    """Sampled points of the background's client area, outside the menu's frame,
+    that do not show the background's grey: [(x, y, colour)] on the screen."""
+    g = s.geometry(background)
+    over = s.frame_geometry(menu)
+    width, height, rgb = h.parse_ppm(s.capture(background, as_seen=True))
+    wrong = []
+    for y in range(GRID // 2, height, GRID):
+        for x in range(GRID // 2, width, GRID):
+            sx, sy = g.x + x, g.y + y
+            if over.x <= sx < over.x + over.width and over.y <= sy < over.y + over.height:
+                continue
+            i = (y * width + x) * 3
+            if tuple(rgb[i:i + 3]) != BACKGROUND_GREY:
+                wrong.append((sx, sy, tuple(rgb[i:i + 3])))
+    return wrong
+
+
+def check_background_grey(s, background, menu, when):
+    step(f"the background shows its grey everywhere outside the menu {when}")
+    wrong = []
+
+    def all_grey():
+        wrong[:] = off_grey_points(s, background, menu)
+        return not wrong
+    wait_until(all_grey, 5, lambda: f"the background grey {when}; {len(wrong)} points differ, "
+               f"for example {wrong[:3]}")
+
+
+def check_background_after_cover(s, background, menu):
+    step("the menu covers the top left of the background, then moves back")
+    home = s.frame_geometry(menu)
+    inside = s.geometry(background)
+    for x, y in ((inside.x, inside.y), (home.x, home.y)):
+        s.move_window(menu, x, y)
+        wait_until(lambda: (s.frame_geometry(menu).x, s.frame_geometry(menu).y) == (x, y), 5,
+                   lambda: f"the menu at ({x}, {y}), not at {s.frame_geometry(menu)}")
+    check_background_grey(s, background, menu, "after the menu moved back")
+
+
+def toggle_maximised(s, background, maximised):
+    """A double click on the background's title bar, as openbox takes it."""
+    frame, client = s.frame_geometry(background), s.geometry(background)
+    s.double_click_at(frame.x + frame.width // 2, frame.y + (client.y - frame.y) // 2)
+    wanted = {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}
+    wait_until(lambda: (wanted <= s.net_wm_state(background)) == maximised, 5,
+               lambda: f"the background {'maximised' if maximised else 'restored'} "
+               f"(state {sorted(s.net_wm_state(background))})")
+
+
+def check_background_restored_and_maximised(s, background, menu):
+    step("the background, restored and maximised again, repaints in its grey")
+    toggle_maximised(s, background, maximised=False)
+    check_background_grey(s, background, menu, "restored")
+    toggle_maximised(s, background, maximised=True)
+    check_background_grey(s, background, menu, "maximised again")
+
+
 def check_menu_buttons(s):
     step(f"main menu shows buttons {', '.join(MENU_BUTTONS)}")
     menu = s.find_window(h.MENU_TITLE)
@@ -104,6 +166,9 @@ def main():
         background = check_background_maximised(s)
         menu = check_menu_centred(s)
         check_menu_above_background(s, menu, background)
+        check_background_grey(s, background, menu, "at start-up")
+        check_background_after_cover(s, background, menu)
+        check_background_restored_and_maximised(s, background, menu)
         check_menu_buttons(s)
         check_menu_icon(s, menu)
         check_no_splash(s)
