@@ -80,19 +80,7 @@ AnimatedButton* MainMenu::makeExerciseButton(const char* name, const QRect& rect
 
 AnimatedButton* MainMenu::exerciseButton(int exercise) const
 {
-    // The menu has no button for exercise 4.
-    switch (exercise) {
-    case 1:
-        return exercise1Button_;
-    case 2:
-        return exercise2Button_;
-    case 3:
-        return exercise3Button_;
-    case 5:
-        return exercise5Button_;
-    default:
-        return nullptr;
-    }
+    return forExercise(exercise, std::array { exercise1Button_, exercise2Button_, exercise3Button_, exercise5Button_ });
 }
 
 void MainMenu::load()

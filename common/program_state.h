@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 // Variables that every window of the run shares.
 struct ProgramState {
@@ -12,6 +13,20 @@ struct ProgramState {
     int aboutShown = 0;  // 1 once the About window has closed for the first time
     QString lineBreak;
 };
+
+// The exercises the program has, in the order of their buttons.
+inline constexpr std::array<int, 4> exerciseNumbers { 1, 2, 3, 5 };
+
+// The one of four things, one for each exercise in that order, that belongs to
+// the exercise; null for a number that is no exercise.
+template <class Thing> Thing* forExercise(int exercise, const std::array<Thing*, 4>& things)
+{
+    for (std::size_t i = 0; i < exerciseNumbers.size(); ++i) {
+        if (exerciseNumbers[i] == exercise)
+            return things[i];
+    }
+    return nullptr;
+}
 
 // Carriage return followed by line feed, the line break of the program's texts.
 inline const QString crlf = QStringLiteral("\r\n");

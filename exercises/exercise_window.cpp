@@ -4,6 +4,7 @@
 #include "common/hungarian_keys.h"
 #include "common/notifier.h"
 #include "common/placement.h"
+#include "common/program_state.h"
 #include "common/twips.h"
 
 #include <QAction>
@@ -15,8 +16,6 @@
 #include <QPushButton>
 
 namespace {
-
-constexpr std::array<int, 4> jumpExercises { 1, 2, 3, 5 };
 
 QString headerCaption(HeaderButton role, const ExerciseWindowDesign& design)
 {
@@ -83,9 +82,9 @@ void ExerciseWindow::addHeaderBar(const ExerciseWindowDesign& design)
         "Label4", design.jumpLabel, QStringLiteral("Go to exercise:"), exerciseFont(ExerciseFace::arial, 12));
     jumpLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QPushButton** jumps[] = { &exercise1Button_, &exercise2Button_, &exercise3Button_, &exercise5Button_ };
-    for (std::size_t i = 0; i < jumpExercises.size(); ++i) {
-        *jumps[i] = addButton(design.jumpButtons[i], jumpButtonPlace(i, 0), QStringLiteral("&%1").arg(jumpExercises[i]),
-            13.5, design.headerColour);
+    for (std::size_t i = 0; i < exerciseNumbers.size(); ++i) {
+        *jumps[i] = addButton(design.jumpButtons[i], jumpButtonPlace(i, 0),
+            QStringLiteral("&%1").arg(exerciseNumbers[i]), 13.5, design.headerColour);
     }
     for (std::size_t i = 0; i < design.spareJumpButtons.size(); ++i) {
         if (!design.spareJumpButtons[i])
@@ -161,18 +160,7 @@ void ExerciseWindow::toggleKeyTable()
 
 QPushButton* ExerciseWindow::jumpButton(int exercise) const
 {
-    switch (exercise) {
-    case 1:
-        return exercise1Button_;
-    case 2:
-        return exercise2Button_;
-    case 3:
-        return exercise3Button_;
-    case 5:
-        return exercise5Button_;
-    default:
-        return nullptr;
-    }
+    return forExercise(exercise, std::array { exercise1Button_, exercise2Button_, exercise3Button_, exercise5Button_ });
 }
 
 QWidget* ExerciseWindow::control(ControlRole role) const
@@ -201,7 +189,7 @@ void ExerciseWindow::offerPlus(bool offered)
 
 void ExerciseWindow::enableJumpsExcept(int ownExercise)
 {
-    for (int exercise : jumpExercises)
+    for (int exercise : exerciseNumbers)
         jumpButton(exercise)->setEnabled(exercise != ownExercise);
     for (QPushButton* spare : spareJumpButtons_)
         spare->setEnabled(true);
