@@ -16,6 +16,8 @@ class QPushButton;
 // The buttons of an exercise window's header bar, left of "Go to exercise:".
 enum class HeaderButton { start, solution, help, exit };
 
+// A button's face: the style's button colour, or the system's window colour
+// (QPalette::Base).
 enum class ButtonColour { button, systemWindow };
 
 // The controls that navigation changes on the window it opens.
@@ -47,7 +49,7 @@ struct ExerciseWindowDesign {
     // The header bar's buttons from the left; each overlaps the one before by
     // a pixel.
     std::array<HeaderButtonDesign, 4> headerButtons;
-    int headerButtonWidth;
+    int headerButtonWidth;  // in twips
     const char* solutionCaption;
     QRect jumpLabel;
     // The buttons "&1", "&2", "&3" and "&5".
