@@ -28,6 +28,7 @@
 #include "app/main_menu.h"
 #include "app/navigation.h"
 #include "app/program.h"
+#include "close_box.h"
 #include "common/animated_button.h"
 #include "exercises/gap_text/gap_text_window.h"
 #include "exercises/modal_form/modal_form_window.h"
@@ -602,14 +603,6 @@ void countWarning(QtMsgType type, const QMessageLogContext& context, const QStri
     }
     if (previousHandler)
         previousHandler(type, context, message);
-}
-
-// The close box as the window manager works it: a close event that reaches the
-// window from outside the program, so the widget sees it as spontaneous.
-void pressCloseBox(QWidget* window)
-{
-    QCloseEvent close;
-    QCoreApplication::sendEvent(window->windowHandle(), &close);
 }
 
 // ---------------------------------------------------------------------------
@@ -2136,8 +2129,6 @@ private slots:
     void initTestCase();
     void run_data();
     void run();
-    void closeBoxActsAsTheWindowManagersDoes();
-    void reopenedGapTextCountsEachGapOnce();
     void cleanupTestCase();
 
 private:
@@ -2178,76 +2169,6 @@ void TestStress::run()
     if (!fault.isEmpty()) {
         totals_.faults.push_back(fault.section(QLatin1Char('\n'), 0, 0));
         QFAIL(qPrintable(fault));
-    }
-}
-
-// The stress run's close box reaches a window as the window manager's does:
-// the splash refuses it, the menu takes it.
-void TestStress::closeBoxActsAsTheWindowManagersDoes()
-{
-    RecordingNotifier notifier;
-    SeededRandomSource random(1);
-    Program program(notifier, random);
-    program.start();
-    settle();
-    QVERIFY(program.window<AboutWindow>());
-    pressCloseBox(program.window<AboutWindow>());
-    settle();
-    QVERIFY(program.window<AboutWindow>());
-    program.window<AboutWindow>()->endSplash();
-    settle();
-    QVERIFY(program.window<MainMenu>());
-    pressCloseBox(program.window<MainMenu>());
-    settle();
-    QVERIFY(!program.window<MainMenu>());
-    QVERIFY(program.window<BackgroundWindow>());
-}
-
-// Found by the stress run (VEMSA_STRESS_SEED=100 VEMSA_STRESS_EVENTS=3345): the
-// gap-text window that opens again shows every gap open, so its count must start
-// again too; it used to report the exercise completed while gaps were open and
-// to count past 24.
-void TestStress::reopenedGapTextCountsEachGapOnce()
-{
-    RecordingNotifier notifier;
-    SeededRandomSource random(1);
-    Program program(notifier, random);
-    program.start();
-    program.window<AboutWindow>()->endSplash();
-    QTest::mouseClick(program.window<MainMenu>()->exercise5Button_, Qt::LeftButton);
-    QTest::mouseClick(program.window<GapTextWindow>()->startButton_, Qt::LeftButton);
-    settle();
-    const auto doneGaps = [&program] {
-        const auto& gaps = program.window<GapTextWindow>()->gapBoxes_;
-        return int(
-            std::count_if(gaps.begin(), gaps.end(), [](const QPlainTextEdit* gap) { return !gap->isEnabled(); }));
-    };
-    const auto answerCurrentGap = [&program] {
-        const GapTextState& state = program.gapTextState();
-        QPlainTextEdit* gap = program.window<GapTextWindow>()->gapBoxes_[std::size_t(state.gapIndex)];
-        gap->setPlainText(state.answers[std::size_t(state.gapIndex)]);
-        QTest::keyClick(gap, Qt::Key_Return);
-        settle();
-    };
-    for (int answers = 0; answers < 20; ++answers)
-        answerCurrentGap();
-    QCOMPARE(program.gapTextState().doneCount, 20);
-    QCOMPARE(doneGaps(), 20);
-
-    QTest::mouseClick(program.window<GapTextWindow>()->exitButton_, Qt::LeftButton);
-    settle();
-    QTest::mouseClick(program.window<MainMenu>()->exercise5Button_, Qt::LeftButton);
-    settle();
-    QVERIFY(program.window<GapTextWindow>());
-    // The count and the gaps shown done agree (here: 20 and 0).
-    QCOMPARE(program.gapTextState().doneCount, doneGaps());
-    notifier.messages.clear();
-    for (int answers = 0; answers < 5 && doneGaps() < 24; ++answers) {
-        answerCurrentGap();
-        // "completed" only once every gap is done (here: after 4 answers, 20 gaps open).
-        QVERIFY(notifier.messages.isEmpty() || doneGaps() == 24);
-        // Here: 25 after the fifth answer.
-        QVERIFY(program.gapTextState().doneCount <= 24);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -67,6 +68,7 @@ private slots:
     void tabFromTheLastGapGoesToStart();
     void stateSurvivesReopening();
     void aReopenedWindowCountsEachGapOnce();
+    void reopenedGapTextCountsEachGapOnce();
     void shownControlsLieInsideTheWindow();
     void buttonFaces_data();
     void keysThatTypeNothingLeaveTheGapUntested_data();
@@ -565,6 +567,43 @@ void TestGapText::aReopenedWindowCountsEachGapOnce()
     QCOMPARE(f->notifier.messages.first().text, completed);
     for (QPlainTextEdit* gap : w->gapBoxes_)
         QVERIFY(!gap->isEnabled());
+}
+
+// Found by the stress run (VEMSA_STRESS_SEED=100 VEMSA_STRESS_EVENTS=3345): the
+// gap-text window that opens again shows every gap open, so its count must start
+// again too; it used to report the exercise completed while gaps were open and
+// to count past 24.
+void TestGapText::reopenedGapTextCountsEachGapOnce()
+{
+    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    settle();
+    const auto doneGaps = [this] {
+        return int(std::count_if(
+            w->gapBoxes_.begin(), w->gapBoxes_.end(), [](const QPlainTextEdit* gap) { return !gap->isEnabled(); }));
+    };
+    for (int answers = 0; answers < 20; ++answers)
+        answerCurrentGap(state().answers[state().gapIndex]);
+    QCOMPARE(state().doneCount, 20);
+    QCOMPARE(doneGaps(), 20);
+
+    QTest::mouseClick(w->exitButton_, Qt::LeftButton);
+    settle();
+    QTest::mouseClick(f->program->window<MainMenu>()->exercise5Button_, Qt::LeftButton);
+    settle();
+    w = f->program->window<GapTextWindow>();
+    QVERIFY(w);
+    QVERIFY(activate(w));
+    settle();
+    // The count and the gaps shown done agree (here: 20 and 0).
+    QCOMPARE(state().doneCount, doneGaps());
+    f->notifier.messages.clear();
+    for (int answers = 0; answers < 5 && doneGaps() < 24; ++answers) {
+        answerCurrentGap(state().answers[state().gapIndex]);
+        // "completed" only once every gap is done (here: after 4 answers, 20 gaps open).
+        QVERIFY(f->notifier.messages.isEmpty() || doneGaps() == 24);
+        // Here: 25 after the fifth answer.
+        QVERIFY(state().doneCount <= 24);
+    }
 }
 
 void TestGapText::shownControlsLieInsideTheWindow()

@@ -1,6 +1,7 @@
 #include "app/about_window.h"
 #include "app/background_window.h"
 #include "app/main_menu.h"
+#include "close_box.h"
 #include "program_fixture.h"
 #include "windows.h"
 
@@ -13,6 +14,19 @@
 #include <QWindow>
 #include <QtTest/qtestspontaneevent.h>
 
+namespace {
+
+// Lets the program finish its reaction: queued calls, repaints, deferred deletes.
+void settle()
+{
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+}  // namespace
+
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
@@ -20,6 +34,7 @@ private slots:
     void splashTimerOpensBackgroundAndMenuThenClosesSplash();
     void realTimerEndsTheSplash();
     void windowManagerCannotCloseTheSplash();
+    void closeBoxActsAsTheWindowManagersDoes();
     void splashTimerWaitsForTheInformationMessage();
 };
 
@@ -85,6 +100,26 @@ void TestStartup::windowManagerCannotCloseTheSplash()
     QVERIFY(about->isVisible());
     QCOMPARE(f.state().aboutShown, 0);
     QVERIFY(about->splashTimer_->isActive());
+}
+
+// The close box that the stress run presses reaches a window as the window
+// manager's does: the splash refuses it, the menu takes it.
+void TestStartup::closeBoxActsAsTheWindowManagersDoes()
+{
+    ProgramFixture f;
+    f.program->start();
+    settle();
+    QVERIFY(f.program->window<AboutWindow>());
+    pressCloseBox(f.program->window<AboutWindow>());
+    settle();
+    QVERIFY(f.program->window<AboutWindow>());
+    f.program->window<AboutWindow>()->endSplash();
+    settle();
+    QVERIFY(f.program->window<MainMenu>());
+    pressCloseBox(f.program->window<MainMenu>());
+    settle();
+    QVERIFY(!f.program->window<MainMenu>());
+    QVERIFY(f.program->window<BackgroundWindow>());
 }
 
 // The splash closes once the learner has dismissed the information message
