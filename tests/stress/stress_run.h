@@ -105,7 +105,7 @@ private:
     void startProgram();
     void endProgram();
     bool programOver() const;
-    QString checkInvariants();
+    QString checkInvariants();  // invariants.cpp
     void takeMessages(const char* eventName);
     void noteVisits();
     QString stateSummary() const;
@@ -123,7 +123,7 @@ private:
         trail_.amend(QStringLiteral(" !! ") + what);
     }
 
-    // What is open
+    // What is open (what_is_open.cpp)
     Program& program() const { return session_->program; }
     std::vector<QWidget*> openWindows() const;
     bool isProgramWindow(const QWidget* window) const;
@@ -146,7 +146,7 @@ private:
     };
     std::optional<Expectation> expectation() const;
 
-    // Input
+    // Input (learner_input.cpp)
     void bringToFront(QWidget* window);
     void windowManagerStep();
     void click(QWidget* widget);
@@ -158,7 +158,7 @@ private:
     void paste(QWidget* target, const QString& text);
     void closeWindow(bool byCloseBox);
 
-    // Real message boxes
+    // Real message boxes (real_boxes.cpp)
     struct BoxStep;
     struct BoxVisit;
     void showInBox();
@@ -169,7 +169,7 @@ private:
     void answerBox(BoxVisit& visit, const BoxStep& step);
     void checkAfterBox();
 
-    // When each event is possible
+    // When each event is possible (event_kinds.cpp)
     bool always() const;
     bool splashTimerDue() const;
     bool hasPlainButton() const;
@@ -188,7 +188,7 @@ private:
     bool hasTextBox() const;
     bool answerKnown() const;
 
-    // The events
+    // The events (event_kinds.cpp)
     void splashTimer();
     void clickButton();
     void clickStart();

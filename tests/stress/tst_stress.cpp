@@ -24,19 +24,19 @@
 //                             take another path.
 //
 // The files, one concern each:
-//   settings      what the environment asks for
-//   trail         the last events, and the last words of a run that dies
-//   watchdog      the hang watchdog
-//   dice          the seeded choices and the texts the learner types
-//   input         input delivered through Qt; controls as the run names them
-//   qt_warnings   Qt's warnings, counted
-//   box_watch     the watch on an open message box
-//   stress_run    one seed's run: sessions, totals, the driver
-//   what_is_open  what the run finds open
-//   learner_input how the learner's input reaches the windows
-//   event_kinds   the table of what a learner can do, and each kind's action
-//   real_boxes    the learner in front of a real message box
-//   invariants    the checks after every event
+//   settings       what the environment asks for
+//   trail          the last events, and the last words of a run that dies
+//   watchdog       the hang watchdog
+//   dice           the seeded choices and the texts the learner types
+//   input          input delivered through Qt; controls as the run names them
+//   qt_warnings    Qt's warnings, counted
+//   box_watch      the watch on an open message box
+//   stress_run     one seed's run: sessions, totals, the driver
+//   what_is_open   what the run finds open
+//   learner_input  how the learner's input reaches the windows
+//   event_kinds    the table of what a learner can do, and each kind's action
+//   real_boxes     the learner in front of a real message box
+//   invariants     the checks after every event
 
 #include "qt_warnings.h"
 #include "settings.h"
