@@ -1,6 +1,6 @@
 """Runs the benchmark on a private desktop: Xvfb with a session bus, the
 accessibility bus and the openbox window manager, set up and ended as the
-end-to-end tests do it (tests/e2e/harness.py). The memory runs on xcb are
+end-to-end tests do it (tests/e2e/desktop.py). The memory runs on xcb are
 repeated on a second desktop with a large screen, so that what grows with the
 screen shows.
 
@@ -16,7 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 
-import harness  # noqa: E402
+import desktop as e2e_desktop  # noqa: E402  (tests/e2e/desktop.py, first on the path)
 
 USAGE = """desktop options (bench/run):
   --screen WxH       the screen of the desktop (default 1280x1024)
@@ -62,12 +62,12 @@ def main():
     large = take_option(options, "--large-screen", "3840x2160")
     with contextlib.ExitStack() as desktops:
         desktop = desktops.enter_context(
-            harness.Session(bench, screen=screen, start_program=False, verbose=False, read_tree=False))
+            e2e_desktop.Desktop(screen=screen, verbose=False, read_tree=False))
         print(f"desktop: Xvfb {desktop.display} {screen[0]}x{screen[1]}, openbox", flush=True)
         if large != "none" and measures_memory_on_xcb(options):
             size = screen_size(large, "--large-screen")
             second = desktops.enter_context(
-                harness.Session(bench, screen=size, start_program=False, verbose=False, read_tree=False))
+                e2e_desktop.Desktop(screen=size, verbose=False, read_tree=False))
             print(f"large screen: Xvfb {second.display} {size[0]}x{size[1]}, openbox", flush=True)
             options += ["--large-screen-display", second.display]
         env = dict(desktop.env, QT_QPA_PLATFORM="xcb")

@@ -9,18 +9,20 @@ one scale only. Each scale runs in a process of its own, as a process can read
 only one desktop's accessibility tree.
 """
 
+import argparse
 import os
 import subprocess
 import sys
 
-import harness as h
 import tour
+from desktop import Desktop
+from program import Program
 
 SCALES = ("1", "1.5", "2")
 BASE_SCREEN = (1280, 1024)
 
 
-def save_all(program, scale, folder):
+def save_all(program_path, scale, folder):
     os.makedirs(folder, exist_ok=True)
     factor = float(scale)
     screen = tuple(int(side * factor) for side in BASE_SCREEN)
@@ -29,21 +31,40 @@ def save_all(program, scale, folder):
         path = s.screenshot(s.x_window(shot.title), os.path.join(folder, shot.file), as_seen=shot.as_seen)
         print(f"saved {path}", flush=True)
 
-    with h.Session(program, screen=screen, program_env={"QT_SCALE_FACTOR": scale}) as s:
-        tour.walk(s, save)
+    with Desktop(screen=screen) as desktop:
+        program = Program(desktop, program_path, env={"QT_SCALE_FACTOR": scale})
+        program.start()
+        try:
+            tour.walk(program, save)
+        finally:
+            program.stop()
+
+
+def parse_args():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--program", required=True, help="path of the vemsa binary")
+    parser.add_argument("--out", required=True, help="folder for the PNG files")
+    parser.add_argument("--scale", choices=SCALES, help="only this scale")
+    args = parser.parse_args()
+    if not os.access(args.program, os.X_OK):
+        parser.error(f"program not found or not executable: {args.program}")
+    return args
 
 
 def main():
-    args = h.parse_args(__doc__, [("--out", dict(required=True, help="folder for the PNG files")),
-                                  ("--scale", dict(choices=SCALES, help="only this scale"))])
+    """Each scale in a child process; the exit status says whether all were saved."""
+    args = parse_args()
+    program_path = os.path.abspath(args.program)
     if args.scale:
-        save_all(args.program, args.scale, os.path.join(args.out, f"scale-{args.scale}"))
-        return
-    for scale in SCALES:
-        run = subprocess.run([sys.executable, __file__, "--program", args.program, "--out", args.out,
-                              "--scale", scale])
-        h.check(run.returncode == 0, f"the screenshots at scale {scale} failed")
+        save_all(program_path, args.scale, os.path.join(args.out, f"scale-{args.scale}"))
+        return 0
+    failed = [scale for scale in SCALES
+              if subprocess.run([sys.executable, "-B", __file__, "--program", program_path,
+                                 "--out", args.out, "--scale", scale]).returncode != 0]
+    for scale in failed:
+        print(f"FAIL: the screenshots at scale {scale} failed (see above)", file=sys.stderr)
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":
-    h.run_main(main)
+    sys.exit(main())

@@ -1,4 +1,3 @@
-#!/usr/bin/python3
 """Two access keys pressed 20 ms apart in every exercise window of Vemsa.
 
 A quick hand presses Help and Exit almost together. When the first key opens a
@@ -19,14 +18,17 @@ one and goes when answered, and exactly one of the main menu and the exercise
 windows shows (the background behind them does not count). The run ends from
 the menu with exit status 0.
 
-    /usr/bin/python3 tests/e2e/test_access_key_pairs.py --program build/vemsa
+    /usr/bin/python3 -m pytest -rA -p no:cacheprovider tests/e2e/test_access_key_pairs.py --program build/vemsa
 """
 
 import subprocess
 from dataclasses import dataclass
 
-import harness as h
-from harness import check, step
+import pytest
+
+import atspi_tree as tree
+import checks
+from desktop import scaled, step
 
 TITLES = {1: "  Vemsa! --- 10. lecke: 1.", 2: "  Vemsa! --- 10. lecke: 2.",
           3: "  Vemsa! --- 10. lecke: 3.", 5: "  Vemsa! --- 10. lecke: 5."}
@@ -35,11 +37,11 @@ PAIR_DELAY_MS = "20"
 
 FIRST_KEYS = ("Help", "Solution", "Char")
 # Char then Plus takes Plus away from the window for good, so Plus comes last.
-SECOND_KEYS = ("Exit",) + h.JUMP_BUTTONS + ("Plus",)
+SECOND_KEYS = ("Exit",) + checks.JUMP_BUTTONS + ("Plus",)
 PLUS_WINDOWS = (1, 2, 3)
 
 ACCESS_KEYS = {"Start": "alt+s", "Help": "alt+h", "Char": "alt+c", "Exit": "alt+e", "Plus": "alt+p",
-               **{name: f"alt+{name}" for name in h.JUMP_BUTTONS}}
+               **{name: f"alt+{name}" for name in checks.JUMP_BUTTONS}}
 # "S&olution" in exercises 1 and 5, "So&lution" in the sign-question window.
 SOLUTION_KEYS = {1: "alt+o", 2: "alt+l", 3: "alt+l", 5: "alt+o"}
 # How each window's Help text begins, and how the Solution box's does.
@@ -49,14 +51,14 @@ SOLUTION_TEXT = "The correct solution is: "
 # Exercise 5's Start stays enabled (it restarts the text); the others lock it while a drill runs.
 START_LOCKS = {1: True, 2: True, 3: True, 5: False}
 
-# Each window's series opens it fresh from the main menu.
+# Each window's series, a test of its own, opens it fresh from the main menu.
 CASES = tuple((exercise, first, second) for exercise in TITLES for first in FIRST_KEYS
               for second in SECOND_KEYS if second != "Plus" or exercise in PLUS_WINDOWS)
 
 # What the sanitizers of a checked build, and glibc on a broken heap, write.
 CRASH_REPORTS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
                  "double free", "corrupted", "free(): invalid")
-WATCHED_TITLES = (h.MENU_TITLE, h.ABOUT_TITLE) + tuple(TITLES.values())  # boxes carry the menu's title
+WATCHED_TITLES = (checks.MENU_TITLE, checks.ABOUT_TITLE) + tuple(TITLES.values())  # boxes carry the menu's title
 
 
 @dataclass(frozen=True)
@@ -73,7 +75,7 @@ class Place:
         return f"exercise {self.exercise} ({self.title.strip()!r})"
 
 
-MENU = Place(None, h.MENU_TITLE)
+MENU = Place(None, checks.MENU_TITLE)
 
 
 def access_key(exercise, caption):
@@ -84,7 +86,7 @@ def place_after(here, caption):
     """Where the button `caption` of the window `here` leads, pressed alone."""
     if caption == "Exit":
         return MENU
-    if caption in h.JUMP_BUTTONS:
+    if caption in checks.JUMP_BUTTONS:
         target = int(caption)
         if target == here.exercise:
             return here  # its own jump button is disabled
@@ -105,7 +107,7 @@ class View:
 def on_screen(s):
     """The program's showing top-levels as (role, title), the background left out,
     and how many X windows of each watched title are mapped."""
-    shown = sorted((h.role_name(w), w.name) for w in s.windows() if w.name != h.BACKGROUND_TITLE)
+    shown = sorted((tree.role_name(w), w.name) for w in s.windows() if w.name != checks.BACKGROUND_TITLE)
     mapped = {title: n for title in WATCHED_TITLES if (n := len(s.x_windows(title)))}
     return shown, mapped
 
@@ -120,17 +122,17 @@ def screen_report(s):
 
 def jump_state(s, window):
     """Each showing jump button of `window` by caption: enabled or not."""
-    return {b.name: h.is_enabled(b) for b in s.controls(window, "push button", showing_only=True)
-            if b.name in h.JUMP_BUTTONS}
+    return {b.name: tree.is_enabled(b) for b in s.controls(window, "push button", showing_only=True)
+            if b.name in checks.JUMP_BUTTONS}
 
 
 def jumps_say(s, window, exercise):
     """The jump buttons show exercise `exercise` open: its own disabled, the others enabled."""
-    return jump_state(s, window) == {name: name != str(exercise) for name in h.JUMP_BUTTONS}
+    return jump_state(s, window) == {name: name != str(exercise) for name in checks.JUMP_BUTTONS}
 
 
 def plus_showing(s, window):
-    return any(h.is_showing(b) for b in s.controls(window, "push button", "Plus"))
+    return any(tree.is_showing(b) for b in s.controls(window, "push button", "Plus"))
 
 
 def settle(s, place, what):
@@ -150,17 +152,17 @@ def settle(s, place, what):
 
 
 def crash_reports(s):
-    out = s.program_output()
+    out = s.output()
     return [mark for mark in CRASH_REPORTS if mark in out]
 
 
 def check_running(s, what):
     """The program is alive and has reported no memory or heap error."""
     status = s.proc.poll()
-    check(status is None, f"{what}: the program ended with status {status}; its output:\n"
-          f"{s.program_output()[-2000:]}")
+    assert status is None, (f"{what}: the program ended with status {status}; its output:\n"
+          f"{s.output()[-2000:]}")
     reports = crash_reports(s)
-    check(not reports, f"{what}: the program reported {reports}:\n{s.program_output()[-3000:]}")
+    assert not reports, f"{what}: the program reported {reports}:\n{s.output()[-3000:]}"
 
 
 def press(s, view, caption):
@@ -183,23 +185,23 @@ def press_pair(s, wid, first_key, second_key):
     if s.active_window() != wid:
         s.activate(wid)
     r = subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", PAIR_DELAY_MS, first_key, second_key],
-                       env=s.env, capture_output=True, text=True, timeout=h.scaled(20))
-    check(r.returncode == 0, f"xdotool key {first_key} {second_key} failed: {r.stderr.strip()}")
+                       env=s.env, capture_output=True, text=True, timeout=scaled(20))
+    assert r.returncode == 0, f"xdotool key {first_key} {second_key} failed: {r.stderr.strip()}"
 
 
 def start_drill(s, view):
     """Start the drill (Alt+S) so that Solution has a solution to show; a drill
     already running keeps going."""
     start = s.find_control(view.window, "push button", "Start", showing_only=True)
-    if not h.is_enabled(start):
+    if not tree.is_enabled(start):
         return
     s.key(ACCESS_KEYS["Start"], window=view.wid)
     if START_LOCKS[view.place.exercise]:
-        s.wait(lambda: not h.is_enabled(start), 5, f"Start in {view.place} to be disabled once pressed")
+        s.wait(lambda: not tree.is_enabled(start), 5, f"Start in {view.place} to be disabled once pressed")
 
 
 def box_text(s, box):
-    return "\n".join(h.text_of(label) for label in s.controls(box, "label"))
+    return "\n".join(tree.text_of(label) for label in s.controls(box, "label"))
 
 
 def answer_only_box(s, what, beginning):
@@ -207,14 +209,14 @@ def answer_only_box(s, what, beginning):
     text begins with `beginning`; Enter answers it and it goes."""
     def one_box():
         boxes = s.message_boxes()
-        check(len(boxes) <= 1, f"{what}: {len(boxes)} message boxes at once: {h.message_summary(s)}")
+        assert len(boxes) <= 1, f"{what}: {len(boxes)} message boxes at once: {s.message_summary()}"
         text = box_text(s, boxes[0]) if boxes else ""
         return (boxes[0], text) if text else None
     box, text = s.wait(one_box, 5, lambda: f"{what}: the message box of the first key ({screen_report(s)})")
-    check(h.role_name(box) == "alert", f"{what}: message box has role {h.role_name(box)!r}, not alert")
-    check(box.name == h.MESSAGE_TITLE, f"{what}: message box titled {box.name!r}")
-    check(text.startswith(beginning) and text != beginning,
-          f"{what}: the message box says {text!r}, expected {beginning!r}...")
+    assert tree.role_name(box) == "alert", f"{what}: message box has role {tree.role_name(box)!r}, not alert"
+    assert box.name == checks.MESSAGE_TITLE, f"{what}: message box titled {box.name!r}"
+    assert text.startswith(beginning) and text != beginning, \
+        f"{what}: the message box says {text!r}, expected {beginning!r}..."
     s.answer_message(box, how="key")
     s.wait(lambda: not s.message_boxes(), 5,
            lambda: f"{what}: the message box to go once answered ({screen_report(s)})")
@@ -232,7 +234,7 @@ def run_pair(s, view, first, second):
          + (f"{first}'s box; once it is answered {target} is still open, {second} dropped"
             if opens_box else f"{target} is open"))
     if second == "Plus":
-        check(plus_showing(s, view.window), f"{what}: Plus is not offered before the pair")
+        assert plus_showing(s, view.window), f"{what}: Plus is not offered before the pair"
     if first == "Solution":
         start_drill(s, view)
     press_pair(s, view.wid, first_key, access_key(exercise, second))
@@ -250,25 +252,28 @@ def run_pair(s, view, first, second):
     return after
 
 
-def main():
-    args = h.parse_args(__doc__)
-    with h.Session(args.program) as s:
-        step("the main menu comes up after the splash")
-        s.wait_x_gone(h.SPLASH_TITLE, timeout=10)
-        view = settle(s, MENU, "after the splash")
-        for exercise, first, second in CASES:
-            if (first, second) == (FIRST_KEYS[0], SECOND_KEYS[0]):
-                view = open_fresh(s, view, exercise)
-            elif view.place.exercise != exercise:
-                step(f"  back to exercise {exercise}")
-                view = press(s, view, str(exercise))
-            view = run_pair(s, view, first, second)
-        if view.place != MENU:
-            view = press(s, view, "Exit")
-        h.end_from_menu(s, view.wid)
-        reports = crash_reports(s)
-        check(not reports, f"at the end the program reported {reports}:\n{s.program_output()[-3000:]}")
+@pytest.fixture
+def menu(module_program):
+    """The main menu alone on screen, where each test of the run starts."""
+    step("the main menu is up, alone")
+    module_program.wait_x_gone(checks.SPLASH_TITLE, timeout=10)
+    return settle(module_program, MENU, "at the start of the test")
 
 
-if __name__ == "__main__":
-    h.run_main(main)
+@pytest.mark.parametrize("exercise", TITLES, ids=lambda exercise: f"exercise{exercise}")
+def test_access_key_pairs(module_program, menu, exercise):
+    """Every pair of the exercise's window, from the main menu back to it."""
+    view = open_fresh(module_program, menu, exercise)
+    for _, first, second in (case for case in CASES if case[0] == exercise):
+        if view.place.exercise != exercise:
+            step(f"  back to exercise {exercise}")
+            view = press(module_program, view, str(exercise))
+        view = run_pair(module_program, view, first, second)
+    if view.place != MENU:
+        press(module_program, view, "Exit")
+
+
+def test_program_ends(module_program, menu):
+    checks.end_from_menu(module_program, menu.wid)
+    reports = crash_reports(module_program)
+    assert not reports, f"at the end the program reported {reports}:\n{module_program.output()[-3000:]}"

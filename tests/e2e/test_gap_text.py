@@ -1,4 +1,3 @@
-#!/usr/bin/python3
 """Exercise 5 of Vemsa (the gap text) through its real window.
 
 Alt+5 on the main menu opens the window in place of the menu: a short text of
@@ -18,11 +17,13 @@ the previous one was answered right, makes it the current gap without testing
 anything. Exit brings the menu back and Alt+E there ends the program with exit
 status 0.
 
-    /usr/bin/python3 tests/e2e/test_gap_text.py --program build/vemsa
+    /usr/bin/python3 -m pytest -rA -p no:cacheprovider tests/e2e/test_gap_text.py --program build/vemsa
 """
 
-import harness as h
-from harness import check, step
+import atspi_tree as tree
+import checks
+import pictures
+from desktop import step
 
 EXERCISE_TITLE = "  Vemsa! --- 10. lecke: 5."
 HEADER = "5. Put in the missing words and suffexes."
@@ -62,7 +63,7 @@ class GapWindow:
         self.gaps = s.wait(self._find_gaps, 5, "the 24 gaps 'Gap 1' ... 'Gap 24' in the exercise window")
         combos = s.wait(lambda: s.controls(self.window, "combo box", showing_only=True), 5,
                         "the person combo box")
-        check(len(combos) == 1, f"{len(combos)} combo boxes showing, expected the person list only")
+        assert len(combos) == 1, f"{len(combos)} combo boxes showing, expected the person list only"
         self.combo = combos[0]
 
     def _find_gaps(self):
@@ -75,17 +76,17 @@ class GapWindow:
         return self.gaps[index]
 
     def gap_text(self, index):
-        return h.text_of(self.gaps[index])
+        return tree.text_of(self.gaps[index])
 
     def fixed_words(self):
         """The texts of the fixed-word boxes ("Text part N") in reading order, row by row."""
         boxes = [a for a in self.s.controls(self.window, "text", showing_only=True)
                  if a.name.startswith("Text part ")]
-        placed = sorted(((h.extents(a), a) for a in boxes), key=lambda p: (p[0].y, p[0].x))
-        return [h.text_of(a) for _, a in placed]
+        placed = sorted(((tree.extents(a), a) for a in boxes), key=lambda p: (p[0].y, p[0].x))
+        return [tree.text_of(a) for _, a in placed]
 
     def combo_field(self):
-        return h.text_of(self.s.find_control(self.combo, "text", None, showing_only=True))
+        return tree.text_of(self.s.find_control(self.combo, "text", None, showing_only=True))
 
     def button(self, name):
         return self.s.find_control(self.window, "push button", name, showing_only=True)
@@ -94,17 +95,17 @@ class GapWindow:
         """The exercise window is active, gap `index` has the focus and the caret is at
         the end of its text."""
         gap = self.gaps[index]
-        return (self.s.active_window() == self.wid and h.is_focused(gap)
-                and h.caret_offset(gap) == len(h.text_of(gap)))
+        return (self.s.active_window() == self.wid and tree.is_focused(gap)
+                and tree.caret_offset(gap) == len(tree.text_of(gap)))
 
     def focus_state(self, index, what):
         active = self.s.active_window()
         gap = self.gaps[index]
-        focused = [gap_name(i) for i, g in enumerate(self.gaps) if h.is_focused(g)]
+        focused = [gap_name(i) for i, g in enumerate(self.gaps) if tree.is_focused(g)]
         return (f"{what}: {gap_name(index)} focused in the active exercise window, caret at the end "
                 f"(active window {active} {self.s.x_title(active) if active else None!r}, exercise "
-                f"{self.wid}; focused gaps {focused}; {gap_name(index)} holds {h.text_of(gap)!r}, caret "
-                f"at {h.caret_offset(gap)}; message boxes {h.message_summary(self.s)})")
+                f"{self.wid}; focused gaps {focused}; {gap_name(index)} holds {tree.text_of(gap)!r}, caret "
+                f"at {tree.caret_offset(gap)}; message boxes {self.s.message_summary()})")
 
     def wait_gap_ready(self, index, what):
         self.s.wait(lambda: self.gap_ready(index), 5, lambda: self.focus_state(index, what))
@@ -112,23 +113,23 @@ class GapWindow:
     def wait_gap_text(self, index, wanted, what):
         self.s.wait(lambda: self.gap_text(index) == wanted, 5,
                     lambda: f"{what}: {gap_name(index)} holding {wanted!r} (it holds {self.gap_text(index)!r}; "
-                            f"message boxes {h.message_summary(self.s)})")
+                            f"message boxes {self.s.message_summary()})")
 
     def looks(self, indices, text, back):
         """Problems with the colours of the gaps `indices` in a fresh capture: the back
         colour near the left and right edges inside the border, and the text colour
         somewhere in the box (where the gap is not empty). [] when all is well."""
-        ppm = self.s.capture(self.wid)
+        picture = self.s.capture(self.wid)
         problems = []
         for i in indices:
             r = self.s.capture_rect(self.wid, self.gaps[i])
             y = r.y + r.height // 2
-            edges = {h.pixel(ppm, r.x + 3, y), h.pixel(ppm, r.x + r.width - 4, y)}
+            edges = {pictures.pixel(picture, r.x + 3, y), pictures.pixel(picture, r.x + r.width - 4, y)}
             if edges != {back}:
                 problems.append(f"{gap_name(i)} has {', '.join(sorted(map(colour_name, edges)))} near "
                                 f"its edges, not {colour_name(back)}")
-            inner = h.Rect(r.x + 2, r.y + 2, r.width - 4, r.height - 4)
-            if self.gap_text(i).strip() and text not in h.pixels(ppm, inner):
+            inner = pictures.Rect(r.x + 2, r.y + 2, r.width - 4, r.height - 4)
+            if self.gap_text(i).strip() and text not in pictures.pixels(picture, inner):
                 problems.append(f"{gap_name(i)} ({self.gap_text(i)!r}) has no {colour_name(text)} text pixel")
         return problems
 
@@ -142,49 +143,49 @@ class GapWindow:
 
 
 def open_exercise5(s):
-    h.choose_from_menu(s, 5)
+    checks.choose_from_menu(s, 5)
     return GapWindow(s)
 
 
 def check_opened(s, ex):
-    h.check_titled_once(s, ex.window, ex.wid, EXERCISE_TITLE)
+    checks.check_titled_once(s, ex.window, ex.wid, EXERCISE_TITLE)
     step("buttons Start, Solution, Help, Exit, Next (default), Char and the jump buttons 1 2 3 5 ('5' disabled)")
     for name in BUTTONS:
-        check(h.is_enabled(ex.button(name)), f"button {name!r} is disabled")
-    h.check_jump_buttons(s, ex.window, "5")
-    check("is default" in h.states(ex.button("Next")), "Next is not the default button")
+        assert tree.is_enabled(ex.button(name)), f"button {name!r} is disabled"
+    checks.check_jump_buttons(s, ex.window, "5")
+    assert "is default" in tree.states(ex.button("Next")), "Next is not the default button"
     labels = [l.name for l in s.controls(ex.window, "label", showing_only=True)]
-    check(HEADER in labels, f"no label {HEADER!r}; labels showing: {labels}")
+    assert HEADER in labels, f"no label {HEADER!r}; labels showing: {labels}"
     step("the person list: field 'Ki?', entries Mari, én, te; the text begins 'Mari ma'")
-    check(ex.combo_field() == "Ki?", f"the person field shows {ex.combo_field()!r}, expected 'Ki?'")
+    assert ex.combo_field() == "Ki?", f"the person field shows {ex.combo_field()!r}, expected 'Ki?'"
     entries = tuple(i.name for i in s.controls(ex.combo, "list item"))
-    check(entries == PERSONS, f"the person list holds {entries}, expected {PERSONS}")
+    assert entries == PERSONS, f"the person list holds {entries}, expected {PERSONS}"
     words = ex.fixed_words()
-    check(len(words) == 19, f"{len(words)} fixed-word boxes, expected 19: {words}")
-    check(words[:2] == ["Mari", "ma"], f"the text begins with {words[:2]}, expected ['Mari', 'ma']")
+    assert len(words) == 19, f"{len(words)} fixed-word boxes, expected 19: {words}"
+    assert words[:2] == ["Mari", "ma"], f"the text begins with {words[:2]}, expected ['Mari', 'ma']"
     step("every gap shows its base form, enabled, black on white; the focus is in Gap 1, caret at the end")
     texts = [ex.gap_text(i) for i in range(len(BASE_FORMS))]
-    check(tuple(texts) == BASE_FORMS, f"the gaps hold {texts}, expected {list(BASE_FORMS)}")
-    disabled = [gap_name(i) for i, g in enumerate(ex.gaps) if not h.is_enabled(g)]
-    check(not disabled, f"gaps disabled at opening: {disabled}")
+    assert tuple(texts) == BASE_FORMS, f"the gaps hold {texts}, expected {list(BASE_FORMS)}"
+    disabled = [gap_name(i) for i, g in enumerate(ex.gaps) if not tree.is_enabled(g)]
+    assert not disabled, f"gaps disabled at opening: {disabled}"
     ex.wait_looks(range(len(BASE_FORMS)), BLACK, WHITE, "the gaps at opening")
     ex.wait_gap_ready(0, "at opening")
 
 
 def pick_person_te(s, ex):
     step("a click on the arrow of the person list opens it; a click on 'te' picks it: the text begins '(Te)'")
-    r = h.extents(ex.combo)
+    r = tree.extents(ex.combo)
     s.click_at(r.x + r.width - 8, r.y + r.height / 2)
     te = s.find_control(ex.combo, "list item", "te", showing_only=True)
-    s.wait(lambda: "visible" in h.states(te) and h.extents(te).width > 0 and
-           h.extents(te).y >= r.y + r.height // 2, 5,
-           lambda: f"the person list open below the field ('te' at {h.extents(te)}, field at {r})")
+    s.wait(lambda: "visible" in tree.states(te) and tree.extents(te).width > 0 and
+           tree.extents(te).y >= r.y + r.height // 2, 5,
+           lambda: f"the person list open below the field ('te' at {tree.extents(te)}, field at {r})")
     s.click(te)
     s.wait(lambda: ex.fixed_words()[:1] == ["(Te)"], 5,
            lambda: f"the first word to read '(Te)' after the pick (the text begins {ex.fixed_words()[:2]})")
-    check(ex.combo_field() == "te", f"the person field shows {ex.combo_field()!r} after the pick")
-    check(tuple(ex.gap_text(i) for i in range(len(BASE_FORMS))) == BASE_FORMS,
-          "the gaps changed on the pick of a person")
+    assert ex.combo_field() == "te", f"the person field shows {ex.combo_field()!r} after the pick"
+    assert tuple(ex.gap_text(i) for i in range(len(BASE_FORMS))) == BASE_FORMS, \
+        "the gaps changed on the pick of a person"
 
 
 def start(s, ex):
@@ -192,23 +193,24 @@ def start(s, ex):
     s.key("alt+s", window=ex.wid)
     ex.wait_looks(range(len(BASE_FORMS)), BLUE, WHITE, "the gaps after Start")
     texts = [ex.gap_text(i) for i in range(len(BASE_FORMS))]
-    check(tuple(texts) == BASE_FORMS, f"the gaps hold {texts} after Start, expected {list(BASE_FORMS)}")
-    disabled = [gap_name(i) for i, g in enumerate(ex.gaps) if not h.is_enabled(g)]
-    check(not disabled, f"gaps disabled after Start: {disabled}")
+    assert tuple(texts) == BASE_FORMS, f"the gaps hold {texts} after Start, expected {list(BASE_FORMS)}"
+    disabled = [gap_name(i) for i, g in enumerate(ex.gaps) if not tree.is_enabled(g)]
+    assert not disabled, f"gaps disabled after Start: {disabled}"
     ex.wait_gap_ready(0, "after Start")
     words = ex.fixed_words()
-    check(words[:2] == ["(Te)", "Ma"], f"after Start the text begins with {words[:2]}, expected ['(Te)', 'Ma']")
+    assert words[:2] == ["(Te)", "Ma"], \
+        f"after Start the text begins with {words[:2]}, expected ['(Te)', 'Ma']"
 
 
 def check_done(s, ex, index, next_index, what):
     """Gap `index` answered right: disabled, black on cyan; focus in gap `next_index`."""
-    s.wait(lambda: not h.is_enabled(ex.gap(index)), 5,
-           lambda: f"{what}: {gap_name(index)} disabled (states {sorted(h.states(ex.gap(index)))}; "
-                   f"message boxes {h.message_summary(s)})")
-    check("sensitive" not in h.states(ex.gap(index)), f"{gap_name(index)} is done but still sensitive")
+    s.wait(lambda: not tree.is_enabled(ex.gap(index)), 5,
+           lambda: f"{what}: {gap_name(index)} disabled (states {sorted(tree.states(ex.gap(index)))}; "
+                   f"message boxes {s.message_summary()})")
+    assert "sensitive" not in tree.states(ex.gap(index)), f"{gap_name(index)} is done but still sensitive"
     ex.wait_looks([index], BLACK, CYAN, f"{what}: the done {gap_name(index)}")
     ex.wait_gap_ready(next_index, f"{what}: the focus moved on")
-    check(not s.message_boxes(), f"{what}: a message box came up: {h.message_summary(s)}")
+    assert not s.message_boxes(), f"{what}: a message box came up: {s.message_summary()}"
 
 
 def answer_first_gap(s, ex):
@@ -216,12 +218,12 @@ def answer_first_gap(s, ex):
     step(f"BackSpace x{len(base)} and {wanted!r}, Enter: Gap 1 done (disabled, cyan); focus in Gap 2")
     s.key(*["BackSpace"] * len(base), window=ex.wid)
     ex.wait_gap_text(0, "", "Gap 1 cleared")
-    s.type_text(h.ascii_keys(wanted), window=ex.wid)
+    s.type_text(checks.ascii_keys(wanted), window=ex.wid)
     ex.wait_gap_text(0, wanted, "right answer typed")
     s.key("Return", window=ex.wid)
     check_done(s, ex, 0, 1, f"{wanted!r} in Gap 1")
     words = ex.fixed_words()
-    check(words[1] == "Ma", f"the second word reads {words[1]!r}, expected 'Ma'")
+    assert words[1] == "Ma", f"the second word reads {words[1]!r}, expected 'Ma'"
 
 
 def answer_second_gap_wrong(s, ex):
@@ -231,20 +233,21 @@ def answer_second_gap_wrong(s, ex):
     ex.wait_gap_text(1, wrong, "wrong answer typed")
     s.key("Return", window=ex.wid)
     box, texts = s.wait_message(WRONG_MESSAGE, "the wrong answer")
-    check(texts == [WRONG_MESSAGE], f"the wrong-answer message box says {texts}")
-    check(len(s.message_boxes()) == 1, f"more than one message box at once: {h.message_summary(s)}")
+    assert texts == [WRONG_MESSAGE], f"the wrong-answer message box says {texts}"
+    assert len(s.message_boxes()) == 1, f"more than one message box at once: {s.message_summary()}"
     step("Enter answers it: the focus is back in Gap 2, no second message box, the text kept")
     s.answer_message(box, how="key")
-    s.wait(lambda: not h.still_showing(box), 5, "the wrong-answer message box to close")
+    s.wait(lambda: not tree.still_showing(box), 5, "the wrong-answer message box to close")
 
     def back():
         if s.message_boxes():
-            raise h.HarnessError(f"a second message box came up after the wrong answer: {h.message_summary(s)}")
+            raise AssertionError(f"a second message box came up after the wrong answer: {s.message_summary()}")
         return ex.gap_ready(1)
     s.wait(back, 5, lambda: ex.focus_state(1, "after the wrong-answer message box"))
-    check(s.message_gone(), f"a second message box came up after the wrong answer: {h.message_summary(s)}")
-    check(h.is_enabled(ex.gap(1)), "Gap 2 was disabled by a wrong answer")
-    check(ex.gap_text(1) == wrong, f"Gap 2 holds {ex.gap_text(1)!r} after the message box, expected {wrong!r}")
+    assert s.message_gone(), f"a second message box came up after the wrong answer: {s.message_summary()}"
+    assert tree.is_enabled(ex.gap(1)), "Gap 2 was disabled by a wrong answer"
+    assert ex.gap_text(1) == wrong, \
+        f"Gap 2 holds {ex.gap_text(1)!r} after the message box, expected {wrong!r}"
     ex.wait_looks([1], BLUE, WHITE, "Gap 2 after the wrong answer")
 
 
@@ -259,16 +262,16 @@ def solution_tests_the_gap_again(s, ex, how):
     else:
         s.click(s.find_control(ex.window, "push button", "Solution", showing_only=True))
     box, texts = s.wait_message(solution, f"Solution by {how}")
-    check(texts == [solution], f"the solution box says {texts}")
+    assert texts == [solution], f"the solution box says {texts}"
     s.answer_message(box, how="key")
-    s.wait(lambda: not h.still_showing(box), 5, "the solution box to close")
+    s.wait(lambda: not tree.still_showing(box), 5, "the solution box to close")
     box, texts = s.wait_message(WRONG_MESSAGE, f"Gap 2 tested again after Solution by {how}")
-    check(texts == [WRONG_MESSAGE], f"the message after Solution says {texts}")
+    assert texts == [WRONG_MESSAGE], f"the message after Solution says {texts}"
     s.answer_message(box, how="key")
-    s.wait(lambda: not h.still_showing(box), 5, "the wrong-answer box to close")
+    s.wait(lambda: not tree.still_showing(box), 5, "the wrong-answer box to close")
     s.wait(lambda: ex.gap_ready(1) and not s.message_boxes(), 5,
            lambda: ex.focus_state(1, f"after Solution by {how} and the wrong-answer box"))
-    check(ex.gap_text(1) == wrong, f"Gap 2 holds {ex.gap_text(1)!r}, expected {wrong!r}")
+    assert ex.gap_text(1) == wrong, f"Gap 2 holds {ex.gap_text(1)!r}, expected {wrong!r}"
 
 
 def fix_second_gap(s, ex):
@@ -278,7 +281,7 @@ def fix_second_gap(s, ex):
     s.type_text("l", window=ex.wid)
     # Had a second message box come up, these keys would have gone to it.
     ex.wait_gap_text(1, wanted, "the answer corrected")
-    check(not s.message_boxes(), f"a message box is showing: {h.message_summary(s)}")
+    assert not s.message_boxes(), f"a message box is showing: {s.message_summary()}"
     s.key("Return", window=ex.wid)
     check_done(s, ex, 1, 2, f"{wanted!r} in Gap 2")
 
@@ -296,40 +299,34 @@ def answer_third_gap(s, ex):
 def answer_gap_11_after_a_click(s, ex):
     index = 10
     base, wanted = BASE_FORMS[index], TE_FORMS[index]
-    keys = h.ascii_keys(wanted[len(base):])
+    keys = checks.ascii_keys(wanted[len(base):])
     step(f"a click into Gap 11 makes it current (caret to the end, nothing tested); {keys!r} makes "
          f"{wanted!r}; Enter: done, focus in Gap 12")
     # Left of the centred text, so the click puts the caret at the start; the
     # gap's focus reaction then puts it at the end.
-    r = h.extents(ex.gap(index))
+    r = tree.extents(ex.gap(index))
     s.click_at(r.x + 4, r.y + r.height / 2)
     ex.wait_gap_ready(index, "after the click into Gap 11")
-    check(not s.message_boxes(), f"a message box came up on the click: {h.message_summary(s)}")
-    check(h.is_enabled(ex.gap(3)) and ex.gap_text(3) == BASE_FORMS[3], "Gap 4 changed on leaving it")
+    assert not s.message_boxes(), f"a message box came up on the click: {s.message_summary()}"
+    assert tree.is_enabled(ex.gap(3)) and ex.gap_text(3) == BASE_FORMS[3], "Gap 4 changed on leaving it"
     s.type_text(keys, window=ex.wid)
     ex.wait_gap_text(index, wanted, f"{keys!r} typed after {base!r}")
     s.key("Return", window=ex.wid)
     check_done(s, ex, index, index + 1, f"{wanted!r} in Gap 11")
-    done = [gap_name(i) for i, g in enumerate(ex.gaps) if not h.is_enabled(g)]
-    check(done == [gap_name(i) for i in (0, 1, 2, 10)], f"done gaps {done}, expected Gap 1, 2, 3 and 11")
+    done = [gap_name(i) for i, g in enumerate(ex.gaps) if not tree.is_enabled(g)]
+    assert done == [gap_name(i) for i in (0, 1, 2, 10)], f"done gaps {done}, expected Gap 1, 2, 3 and 11"
 
 
-def main():
-    args = h.parse_args(__doc__)
-    with h.Session(args.program) as s:
-        ex = open_exercise5(s)
-        check_opened(s, ex)
-        pick_person_te(s, ex)
-        start(s, ex)
-        answer_first_gap(s, ex)
-        answer_second_gap_wrong(s, ex)
-        solution_tests_the_gap_again(s, ex, "key")
-        solution_tests_the_gap_again(s, ex, "mouse")
-        fix_second_gap(s, ex)
-        answer_third_gap(s, ex)
-        answer_gap_11_after_a_click(s, ex)
-        h.exit_to_menu_and_end(s, ex.wid, EXERCISE_TITLE)
-
-
-if __name__ == "__main__":
-    h.run_main(main)
+def test_gap_text(program):
+    ex = open_exercise5(program)
+    check_opened(program, ex)
+    pick_person_te(program, ex)
+    start(program, ex)
+    answer_first_gap(program, ex)
+    answer_second_gap_wrong(program, ex)
+    solution_tests_the_gap_again(program, ex, "key")
+    solution_tests_the_gap_again(program, ex, "mouse")
+    fix_second_gap(program, ex)
+    answer_third_gap(program, ex)
+    answer_gap_11_after_a_click(program, ex)
+    checks.exit_to_menu_and_end(program, ex.wid, EXERCISE_TITLE)

@@ -1,4 +1,3 @@
-#!/usr/bin/python3
 """Exercise 1 of Vemsa ("-hat/-het" modal form of verbs) through its real window.
 
 Alt+1 on the main menu opens exercise 1 in place of the menu; Start draws a verb
@@ -10,11 +9,12 @@ log as "answer*; " (the row had a wrong attempt), and rows answered right at the
 first try as "answer; ". Exit brings the menu back and Alt+E there ends the
 program with exit status 0.
 
-    /usr/bin/python3 tests/e2e/test_modal_form.py --program build/vemsa
+    /usr/bin/python3 -m pytest -rA -p no:cacheprovider tests/e2e/test_modal_form.py --program build/vemsa
 """
 
-import harness as h
-from harness import check, step
+import atspi_tree as tree
+import checks
+from desktop import step
 
 EXERCISE_TITLE = "  Vemsa! --- 10. lecke: 1."
 MESSAGE_TITLE = "  Vemsa! --- 10. lecke"
@@ -52,7 +52,7 @@ MAX_ROWS = 12
 
 
 def has_accent(text):
-    return any(c in h.ASCII_KEY for c in text)
+    return any(c in checks.ASCII_KEY for c in text)
 
 
 def wrong_variant(answer):
@@ -96,31 +96,31 @@ class Exercise:
     def wait_answer_focused(self, what):
         """The exercise window is active and its answer box has the keyboard focus."""
         def focused():
-            return self.s.active_window() == self.wid and h.is_focused(self.answer)
+            return self.s.active_window() == self.wid and tree.is_focused(self.answer)
 
         def state():
-            now = h.focused_control(self.window)
+            now = tree.focused_control(self.window)
             active = self.s.active_window()
             return (f"{what}: focus in the answer box of the active exercise window (active "
                     f"window {active} {self.s.x_title(active) if active else None!r}, exercise "
-                    f"{self.wid}; focused control: {h.role_name(now) + ' ' + repr(now.name) if now else None})")
+                    f"{self.wid}; focused control: {tree.role_name(now) + ' ' + repr(now.name) if now else None})")
         self.s.wait(focused, 5, state)
 
 
 def open_exercise(s):
-    h.choose_from_menu(s, 1)
+    checks.choose_from_menu(s, 1)
     return Exercise(s)
 
 
 def check_title_and_controls(s, ex):
-    h.check_titled_once(s, ex.window, ex.wid, EXERCISE_TITLE)
+    checks.check_titled_once(s, ex.window, ex.wid, EXERCISE_TITLE)
     step("buttons Start, Solution, Exit, Help, Next, Plus, Char and the jump buttons are there")
     for name in ("Start", "Solution", "Exit", "Help", "Next", "Plus", "Char"):
         button = s.find_control(ex.window, "push button", name, showing_only=True)
-        check(h.is_enabled(button), f"button {name!r} is disabled")
-    h.check_jump_buttons(s, ex.window, "1")
-    check("editable" not in h.states(ex.log), "the log of right answers is editable")
-    check(ex.log_text() == "", f"the log is not empty before Start: {ex.log_text()!r}")
+        assert tree.is_enabled(button), f"button {name!r} is disabled"
+    checks.check_jump_buttons(s, ex.window, "1")
+    assert "editable" not in tree.states(ex.log), "the log of right answers is editable"
+    assert ex.log_text() == "", f"the log is not empty before Start: {ex.log_text()!r}"
 
 
 def read_prompt(ex):
@@ -128,7 +128,7 @@ def read_prompt(ex):
     its two leading spaces, is a prompt of the table."""
     prompts = {r[1] for r in ROWS}
     for label in ex.s.controls(ex.window, "label"):
-        if h.is_showing(label) and (label.name or "").strip() in prompts:
+        if tree.is_showing(label) and (label.name or "").strip() in prompts:
             return label.name.strip()
     return None
 
@@ -139,20 +139,20 @@ def read_solution(s, ex):
     s.key("alt+o", window=ex.wid)
     box, texts = find_message(s, "the solution")
     found = [t[len(SOLUTION_PREFIX):] for t in texts if t.startswith(SOLUTION_PREFIX)]
-    check(len(found) == 1, f"solution message box texts: {texts}")
+    assert len(found) == 1, f"solution message box texts: {texts}"
     close_message(s, ex, box, how="click")
     return found[0].strip()
 
 
 def find_message(s, what):
     box, texts = s.message_texts(timeout=5)
-    check(h.role_name(box) == "alert", f"{what}: message box has role {h.role_name(box)!r}, not alert")
-    check(box.name == MESSAGE_TITLE, f"{what}: message box titled {box.name!r}, expected {MESSAGE_TITLE!r}")
+    assert tree.role_name(box) == "alert", f"{what}: message box has role {tree.role_name(box)!r}, not alert"
+    assert box.name == MESSAGE_TITLE, f"{what}: message box titled {box.name!r}, expected {MESSAGE_TITLE!r}"
     return box, texts
 
 
 def message_gone(s):
-    return (not any(h.role_name(w) in ("alert", "dialog") for w in s.windows())
+    return (not any(tree.role_name(w) in ("alert", "dialog") for w in s.windows())
             and not s.x_windows(MESSAGE_TITLE))
 
 
@@ -165,7 +165,7 @@ def close_message(s, ex, box, how):
         s.wait(lambda: s.x_title(s.active_window() or 0) == MESSAGE_TITLE, 5,
                lambda: f"the message box to be the active window (active: "
                        f"{s.x_title(s.active_window() or 0)!r})")
-        s.wait(lambda: h.is_focused(ok), 5, "the OK button of the message box to have the focus")
+        s.wait(lambda: tree.is_focused(ok), 5, "the OK button of the message box to have the focus")
         s.key("Return")
     s.wait(lambda: message_gone(s), 5, lambda: f"the message box to close (windows: {s.window_titles()})")
 
@@ -174,7 +174,7 @@ def start(s, ex):
     step("Alt+S (Start) draws a row: the answer box holds ' ' + its dictionary form, focused, caret at the end")
     start_button = s.find_control(ex.window, "push button", "Start", showing_only=True)
     s.key("alt+s", window=ex.wid)
-    s.wait(lambda: not h.is_enabled(start_button), 5, "the Start button to be disabled after Start")
+    s.wait(lambda: not tree.is_enabled(start_button), 5, "the Start button to be disabled after Start")
     return current_row(s, ex)
 
 
@@ -183,19 +183,19 @@ def current_row(s, ex):
     solution the program gives; checks they agree with one row of the table."""
     prefilled = s.wait(lambda: ex.answer_text(), 5, "the answer box to be pre-filled")
     ex.wait_answer_focused("a row drawn")
-    check(prefilled.startswith(" ") and prefilled[1:] in {r[0] for r in ROWS},
-          f"answer box pre-filled with {prefilled!r}: not ' ' + a dictionary form of the table")
+    assert prefilled.startswith(" ") and prefilled[1:] in {r[0] for r in ROWS}, \
+        f"answer box pre-filled with {prefilled!r}: not ' ' + a dictionary form of the table"
     caret, length = ex.answer.queryText().caretOffset, ex.answer.queryText().characterCount
-    check(caret == length, f"caret at {caret} in the pre-filled answer box, not at its end ({length})")
+    assert caret == length, f"caret at {caret} in the pre-filled answer box, not at its end ({length})"
     rows = [r for r in ROWS if r[0] == prefilled[1:]]
 
     prompt = s.wait(lambda: read_prompt(ex), 5, "a label showing the prompt")
     rows = [r for r in rows if r[1] == prompt]
-    check(rows, f"prompt {prompt!r} with pre-filled {prefilled!r} is no row of the table")
+    assert rows, f"prompt {prompt!r} with pre-filled {prefilled!r} is no row of the table"
 
     solution = read_solution(s, ex)
     rows = [r for r in rows if r[2] == solution]
-    check(len(rows) == 1, f"pre-filled {prefilled!r}, prompt {prompt!r} and solution {solution!r} "
+    assert len(rows) == 1, (f"pre-filled {prefilled!r}, prompt {prompt!r} and solution {solution!r} "
           f"match {len(rows)} rows of the table, not one")
     ex.wait_answer(prefilled, "after the solution message box")
     # Make sure the keys go to the answer box again.
@@ -209,7 +209,7 @@ def current_row(s, ex):
 def replace_answer(s, ex, text, what):
     """Select all in the answer box and type `text` with real keys, accented letters
     through their ASCII keys; the box must then hold exactly `text`."""
-    keys = h.ascii_keys(text)
+    keys = checks.ascii_keys(text)
     step(f"  ctrl+a and type {keys!r} ({what})")
     s.key("ctrl+a", window=ex.wid)
     s.type_text(keys, window=ex.wid)
@@ -223,9 +223,9 @@ def answer_wrong(s, ex, row):
     replace_answer(s, ex, wrong, "wrong answer")
     s.key("Return", window=ex.wid)
     box, texts = find_message(s, "wrong answer")
-    check(WRONG_MESSAGE in texts, f"message box texts {texts}, expected {WRONG_MESSAGE!r}")
-    check(s.active_window() != ex.wid, "the exercise window is still active under the message box")
-    check(ex.log_text() == log_before, f"the log changed on a wrong answer: {ex.log_text()!r}")
+    assert WRONG_MESSAGE in texts, f"message box texts {texts}, expected {WRONG_MESSAGE!r}"
+    assert s.active_window() != ex.wid, "the exercise window is still active under the message box"
+    assert ex.log_text() == log_before, f"the log changed on a wrong answer: {ex.log_text()!r}"
     step("Enter answers it; the focus is back in the answer box, which keeps the typed text")
     close_message(s, ex, box, how="key")
     ex.wait_answer_focused("after the wrong-answer message box")
@@ -245,27 +245,21 @@ def answer_right(s, ex, row, had_wrong):
     replace_answer(s, ex, answer, "right answer")
     s.key("Return", window=ex.wid)
     ex.wait_log(log_before + entry, f"{answer!r} accepted")
-    check(message_gone(s), f"a message box came up on the right answer: {s.window_titles()}")
+    assert message_gone(s), f"a message box came up on the right answer: {s.window_titles()}"
     return has_accent(answer)
 
 
-def main():
-    args = h.parse_args(__doc__)
-    with h.Session(args.program) as s:
-        ex = open_exercise(s)
-        check_title_and_controls(s, ex)
-        row = start(s, ex)
-        answer_wrong(s, ex, row)
-        accent_typed = answer_right(s, ex, row, had_wrong=True)
-        rows = 1
-        while not accent_typed:
-            step("no accented letter in that answer: one more row")
-            check(rows < MAX_ROWS, f"{rows} rows drawn without an accented letter in their answers")
-            row = current_row(s, ex)
-            accent_typed = answer_right(s, ex, row, had_wrong=False)
-            rows += 1
-        h.exit_to_menu_and_end(s, ex.wid, EXERCISE_TITLE)
-
-
-if __name__ == "__main__":
-    h.run_main(main)
+def test_modal_form(program):
+    ex = open_exercise(program)
+    check_title_and_controls(program, ex)
+    row = start(program, ex)
+    answer_wrong(program, ex, row)
+    accent_typed = answer_right(program, ex, row, had_wrong=True)
+    rows = 1
+    while not accent_typed:
+        step("no accented letter in that answer: one more row")
+        assert rows < MAX_ROWS, f"{rows} rows drawn without an accented letter in their answers"
+        row = current_row(program, ex)
+        accent_typed = answer_right(program, ex, row, had_wrong=False)
+        rows += 1
+    checks.exit_to_menu_and_end(program, ex.wid, EXERCISE_TITLE)

@@ -1,4 +1,3 @@
-#!/usr/bin/python3
 """What a screen reader says while a learner works through Vemsa's exercises.
 
 Debian's Orca runs on the test desktop with its speech turned off; its debug
@@ -13,7 +12,7 @@ tree: with Orca listening, Qt 6.4 routes every key through it, so only Enter
 is a key here. Orca allows one instance for each user on the machine: a second
 run of this test at the same time replaces the first one's Orca.
 
-    /usr/bin/python3 tests/e2e/test_screen_reader.py --program build/vemsa
+    /usr/bin/python3 -m pytest -rA -p no:cacheprovider tests/e2e/test_screen_reader.py --program build/vemsa
 """
 
 import os
@@ -22,8 +21,11 @@ import shutil
 import threading
 import time
 
-import harness as h
-from harness import check, step
+import pytest
+
+import atspi_tree as tree
+import checks
+from desktop import step
 from test_sign_questions import QUESTIONS
 from tour import MARI_GAPS
 
@@ -37,15 +39,22 @@ class Orca:
     line as it is written (a file would get it in blocks, long after)."""
 
     def __init__(self, s):
-        check(shutil.which("orca"), "the screen reader orca is missing (Debian: orca)")
+        assert shutil.which("orca"), "the screen reader orca is missing (Debian: orca)"
         self.s = s
         self._output = []
         self._master, self._terminal = os.openpty()
         threading.Thread(target=self._drain, daemon=True).start()
-        s._spawn(["orca", "--replace", "-d", "speech", "--debug-file", os.ttyname(self._terminal)], "orca.log")
+        self.proc = s.desktop.spawn(["orca", "--replace", "-d", "speech", "--debug-file",
+                                     os.ttyname(self._terminal)], "orca.log")
         self.heard = 0
         s.wait(lambda: self.utterances(), 30, "Orca to speak for the first time")
         self.skip()
+
+    def close(self):
+        """End Orca and its terminal."""
+        self.s.desktop.end_helper(self.proc)
+        os.close(self._terminal)
+        os.close(self._master)
 
     def _drain(self):
         while True:
@@ -91,7 +100,7 @@ def click(s, window, caption):
 
 
 def open_from_menu(s, orca, exercise):
-    menu = s.find_window(h.MENU_TITLE)
+    menu = s.find_window(checks.MENU_TITLE)
     click(s, menu, str(exercise))
     wid = s.x_window(TITLES[exercise], timeout=10)
     window = s.find_window(TITLES[exercise])
@@ -104,7 +113,7 @@ def wait_focused(s, window, name, what, described=False):
     """Wait until the control called `name` has the focus (with a description,
     where `described`), and return it."""
     def focused():
-        control = h.focused_control(window)
+        control = tree.focused_control(window)
         return control if control and control.name == name and (control.description or not described) else None
     return s.wait(focused, 5, what)
 
@@ -112,7 +121,7 @@ def wait_focused(s, window, name, what, described=False):
 def exit_to_menu(s, window, title):
     click(s, window, "Exit")
     s.wait_x_gone(title)
-    s.x_window(h.MENU_TITLE, timeout=10)
+    s.x_window(checks.MENU_TITLE, timeout=10)
 
 
 def exercise2(s, orca):
@@ -169,18 +178,19 @@ def exercise5(s, orca):
     exit_to_menu(s, window, TITLES[5])
 
 
-def main():
-    args = h.parse_args(__doc__)
-    with h.Session(args.program) as s:
-        s.wait_x_gone(h.SPLASH_TITLE, timeout=10)
-        s.x_window(h.MENU_TITLE, timeout=10)
-        orca = Orca(s)
-        wid, window = exercise2(s, orca)
-        exercise3(s, orca, window)
-        exit_to_menu(s, window, TITLES[2])
-        exercise1(s, orca)
-        exercise5(s, orca)
+@pytest.fixture
+def orca(program):
+    """Orca listening once the main menu is up; ended after the test."""
+    program.wait_x_gone(checks.SPLASH_TITLE, timeout=10)
+    program.x_window(checks.MENU_TITLE, timeout=10)
+    reader = Orca(program)
+    yield reader
+    reader.close()
 
 
-if __name__ == "__main__":
-    h.run_main(main)
+def test_screen_reader(program, orca):
+    wid, window = exercise2(program, orca)
+    exercise3(program, orca, window)
+    exit_to_menu(program, window, TITLES[2])
+    exercise1(program, orca)
+    exercise5(program, orca)

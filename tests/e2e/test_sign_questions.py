@@ -1,4 +1,3 @@
-#!/usr/bin/python3
 """Exercises 2 and 3 of Vemsa (the sign-question window) through its real window.
 
 Alt+2 on the main menu opens exercise 2 in place of the menu. Start shows a
@@ -16,11 +15,12 @@ is back in the answer box; the right answer, typed after clearing the box, goes
 to the log as the whole sentence. Exit brings the menu back and Alt+E there
 ends the program with exit status 0.
 
-    /usr/bin/python3 tests/e2e/test_sign_questions.py --program build/vemsa
+    /usr/bin/python3 -m pytest -rA -p no:cacheprovider tests/e2e/test_sign_questions.py --program build/vemsa
 """
 
-import harness as h
-from harness import check, step
+import atspi_tree as tree
+import checks
+from desktop import step
 
 EXERCISE_TITLE = "  Vemsa! --- 10. lecke: 2."
 EXERCISE3_TITLE = "  Vemsa! --- 10. lecke: 3."
@@ -99,11 +99,11 @@ class SignWindow:
         return box_text(self.log).splitlines()
 
     def showing_labels(self):
-        return [label.name or "" for label in self.s.controls(self.window, "label") if h.is_showing(label)]
+        return [label.name or "" for label in self.s.controls(self.window, "label") if tree.is_showing(label)]
 
     def showing_pictures(self, names):
         return [p.name for p in self.s.controls(self.window)
-                if p.name in names and h.role_name(p) == "image" and h.is_showing(p)]
+                if p.name in names and tree.role_name(p) == "image" and tree.is_showing(p)]
 
     def button(self, name):
         return self.s.find_control(self.window, "push button", name, showing_only=True)
@@ -117,14 +117,14 @@ class SignWindow:
                     lambda: f"{what}: log lines {wanted!r} (it holds {box_text(self.log)!r})")
 
     def answer_focused(self):
-        return self.s.active_window() == self.wid and h.is_focused(self.answer)
+        return self.s.active_window() == self.wid and tree.is_focused(self.answer)
 
     def focus_state(self, what):
-        now = h.focused_control(self.window)
+        now = tree.focused_control(self.window)
         active = self.s.active_window()
         return (f"{what}: focus in the answer box of the active exercise window (active "
                 f"window {active} {self.s.x_title(active) if active else None!r}, exercise "
-                f"{self.wid}; focused control: {h.role_name(now) + ' ' + repr(now.name) if now else None})")
+                f"{self.wid}; focused control: {tree.role_name(now) + ' ' + repr(now.name) if now else None})")
 
     def wait_answer_focused(self, what):
         """The exercise window is active and its answer box has the keyboard focus."""
@@ -135,11 +135,11 @@ def wait_on_top(s, ex, what):
     """The message box showing is stacked above the exercise window, where a
     person can see it and click it (the exercise window is kept on top)."""
     def above():
-        boxes = s.x_windows(h.MESSAGE_TITLE)
+        boxes = s.x_windows(checks.MESSAGE_TITLE)
         return boxes and all(s.is_above(b, ex.wid) for b in boxes)
 
     def state():
-        boxes = s.x_windows(h.MESSAGE_TITLE)
+        boxes = s.x_windows(checks.MESSAGE_TITLE)
         parents = [s.transient_for(b) for b in boxes]
         return (f"{what}: the message box stacked above the exercise window {ex.wid}, where it "
                 f"can be seen (stacking bottom to top {s.stacking()}; message box windows {boxes}, "
@@ -149,41 +149,41 @@ def wait_on_top(s, ex, what):
 
 
 def open_exercise2(s):
-    h.choose_from_menu(s, 2)
+    checks.choose_from_menu(s, 2)
     return SignWindow(s)
 
 
 def check_window(s, ex):
-    h.check_titled_once(s, ex.window, ex.wid, EXERCISE_TITLE)
+    checks.check_titled_once(s, ex.window, ex.wid, EXERCISE_TITLE)
     step("buttons Start, Help, Exit, Solution, Next, Plus, Char and the jump buttons 1 2 3 5 ('2' disabled)")
     for name in BUTTONS:
-        check(h.is_enabled(ex.button(name)), f"button {name!r} is disabled")
-    h.check_jump_buttons(s, ex.window, "2")
-    check("is default" in h.states(ex.button("Next")), "Next is not the default button")
+        assert tree.is_enabled(ex.button(name)), f"button {name!r} is disabled"
+    checks.check_jump_buttons(s, ex.window, "2")
+    assert "is default" in tree.states(ex.button("Next")), "Next is not the default button"
     labels = ex.showing_labels()
     for text in ("Go to exercise:", HEADER2):
-        check(text in labels, f"no label {text!r}; labels showing: {labels}")
-    check("read only" in h.states(ex.end), "the sentence end box is not read-only")
-    check(ex.log_lines() == [], f"the log is not empty before Start: {box_text(ex.log)!r}")
+        assert text in labels, f"no label {text!r}; labels showing: {labels}"
+    assert "read only" in tree.states(ex.end), "the sentence end box is not read-only"
+    assert ex.log_lines() == [], f"the log is not empty before Start: {box_text(ex.log)!r}"
     shown = ex.showing_pictures(SIGNS + PERMISSION_SIGNS)
-    check(not shown, f"sign pictures showing before Start: {shown}")
+    assert not shown, f"sign pictures showing before Start: {shown}"
 
 
 def start2(s, ex):
     step("Alt+S (Start) shows a question and its person sign; the answer box holds ' ', focused")
     s.key("alt+s", window=ex.wid)
-    s.wait(lambda: not h.is_enabled(ex.button("Start")), 5, "the Start button to be disabled after Start")
+    s.wait(lambda: not tree.is_enabled(ex.button("Start")), 5, "the Start button to be disabled after Start")
     questions = {q[0]: q for q in QUESTIONS}
     question = s.wait(lambda: next((t for t in ex.showing_labels() if t in questions), None), 5,
                       lambda: f"a label showing a question of exercise 2 (labels: {ex.showing_labels()})")
     ex.wait_answer(" ", "a question drawn")
     ex.wait_answer_focused("a question drawn")
     signs = ex.showing_pictures(SIGNS)
-    check(len(signs) == 1, f"question {question!r}: person sign pictures showing {signs}, expected one")
+    assert len(signs) == 1, f"question {question!r}: person sign pictures showing {signs}, expected one"
     permission = ex.showing_pictures(PERMISSION_SIGNS)
-    check(not permission, f"permission signs showing in the standard variant: {permission}")
+    assert not permission, f"permission signs showing in the standard variant: {permission}"
     row = questions[question]
-    check(signs[0] == row[2], f"question {question!r} shows the sign {signs[0]!r}, expected {row[2]!r}")
+    assert signs[0] == row[2], f"question {question!r} shows the sign {signs[0]!r}, expected {row[2]!r}"
     step(f"  question {question!r}, sign {signs[0]!r} -> {row[1]!r}")
     return row
 
@@ -191,27 +191,27 @@ def start2(s, ex):
 def answer2_with_help(s, ex, row):
     answer = row[1]
     sloppy = answer[0].lower() + answer[1:-1]  # small first letter, no full stop
-    keys = h.ascii_keys(sloppy)
+    keys = checks.ascii_keys(sloppy)
     step(f"typing {keys!r} (for {sloppy!r}) and Enter: the program warns about the capital letter")
     s.type_text(keys, window=ex.wid)
     ex.wait_answer(" " + sloppy, "typed after the pre-filled space")
     log_before = ex.log_lines()
     s.key("Return", window=ex.wid)
     box, texts = s.wait_message(CAPITAL_MESSAGE, "the capital-letter warning")
-    check(texts == [CAPITAL_MESSAGE], f"capital-letter warning texts {texts}")
+    assert texts == [CAPITAL_MESSAGE], f"capital-letter warning texts {texts}"
     wait_on_top(s, ex, "the capital-letter warning")
-    check(s.active_window() != ex.wid, "the exercise window is still active under the message box")
+    assert s.active_window() != ex.wid, "the exercise window is still active under the message box"
     step("Enter answers it; then comes the full-stop warning")
     s.answer_message(box, how="key")
     box, texts = s.wait_message(FULL_STOP_MESSAGE, "the full-stop warning")
-    check(texts == [FULL_STOP_MESSAGE], f"full-stop warning texts {texts}")
+    assert texts == [FULL_STOP_MESSAGE], f"full-stop warning texts {texts}"
     wait_on_top(s, ex, "the full-stop warning")
     step("a click on OK answers it; the accepted answer is the log's new last line")
     s.answer_message(box, how="click")
-    s.wait(s.message_gone, 5, lambda: f"the message boxes to close (showing: {h.message_summary(s)})")
+    s.wait(s.message_gone, 5, lambda: f"the message boxes to close (showing: {s.message_summary()})")
     ex.wait_log(log_before + [answer], f"{answer!r} accepted")
     ex.wait_answer_focused("after the warnings")
-    check(not s.message_boxes(), f"another message box came up: {h.message_summary(s)}")
+    assert not s.message_boxes(), f"another message box came up: {s.message_summary()}"
 
 
 def switch_to_exercise3(s, ex):
@@ -220,14 +220,14 @@ def switch_to_exercise3(s, ex):
     s.wait(lambda: HEADER3 in ex.showing_labels(), 5,
            lambda: f"the header {HEADER3!r} (labels: {ex.showing_labels()})")
     ex.wait_log([], "after switching to exercise 3")
-    check(HEADER2 not in ex.showing_labels(), "the header of exercise 2 is still showing")
-    check(s.x_title(ex.wid) == EXERCISE_TITLE, f"X title changed to {s.x_title(ex.wid)!r}")
-    check(ex.window.name == EXERCISE_TITLE, f"accessible window name changed to {ex.window.name!r}")
-    check(not s.x_windows(EXERCISE3_TITLE), "a separate exercise 3 window came up")
-    check(s.window_titles().count(EXERCISE_TITLE) == 1, f"windows: {s.window_titles()}")
-    h.check_jump_buttons(s, ex.window, "3")
+    assert HEADER2 not in ex.showing_labels(), "the header of exercise 2 is still showing"
+    assert s.x_title(ex.wid) == EXERCISE_TITLE, f"X title changed to {s.x_title(ex.wid)!r}"
+    assert ex.window.name == EXERCISE_TITLE, f"accessible window name changed to {ex.window.name!r}"
+    assert not s.x_windows(EXERCISE3_TITLE), "a separate exercise 3 window came up"
+    assert s.window_titles().count(EXERCISE_TITLE) == 1, f"windows: {s.window_titles()}"
+    checks.check_jump_buttons(s, ex.window, "3")
     shown = ex.showing_pictures(SIGNS + PERMISSION_SIGNS)
-    check(not shown, f"sign pictures still showing in exercise 3: {shown}")
+    assert not shown, f"sign pictures still showing in exercise 3: {shown}"
 
 
 def start3(s, ex):
@@ -237,16 +237,16 @@ def start3(s, ex):
     end = s.wait(lambda: box_text(ex.end), 5, "the sentence end box to be filled")
     beginning, prefilled = box_text(ex.beginning), ex.answer_text()
     rows = [r for r in GAPS if r[0] == beginning and " " + r[3] == end]
-    check(len(rows) == 1, f"beginning {beginning!r}, end {end!r} match {len(rows)} items, not one")
+    assert len(rows) == 1, f"beginning {beginning!r}, end {end!r} match {len(rows)} items, not one"
     row = rows[0]
     stem = row[1]
-    check(prefilled == " " + stem, f"answer box pre-filled with {prefilled!r}, expected {' ' + stem!r}")
+    assert prefilled == " " + stem, f"answer box pre-filled with {prefilled!r}, expected {' ' + stem!r}"
     hint = "  " + stem + "..." if stem else ""
     prompt_labels = [t for t in ex.showing_labels() if t.endswith("...")]
     if stem:
-        check(prompt_labels == [hint], f"prompt labels {prompt_labels}, expected [{hint!r}]")
+        assert prompt_labels == [hint], f"prompt labels {prompt_labels}, expected [{hint!r}]"
     else:
-        check(not prompt_labels, f"a hint {prompt_labels} showing for an item without one")
+        assert not prompt_labels, f"a hint {prompt_labels} showing for an item without one"
     step(f"  sentence {beginning!r} _ {row[3]!r}, stem {stem!r} -> {row[2][0]!r}")
     return row
 
@@ -256,30 +256,30 @@ def answer3_wrong(s, ex, row):
     # A first person plural form fits no gap; typed after the pre-filled stem,
     # or as a whole word with its capital where the gap opens the sentence.
     wrong = stem + "ünk" if stem else "Nekünk"
-    keys = h.ascii_keys(wrong[len(stem):])
+    keys = checks.ascii_keys(wrong[len(stem):])
     step(f"the wrong answer {wrong!r} (typing {keys!r}) brings up exactly one message box")
     s.type_text(keys, window=ex.wid)
     ex.wait_answer(" " + wrong, "wrong answer typed")
     s.key("Return", window=ex.wid)
     box, texts = s.message_texts(timeout=5)
-    check(texts == [WRONG_MESSAGE], f"the first message box on a wrong answer says {texts}, "
+    assert texts == [WRONG_MESSAGE], (f"the first message box on a wrong answer says {texts}, "
           f"expected only {WRONG_MESSAGE!r}")
-    check(h.role_name(box) == "alert", f"wrong answer: message box has role {h.role_name(box)!r}, not alert")
-    check(box.name == h.MESSAGE_TITLE, f"wrong answer: message box titled {box.name!r}")
+    assert tree.role_name(box) == "alert", f"wrong answer: message box has role {tree.role_name(box)!r}, not alert"
+    assert box.name == checks.MESSAGE_TITLE, f"wrong answer: message box titled {box.name!r}"
     wait_on_top(s, ex, "the wrong-answer message")
-    others = h.message_summary(s)
-    check(len(others) == 1, f"more than one message box at once: {others}")
+    others = s.message_summary()
+    assert len(others) == 1, f"more than one message box at once: {others}"
     s.answer_message(box, how="key")
-    s.wait(lambda: not h.still_showing(box), 5, "the wrong-answer message box to close")
+    s.wait(lambda: not tree.still_showing(box), 5, "the wrong-answer message box to close")
 
     def back():
-        boxes = h.message_summary(s)
+        boxes = s.message_summary()
         if boxes:
-            raise h.HarnessError(f"a second message box came up after the wrong answer: {boxes}")
+            raise AssertionError(f"a second message box came up after the wrong answer: {boxes}")
         return ex.answer_focused()
     s.wait(back, 5, lambda: ex.focus_state("after the wrong-answer message box"))
-    check(s.message_gone(), f"a second message box came up after the wrong answer: {h.message_summary(s)}")
-    check(ex.log_lines() == [], f"the log changed on a wrong answer: {box_text(ex.log)!r}")
+    assert s.message_gone(), f"a second message box came up after the wrong answer: {s.message_summary()}"
+    assert ex.log_lines() == [], f"the log changed on a wrong answer: {box_text(ex.log)!r}"
     s.wait(lambda: ex.answer_text().strip() == wrong, 5,
            lambda: f"the wrong answer {wrong!r} kept after the message box (it holds {ex.answer_text()!r})")
 
@@ -288,7 +288,7 @@ def answer3_right(s, ex, row):
     beginning, stem, words, end = row
     word = words[0]
     line = log_line(beginning, word, end)
-    keys = h.ascii_keys(word)
+    keys = checks.ascii_keys(word)
     step(f"clearing the answer box and typing {keys!r} for {word!r}: the log gets {line!r}")
     s.key("ctrl+a", window=ex.wid)
     s.key("BackSpace", window=ex.wid)
@@ -297,22 +297,16 @@ def answer3_right(s, ex, row):
     ex.wait_answer(word, "right answer typed")
     s.key("Return", window=ex.wid)
     ex.wait_log([line], f"{word!r} accepted")
-    check(not s.message_boxes(), f"a message box came up on the right answer: {h.message_summary(s)}")
+    assert not s.message_boxes(), f"a message box came up on the right answer: {s.message_summary()}"
 
 
-def main():
-    args = h.parse_args(__doc__)
-    with h.Session(args.program) as s:
-        ex = open_exercise2(s)
-        check_window(s, ex)
-        row = start2(s, ex)
-        answer2_with_help(s, ex, row)
-        switch_to_exercise3(s, ex)
-        row = start3(s, ex)
-        answer3_wrong(s, ex, row)
-        answer3_right(s, ex, row)
-        h.exit_to_menu_and_end(s, ex.wid, EXERCISE_TITLE)
-
-
-if __name__ == "__main__":
-    h.run_main(main)
+def test_sign_questions(program):
+    ex = open_exercise2(program)
+    check_window(program, ex)
+    row = start2(program, ex)
+    answer2_with_help(program, ex, row)
+    switch_to_exercise3(program, ex)
+    row = start3(program, ex)
+    answer3_wrong(program, ex, row)
+    answer3_right(program, ex, row)
+    checks.exit_to_menu_and_end(program, ex.wid, EXERCISE_TITLE)

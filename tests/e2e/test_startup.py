@@ -1,17 +1,17 @@
-#!/usr/bin/python3
 """Start-up of Vemsa through its real windows: the splash opens centred and topmost,
 about 800 ms later it gives way to the maximised background and the centred main
 menu kept above it, and Alt+E ends the program with exit status 0. The background
 shows its grey wherever it is seen: after the menu has covered part of it and
 moved away again, restored, and maximised again.
 
-    /usr/bin/python3 tests/e2e/test_startup.py --program build/vemsa
+    /usr/bin/python3 -m pytest -rA -p no:cacheprovider tests/e2e/test_startup.py --program build/vemsa
 """
 
 import time
 
-import harness as h
-from harness import check, step, wait_until
+import atspi_tree as tree
+import checks
+from desktop import step, wait_until
 
 MIN_SPLASH_TIME = 0.7   # s from launch; the splash is meant to stay about 800 ms
 MENU_BUTTONS = ("1", "2", "3", "5", "End")
@@ -20,34 +20,34 @@ GRID = 16               # px between the background's sampled points
 
 
 def check_splash_appears(s):
-    step(f"splash {h.SPLASH_TITLE!r} appears")
-    return s.x_window(h.SPLASH_TITLE, timeout=10)
+    step(f"splash {checks.SPLASH_TITLE!r} appears")
+    return s.x_window(checks.SPLASH_TITLE, timeout=10)
 
 
 def check_splash_centred(s, splash):
     step("splash is centred on the screen")
-    s.wait_centred(splash, h.SPLASH_TITLE)
+    s.wait_centred(splash, checks.SPLASH_TITLE)
 
 
 def check_splash_topmost(s, splash):
     step("splash is topmost (_NET_WM_STATE_ABOVE)")
     state = s.net_wm_state(splash)
-    check("_NET_WM_STATE_ABOVE" in state or not s.x_windows(h.SPLASH_TITLE),
-          f"splash is not kept above other windows; _NET_WM_STATE = {sorted(state)}")
+    assert "_NET_WM_STATE_ABOVE" in state or not s.x_windows(checks.SPLASH_TITLE), \
+        f"splash is not kept above other windows; _NET_WM_STATE = {sorted(state)}"
 
 
 def check_splash_closes(s):
     step("splash closes by itself after about 800 ms")
-    s.wait_x_gone(h.SPLASH_TITLE, timeout=10)
+    s.wait_x_gone(checks.SPLASH_TITLE, timeout=10)
     shown_for = time.monotonic() - s.started_at
     step(f"  splash gone {shown_for:.2f}s after launch")
-    check(shown_for >= MIN_SPLASH_TIME,
-          f"splash closed only {shown_for:.2f}s after launch (expected about 0.8 s)")
+    assert shown_for >= MIN_SPLASH_TIME, \
+        f"splash closed only {shown_for:.2f}s after launch (expected about 0.8 s)"
 
 
 def check_background_maximised(s):
-    step(f"background {h.BACKGROUND_TITLE!r} is maximised")
-    wid = s.x_window(h.BACKGROUND_TITLE, timeout=10)
+    step(f"background {checks.BACKGROUND_TITLE!r} is maximised")
+    wid = s.x_window(checks.BACKGROUND_TITLE, timeout=10)
     screen = s.screen_rect()
     wanted = {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}
 
@@ -62,9 +62,9 @@ def check_background_maximised(s):
 
 
 def check_menu_centred(s):
-    step(f"main menu {h.MENU_TITLE!r} is centred on the screen")
-    wid = s.x_window(h.MENU_TITLE, timeout=10)
-    s.wait_centred(wid, h.MENU_TITLE)
+    step(f"main menu {checks.MENU_TITLE!r} is centred on the screen")
+    wid = s.x_window(checks.MENU_TITLE, timeout=10)
+    s.wait_centred(wid, checks.MENU_TITLE)
     return wid
 
 
@@ -73,8 +73,7 @@ def check_menu_above_background(s, menu, background):
     wait_until(lambda: s.is_above(menu, background), 5,
                lambda: f"menu above background in _NET_CLIENT_LIST_STACKING {s.stacking()}")
     state = s.net_wm_state(menu)
-    check("_NET_WM_STATE_ABOVE" in state,
-          f"main menu is not topmost; _NET_WM_STATE = {sorted(state)}")
+    assert "_NET_WM_STATE_ABOVE" in state, f"main menu is not topmost; _NET_WM_STATE = {sorted(state)}"
 
 
 def off_grey_points(s, background, menu):
@@ -82,16 +81,14 @@ def off_grey_points(s, background, menu):
     that do not show the background's grey: [(x, y, colour)] on the screen."""
     g = s.geometry(background)
     over = s.frame_geometry(menu)
-    width, height, rgb = h.parse_ppm(s.capture(background, as_seen=True))
+    picture = s.capture(background, as_seen=True)
+    width, height = picture.size
     wrong = []
     for y in range(GRID // 2, height, GRID):
         for x in range(GRID // 2, width, GRID):
             sx, sy = g.x + x, g.y + y
-            if over.x <= sx < over.x + over.width and over.y <= sy < over.y + over.height:
-                continue
-            i = (y * width + x) * 3
-            if tuple(rgb[i:i + 3]) != BACKGROUND_GREY:
-                wrong.append((sx, sy, tuple(rgb[i:i + 3])))
+            if not over.holds(sx, sy) and (colour := picture.getpixel((x, y))) != BACKGROUND_GREY:
+                wrong.append((sx, sy, colour))
     return wrong
 
 
@@ -137,10 +134,10 @@ def check_background_restored_and_maximised(s, background, menu):
 
 def check_menu_buttons(s):
     step(f"main menu shows buttons {', '.join(MENU_BUTTONS)}")
-    menu = s.find_window(h.MENU_TITLE)
+    menu = s.find_window(checks.MENU_TITLE)
     for name in MENU_BUTTONS:
         button = s.find_control(menu, "push button", name, showing_only=True)
-        check(h.is_enabled(button), f"button {name!r} is disabled")
+        assert tree.is_enabled(button), f"button {name!r} is disabled"
 
 
 def check_menu_icon(s, menu):
@@ -151,29 +148,23 @@ def check_menu_icon(s, menu):
 
 def check_no_splash(s):
     step("no splash any more")
-    check(not s.x_windows(h.SPLASH_TITLE), "the splash window is still mapped")
+    assert not s.x_windows(checks.SPLASH_TITLE), "the splash window is still mapped"
     titles = s.window_titles()
-    check(h.SPLASH_TITLE not in titles, f"the splash is still showing; windows: {titles}")
+    assert checks.SPLASH_TITLE not in titles, f"the splash is still showing; windows: {titles}"
 
 
-def main():
-    args = h.parse_args(__doc__)
-    with h.Session(args.program) as s:
-        splash = check_splash_appears(s)
-        check_splash_centred(s, splash)
-        check_splash_topmost(s, splash)
-        check_splash_closes(s)
-        background = check_background_maximised(s)
-        menu = check_menu_centred(s)
-        check_menu_above_background(s, menu, background)
-        check_background_grey(s, background, menu, "at start-up")
-        check_background_after_cover(s, background, menu)
-        check_background_restored_and_maximised(s, background, menu)
-        check_menu_buttons(s)
-        check_menu_icon(s, menu)
-        check_no_splash(s)
-        h.end_from_menu(s, menu)
-
-
-if __name__ == "__main__":
-    h.run_main(main)
+def test_startup(program):
+    splash = check_splash_appears(program)
+    check_splash_centred(program, splash)
+    check_splash_topmost(program, splash)
+    check_splash_closes(program)
+    background = check_background_maximised(program)
+    menu = check_menu_centred(program)
+    check_menu_above_background(program, menu, background)
+    check_background_grey(program, background, menu, "at start-up")
+    check_background_after_cover(program, background, menu)
+    check_background_restored_and_maximised(program, background, menu)
+    check_menu_buttons(program)
+    check_menu_icon(program, menu)
+    check_no_splash(program)
+    checks.end_from_menu(program, menu)

@@ -3,43 +3,46 @@ window up in a state worth looking at. Used by the screenshots and by the
 accessibility check.
 
 To add a window, add a Shot to STEPS: `before` brings the window up (it runs on
-the session), `title` names the window to look at, `after` tidies up.
+the program under test), `title` names the window to look at, `after` tidies up.
 """
 
 from dataclasses import dataclass
 from typing import Callable, Optional
 
-import harness as h
+import atspi_tree as tree
+import checks
+import pictures
+from program import Program
 
 
 @dataclass
 class Shot:
     file: str
     title: str
-    before: Optional[Callable[[h.Session], None]] = None
-    after: Optional[Callable[[h.Session], None]] = None
+    before: Optional[Callable[[Program], None]] = None
+    after: Optional[Callable[[Program], None]] = None
     as_seen: bool = False  # capture the screen area (windows on top included)
 
 
 def menu_ready(s):
     """The splash has given way to the background and the main menu."""
-    s.wait_x_gone(h.SPLASH_TITLE)
-    s.x_window(h.MENU_TITLE)
-    s.find_window(h.MENU_TITLE)
+    s.wait_x_gone(checks.SPLASH_TITLE)
+    s.x_window(checks.MENU_TITLE)
+    s.find_window(checks.MENU_TITLE)
 
 
 def open_about(s):
     """Help -> About... from the main menu's menu bar, by keyboard."""
-    s.key("alt+h", window=s.x_window(h.MENU_TITLE))
-    s.find_control(s.find_window(h.MENU_TITLE), "menu item", "About...", showing_only=True)
+    s.key("alt+h", window=s.x_window(checks.MENU_TITLE))
+    s.find_control(s.find_window(checks.MENU_TITLE), "menu item", "About...", showing_only=True)
     s.key("a")
-    s.find_control(s.find_window(h.ABOUT_TITLE), "push button", "OK", showing_only=True)
+    s.find_control(s.find_window(checks.ABOUT_TITLE), "push button", "OK", showing_only=True)
 
 
 def close_about(s):
-    about = s.find_window(h.ABOUT_TITLE)
+    about = s.find_window(checks.ABOUT_TITLE)
     s.click(s.find_control(about, "push button", "OK", showing_only=True))
-    s.wait_x_gone(h.ABOUT_TITLE)
+    s.wait_x_gone(checks.ABOUT_TITLE)
 
 
 EXERCISE1_TITLE = "  Vemsa! --- 10. lecke: 1."
@@ -47,10 +50,10 @@ EXERCISE1_TITLE = "  Vemsa! --- 10. lecke: 1."
 
 def open_exercise1(s):
     """Alt+1 on the main menu opens exercise 1 in its place."""
-    s.key("alt+1", window=s.x_window(h.MENU_TITLE))
+    s.key("alt+1", window=s.x_window(checks.MENU_TITLE))
     s.x_window(EXERCISE1_TITLE)
     s.find_control(s.find_window(EXERCISE1_TITLE), "push button", "Start", showing_only=True)
-    s.wait_x_gone(h.MENU_TITLE)
+    s.wait_x_gone(checks.MENU_TITLE)
 
 
 def start_exercise1_with_keys(s):
@@ -59,22 +62,22 @@ def start_exercise1_with_keys(s):
     window = s.find_window(EXERCISE1_TITLE)
     answer = s.find_control(window, "text", "Modal form", showing_only=True)
     s.key("alt+s", window=wid)
-    prefilled = s.wait(lambda: h.is_focused(answer) and h.text_of(answer), 5,
+    prefilled = s.wait(lambda: tree.is_focused(answer) and tree.text_of(answer), 5,
                        "the answer box pre-filled and focused after Start")
     s.type_text("hat", window=wid)
-    s.wait(lambda: h.text_of(answer) == prefilled + "hat", 5, "the typed characters in the answer box")
+    s.wait(lambda: tree.text_of(answer) == prefilled + "hat", 5, "the typed characters in the answer box")
     s.key("alt+c", window=wid)
-    s.wait(lambda: any(h.is_showing(l) and l.name.startswith("á")
+    s.wait(lambda: any(tree.is_showing(l) and l.name.startswith("á")
                        for l in s.controls(window, "label")), 5, "the key table shown by Char")
-    s.wait(lambda: h.is_focused(answer), 5, "the focus back in the answer box after Char shows the table")
+    s.wait(lambda: tree.is_focused(answer), 5, "the focus back in the answer box after Char shows the table")
 
 
 def exit_exercise1(s):
     """Exit (Alt+E) closes exercise 1 and brings the main menu back."""
     s.key("alt+e", window=s.x_window(EXERCISE1_TITLE))
     s.wait_x_gone(EXERCISE1_TITLE)
-    s.x_window(h.MENU_TITLE)
-    s.find_window(h.MENU_TITLE)
+    s.x_window(checks.MENU_TITLE)
+    s.find_window(checks.MENU_TITLE)
 
 
 SIGN_TITLE = "  Vemsa! --- 10. lecke: 2."  # exercises 2 and 3 share this window
@@ -93,11 +96,11 @@ def sign_window(s):
 
 
 def showing(s, window, names):
-    return [a.name for a in s.controls(window) if a.name in names and h.is_showing(a)]
+    return [a.name for a in s.controls(window) if a.name in names and tree.is_showing(a)]
 
 
 def plus_hint_showing(s, window):
-    return any(h.is_showing(l) and (l.name or "").startswith(PLUS_HINT) for l in s.controls(window, "label"))
+    return any(tree.is_showing(l) and (l.name or "").startswith(PLUS_HINT) for l in s.controls(window, "label"))
 
 
 def start_signs(s, wid, window, answer, permission):
@@ -107,7 +110,7 @@ def start_signs(s, wid, window, answer, permission):
     s.wait(lambda: len(showing(s, window, PERSON_SIGNS)) == 1 and
            len(showing(s, window, PERMISSION_SIGNS)) == (1 if permission else 0), 5,
            lambda: f"the signs after Start (showing: {showing(s, window, PERSON_SIGNS + PERMISSION_SIGNS)})")
-    s.wait(lambda: h.is_focused(answer) and h.text_of(answer) == " ", 5,
+    s.wait(lambda: tree.is_focused(answer) and tree.text_of(answer) == " ", 5,
            "the answer box holding ' ' and focused after Start")
 
 
@@ -115,7 +118,7 @@ def start_gap(s, wid, window, answer):
     """Start (Alt+S) in exercise 3: a sentence with a gap, the focus in the answer box."""
     end = s.find_control(window, "text", "Sentence end", showing_only=True)
     s.key("alt+s", window=wid)
-    s.wait(lambda: h.text_of(end) and h.text_of(answer) and h.is_focused(answer), 5,
+    s.wait(lambda: tree.text_of(end) and tree.text_of(answer) and tree.is_focused(answer), 5,
            "the sentence end filled and the answer box pre-filled and focused after Start")
 
 
@@ -127,10 +130,10 @@ def press_plus(s, wid, window):
 
 def open_exercise2_started(s):
     """Alt+2 on the main menu opens exercise 2 in its place; Start draws a question."""
-    s.key("alt+2", window=s.x_window(h.MENU_TITLE))
+    s.key("alt+2", window=s.x_window(checks.MENU_TITLE))
     wid, window, answer = sign_window(s)
     s.find_control(window, "push button", "Start", showing_only=True)
-    s.wait_x_gone(h.MENU_TITLE)
+    s.wait_x_gone(checks.MENU_TITLE)
     start_signs(s, wid, window, answer, permission=False)
 
 
@@ -145,15 +148,15 @@ def exercise3_started_with_keys(s):
     """Alt+3 switches the window to exercise 3; Start, then Char's key table."""
     wid, window, answer = sign_window(s)
     s.key("alt+3", window=wid)
-    s.wait(lambda: any(h.is_showing(l) and l.name == EXERCISE3_HEADER for l in s.controls(window, "label")),
+    s.wait(lambda: any(tree.is_showing(l) and l.name == EXERCISE3_HEADER for l in s.controls(window, "label")),
            5, "the header of exercise 3 after Alt+3")
     s.wait(lambda: not showing(s, window, PERSON_SIGNS + PERMISSION_SIGNS), 5, "the signs hidden in exercise 3")
     start_gap(s, wid, window, answer)
     s.key("alt+c", window=wid)
-    s.wait(lambda: any(h.is_showing(l) and l.name.startswith("á")
+    s.wait(lambda: any(tree.is_showing(l) and l.name.startswith("á")
                        for l in s.controls(window, "label")), 5, "the key table shown by Char")
     char = s.find_control(window, "push button", "Char", showing_only=True)
-    s.wait(lambda: h.is_focused(char), 5, "the focus on Char after its access key, as after a click")
+    s.wait(lambda: tree.is_focused(char), 5, "the focus on Char after its access key, as after a click")
 
 
 def exercise3_plus_started(s):
@@ -167,8 +170,8 @@ def exit_sign_window(s):
     """Exit (Alt+E) closes the sign-question window and brings the main menu back."""
     s.key("alt+e", window=s.x_window(SIGN_TITLE))
     s.wait_x_gone(SIGN_TITLE)
-    s.x_window(h.MENU_TITLE)
-    s.find_window(h.MENU_TITLE)
+    s.x_window(checks.MENU_TITLE)
+    s.find_window(checks.MENU_TITLE)
 
 
 GAP_TITLE = "  Vemsa! --- 10. lecke: 5."
@@ -199,27 +202,27 @@ def gap_window(s):
 
 def gap_ready(s, wid, gap):
     """The window is active, the gap has the focus and the caret is at the end of its text."""
-    return s.active_window() == wid and h.is_focused(gap) and h.caret_offset(gap) == len(h.text_of(gap))
+    return s.active_window() == wid and tree.is_focused(gap) and tree.caret_offset(gap) == len(tree.text_of(gap))
 
 
 def gap_back(s, wid, gap):
     """The colour of a gap near its left edge, inside the border."""
     r = s.capture_rect(wid, gap)
-    return h.pixel(s.capture(wid), r.x + 3, r.y + r.height // 2)
+    return pictures.pixel(s.capture(wid), r.x + 3, r.y + r.height // 2)
 
 
 def open_exercise5(s):
     """Alt+5 on the main menu opens exercise 5 in its place, the focus in Gap 1."""
-    s.key("alt+5", window=s.x_window(h.MENU_TITLE))
+    s.key("alt+5", window=s.x_window(checks.MENU_TITLE))
     wid, window, gaps = gap_window(s)
     s.find_control(window, "push button", "Start", showing_only=True)
-    s.wait_x_gone(h.MENU_TITLE)
+    s.wait_x_gone(checks.MENU_TITLE)
     s.wait(lambda: gap_ready(s, wid, gaps[0]), 5, "the focus in Gap 1 of the opened window")
 
 
 def gaps_state(s, gaps):
-    return ", ".join(f"{i + 1} {h.text_of(g)!r} caret {h.caret_offset(g)}"
-                     f"{' focused' if h.is_focused(g) else ''}{'' if h.is_enabled(g) else ' done'}"
+    return ", ".join(f"{i + 1} {tree.text_of(g)!r} caret {tree.caret_offset(g)}"
+                     f"{' focused' if tree.is_focused(g) else ''}{'' if tree.is_enabled(g) else ' done'}"
                      for i, g in enumerate(gaps)) + f"; message boxes {len(s.message_boxes())}"
 
 
@@ -237,17 +240,17 @@ def answer_gaps(s, wid, gaps, count):
         base, wanted = MARI_GAPS[index]
         if wanted != base:
             s.key("ctrl+a", window=wid)
-            s.type_text(h.ascii_keys(wanted), window=wid)
-            s.wait(lambda: h.text_of(gaps[index]) == wanted, 5,
+            s.type_text(checks.ascii_keys(wanted), window=wid)
+            s.wait(lambda: tree.text_of(gaps[index]) == wanted, 5,
                    lambda: f"Gap {index + 1} holding {wanted!r} ({gaps_state(s, gaps)})")
         s.key("Return", window=wid)
-        s.wait(lambda: not h.is_enabled(gaps[index]), 5,
+        s.wait(lambda: not tree.is_enabled(gaps[index]), 5,
                lambda: f"Gap {index + 1} done after {wanted!r} ({gaps_state(s, gaps)})")
         done = index
 
 
 def key_table_showing(s, window):
-    return any(h.is_showing(l) and l.name.startswith("á") for l in s.controls(window, "label"))
+    return any(tree.is_showing(l) and l.name.startswith("á") for l in s.controls(window, "label"))
 
 
 def exercise5_two_gaps_done_with_keys(s):
@@ -255,15 +258,15 @@ def exercise5_two_gaps_done_with_keys(s):
     wid, window, gaps = gap_window(s)
     s.key("alt+s", window=wid)
     # Start writes the gaps in blue: the mark that it has been done.
-    s.wait(lambda: (0, 0, 255) in h.pixels(s.capture(wid), s.capture_rect(wid, gaps[0])), 5,
+    s.wait(lambda: (0, 0, 255) in pictures.pixels(s.capture(wid), s.capture_rect(wid, gaps[0])), 5,
            "the blue text of Gap 1 after Start")
-    s.wait(lambda: gap_ready(s, wid, gaps[0]) and all(h.is_enabled(g) for g in gaps), 5,
+    s.wait(lambda: gap_ready(s, wid, gaps[0]) and all(tree.is_enabled(g) for g in gaps), 5,
            "all gaps open and the focus in Gap 1 after Start")
     answer_gaps(s, wid, gaps, 2)
     s.key("alt+c", window=wid)
     s.wait(lambda: key_table_showing(s, window), 5, "the key table shown by Char")
     char = s.find_control(window, "push button", "Char", showing_only=True)
-    s.wait(lambda: h.is_focused(char), 5, "the focus on Char after its access key, as after a click")
+    s.wait(lambda: tree.is_focused(char), 5, "the focus on Char after its access key, as after a click")
 
 
 def exercise5_completed(s):
@@ -287,15 +290,15 @@ def exit_gap_window(s):
     """Exit (Alt+E) closes the gap-text window and brings the main menu back."""
     s.key("alt+e", window=s.x_window(GAP_TITLE))
     s.wait_x_gone(GAP_TITLE)
-    s.x_window(h.MENU_TITLE)
-    s.find_window(h.MENU_TITLE)
+    s.x_window(checks.MENU_TITLE)
+    s.find_window(checks.MENU_TITLE)
 
 
 STEPS = [
-    Shot("sobre_splash.png", h.SPLASH_TITLE),
-    Shot("hatter.png", h.BACKGROUND_TITLE, before=menu_ready, as_seen=True),
-    Shot("alap.png", h.MENU_TITLE),
-    Shot("sobre_menu.png", h.ABOUT_TITLE, before=open_about, after=close_about),
+    Shot("sobre_splash.png", checks.SPLASH_TITLE),
+    Shot("hatter.png", checks.BACKGROUND_TITLE, before=menu_ready, as_seen=True),
+    Shot("alap.png", checks.MENU_TITLE),
+    Shot("sobre_menu.png", checks.ABOUT_TITLE, before=open_about, after=close_about),
     Shot("h10d1_before.png", EXERCISE1_TITLE, before=open_exercise1),
     Shot("h10d1_during.png", EXERCISE1_TITLE, before=start_exercise1_with_keys, after=exit_exercise1),
     Shot("h10d4_ex2.png", SIGN_TITLE, before=open_exercise2_started),
@@ -309,17 +312,23 @@ STEPS = [
 
 
 def end_program(s):
-    s.key("alt+e", window=s.x_window(h.MENU_TITLE))
+    s.key("alt+e", window=s.x_window(checks.MENU_TITLE))
     status = s.wait_exit()
-    h.check(status == 0, f"program exited with status {status}")
+    assert status == 0, f"program exited with status {status}"
+
+
+def visit(s, shot, at_each):
+    """Bring the shot's window up, call at_each(s, shot) and tidy up. The shots
+    follow one another: each starts where the one before it left the program."""
+    if shot.before:
+        shot.before(s)
+    at_each(s, shot)
+    if shot.after:
+        shot.after(s)
 
 
 def walk(s, at_each):
     """Go through STEPS, calling at_each(s, shot) with each shot's window up, and end."""
     for shot in STEPS:
-        if shot.before:
-            shot.before(s)
-        at_each(s, shot)
-        if shot.after:
-            shot.after(s)
+        visit(s, shot, at_each)
     end_program(s)
