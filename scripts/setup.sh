@@ -15,9 +15,11 @@ desktop_packages=(xvfb xauth openbox xdotool x11-utils dbus-x11 at-spi2-core pyt
 # What the test suite needs besides: the code-style check; clang with its
 # sanitizer and fuzzer runtimes for the checked build; valgrind; the validators
 # of the menu entry and the AppStream description; the tools CPack's Debian
-# package needs; the desktop; and a screen reader.
+# package needs; the desktop; a screen reader; pytest, which runs the
+# end-to-end tests, and Pillow, which reads their screen pictures and saves
+# the screenshots.
 test_packages=(clang-format clang libclang-rt-14-dev valgrind desktop-file-utils appstream
-    dpkg-dev file "${desktop_packages[@]}" orca)
+    dpkg-dev file "${desktop_packages[@]}" orca python3-pytest python3-pil)
 
 # install_missing_packages PACKAGE...: apt-get installs those that are missing,
 # as root or through sudo (which may ask for the password).
