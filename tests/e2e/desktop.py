@@ -50,6 +50,7 @@ def wait_until(predicate, timeout, what, interval=POLL):
     A failed assert inside the predicate ends the wait at once; other errors are
     taken as transient (windows changing under X and AT-SPI). After `timeout`
     (scaled) seconds raise TimedOut naming `what`."""
+    __tracebackhide__ = True  # pytest shows the test's lines, not this loop
     deadline = time.monotonic() + scaled(timeout)
     last_error = None
     while True:

@@ -81,6 +81,7 @@ class Program(XScreen):
     def wait(self, predicate, timeout, what):
         """wait_until that gives up at once, with the program's output, if the program
         has ended while the condition still does not hold."""
+        __tracebackhide__ = True  # pytest shows the test's lines, not the wait
         def probe():
             value = predicate()
             if not value and self.proc is not None and self.proc.poll() is not None:
