@@ -16,6 +16,12 @@ from desktop import Desktop
 from program import Program
 
 
+def pytest_configure(config):
+    # pyatspi calls deprecated Atspi functions on every extents query: noise
+    # in each report, not a problem of the program.
+    config.addinivalue_line("filterwarnings", "ignore::DeprecationWarning:pyatspi")
+
+
 def pytest_addoption(parser):
     parser.addoption("--program", help="path of the vemsa binary under test")
     parser.addoption("--build", help="the configured and built build folder (test_debian_package.py)")

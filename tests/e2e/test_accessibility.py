@@ -12,8 +12,8 @@ menu bars, scroll bars) and labels that show no text at the moment.
 import pytest
 
 import atspi_tree as tree
-from desktop import step
 import tour
+from desktop import step
 
 STRUCTURAL_ROLES = {"filler", "panel", "menu bar", "scroll bar"}
 

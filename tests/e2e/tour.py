@@ -314,7 +314,7 @@ STEPS = [
 def end_program(s):
     s.key("alt+e", window=s.x_window(checks.MENU_TITLE))
     status = s.wait_exit()
-    assert status == 0, f"program exited with status {status}"
+    assert status == 0, f"program exited with status {status}, expected 0"
 
 
 def visit(s, shot, at_each):
