@@ -34,7 +34,7 @@ SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{")
 
 
 class Orca:
-    """Orca on the session's desktop, speech off, its utterances read from its
+    """Orca on the program's desktop, speech off, its utterances read from its
     debug output. Orca writes that output through a terminal, which gets each
     line as it is written (a file would get it in blocks, long after)."""
 
