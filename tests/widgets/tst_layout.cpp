@@ -1,9 +1,7 @@
 #include "common/animated_button.h"
 #include "common/controls.h"
 #include "common/design_label.h"
-#include "exercises/gap_text/gap_text_window.h"
-#include "exercises/modal_form/modal_form_window.h"
-#include "exercises/sign_questions/sign_question_window.h"
+#include "exercises/exercise_window.h"
 #include "program_fixture.h"
 #include "windows.h"
 
@@ -71,13 +69,10 @@ void TestLayout::everyWindow()
     ProgramFixture f;
     Form* window = f.openFromMenu(exercise);
     QVERIFY(window);
-    if (exercise > 0) {
+    if (auto* exerciseWindow = qobject_cast<ExerciseWindow*>(window)) {
         // The key table is the widest line of every exercise window.
-        QTest::mouseClick(window->findChild<QPushButton*>(exercise == 1 ? "Command11"
-                                  : exercise == 5                       ? "Command10"
-                                                                        : "Command9"),
-            Qt::LeftButton);
-        QTest::mouseClick(window->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QTest::mouseClick(exerciseWindow->keyTableButton_, Qt::LeftButton);
+        QTest::mouseClick(exerciseWindow->startButton_, Qt::LeftButton);
     }
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(controlsOutsideClient(window), QStringList());
