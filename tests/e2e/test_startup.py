@@ -17,6 +17,7 @@ MIN_SPLASH_TIME = 0.7   # s from launch; the splash is meant to stay about 800 m
 MENU_BUTTONS = ("1", "2", "3", "5", "End")
 BACKGROUND_GREY = (0xE0, 0xE0, 0xE0)
 GRID = 16               # px between the background's sampled points
+MAXIMISED = {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}
 
 
 def check_splash_appears(s):
@@ -49,12 +50,11 @@ def check_background_maximised(s):
     step(f"background {checks.BACKGROUND_TITLE!r} is maximised")
     wid = s.x_window(checks.BACKGROUND_TITLE, timeout=10)
     screen = s.screen_rect()
-    wanted = {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}
 
     def maximised():
         g = s.geometry(wid)
         big = g.width >= screen.width - 40 and g.height >= screen.height - 80
-        return wanted <= s.net_wm_state(wid) or big
+        return MAXIMISED <= s.net_wm_state(wid) or big
     wait_until(maximised, 5, lambda: f"background maximised (state {sorted(s.net_wm_state(wid))}, "
                f"geometry {s.geometry(wid)})")
     step(f"  state {sorted(s.net_wm_state(wid))}, geometry {s.geometry(wid)}")
@@ -118,8 +118,7 @@ def toggle_maximised(s, background, maximised):
     """A double click on the background's title bar, as openbox takes it."""
     frame, client = s.frame_geometry(background), s.geometry(background)
     s.double_click_at(frame.x + frame.width // 2, frame.y + (client.y - frame.y) // 2)
-    wanted = {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}
-    wait_until(lambda: (wanted <= s.net_wm_state(background)) == maximised, 5,
+    wait_until(lambda: (MAXIMISED <= s.net_wm_state(background)) == maximised, 5,
                lambda: f"the background {'maximised' if maximised else 'restored'} "
                f"(state {sorted(s.net_wm_state(background))})")
 

@@ -373,12 +373,7 @@ void StressRun::longText()
 
 void StressRun::editKey()
 {
-    struct EditKey {
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-        const char* name;
-    };
-    static const std::vector<EditKey> keys {
+    static const std::vector<NamedKey> keys {
         { Qt::Key_Backspace, Qt::NoModifier, "Backspace" },
         { Qt::Key_Delete, Qt::NoModifier, "Delete" },
         { Qt::Key_Left, Qt::NoModifier, "Left" },
@@ -407,7 +402,11 @@ void StressRun::editKey()
         { Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier, "Ctrl+Shift+Left" },
         { Qt::Key_Tab, Qt::ControlModifier, "Ctrl+Tab" },
     };
-    const EditKey& key = keys[std::size_t(dice_.below(int(keys.size())))];
+    pressNamedKey(keys[std::size_t(dice_.below(int(keys.size())))]);
+}
+
+void StressRun::pressNamedKey(const NamedKey& key)
+{
     note(QString::fromLatin1(key.name) + QStringLiteral(" in ") + describe(keyTarget()));
     keyClick(key.key, key.modifiers);
 }
@@ -421,21 +420,14 @@ void StressRun::tab()
 
 void StressRun::enter()
 {
-    struct EnterKey {
-        Qt::Key key;
-        Qt::KeyboardModifiers modifiers;
-        const char* name;
-    };
-    static const std::vector<EnterKey> keys {
+    static const std::vector<NamedKey> keys {
         { Qt::Key_Return, Qt::NoModifier, "Enter" },
         { Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter" },
         { Qt::Key_Return, Qt::ControlModifier, "Ctrl+Enter" },
         { Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier, "Ctrl+keypad Enter" },
         { Qt::Key_Return, Qt::ShiftModifier, "Shift+Enter" },
     };
-    const EnterKey& key = keys[std::size_t(dice_.chance(0.6) ? 0 : dice_.below(int(keys.size())))];
-    note(QString::fromLatin1(key.name) + QStringLiteral(" in ") + describe(keyTarget()));
-    keyClick(key.key, key.modifiers);
+    pressNamedKey(keys[std::size_t(dice_.chance(0.6) ? 0 : dice_.below(int(keys.size())))]);
 }
 
 void StressRun::clickGap()

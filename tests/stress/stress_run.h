@@ -74,6 +74,13 @@ struct Totals {
 // ---------------------------------------------------------------------------
 // The run of one seed.
 
+// A key with its modifiers, as the trail names it.
+struct NamedKey {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* name;
+};
+
 class StressRun {
 public:
     StressRun(std::uint64_t seed, const Settings& settings, Trail& trail, Watchdog& watchdog, Totals& totals)
@@ -207,6 +214,7 @@ private:
     void editKey();
     void tab();
     void enter();
+    void pressNamedKey(const NamedKey& key);
     void clickGap();
     void pickPerson();
     void typePerson();
