@@ -174,9 +174,10 @@ void AboutWindow::closeAboutBox()
 
 void AboutWindow::closeEvent(QCloseEvent* event)
 {
-    // The splash has no close box: the window manager cannot close it early,
-    // or the menu would never open.
-    if (event->spontaneous() && state_.aboutShown == 0) {
+    // The window has no close box: the window manager cannot close the splash
+    // early, or the menu would never open, nor the About box, which "&OK"
+    // closes.
+    if (event->spontaneous()) {
         event->ignore();
         return;
     }

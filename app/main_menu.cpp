@@ -56,6 +56,9 @@ MainMenu::MainMenu(ProgramState& state)
     exercise5Button_ = makeExerciseButton("AniPushButton3", twips(240, 3360, 1215, 510), QStringLiteral("&5"));
     exercise5TaskLabel_ = makeLabel(client(), "Label6", twips(1680, 3480, 4215, 375),
         QStringLiteral("Put in the missing words and suffixis."), taskFont());
+    // Each button is heard with the task beside it.
+    for (int exercise : exerciseNumbers)
+        exerciseButton(exercise)->setAccessibleDescription(taskLabel(exercise)->text());
     endButton_ = makeButton(client(), "Command1", twips(2040, 5880, 1215, 495), QStringLiteral("&End"),
         designFont(QStringLiteral("MS Sans Serif"), 12, FontStyle::Bold));
     setBackColour(endButton_, QApplication::palette().color(QPalette::Base));
@@ -81,6 +84,12 @@ AnimatedButton* MainMenu::makeExerciseButton(const char* name, const QRect& rect
 AnimatedButton* MainMenu::exerciseButton(int exercise) const
 {
     return forExercise(exercise, std::array { exercise1Button_, exercise2Button_, exercise3Button_, exercise5Button_ });
+}
+
+QLabel* MainMenu::taskLabel(int exercise) const
+{
+    return forExercise(
+        exercise, std::array { exercise1TaskLabel_, exercise2TaskLabel_, exercise3TaskLabel_, exercise5TaskLabel_ });
 }
 
 void MainMenu::load()

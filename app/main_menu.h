@@ -23,6 +23,8 @@ public:
 
     // The button that opens exercise 1, 2, 3 or 5; null for any other number.
     AnimatedButton* exerciseButton(int exercise) const;
+    // The task beside that button.
+    QLabel* taskLabel(int exercise) const;
 
     BevelPanel* instructionPanel_;
     AnimatedButton* exercise1Button_;

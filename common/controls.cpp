@@ -1,6 +1,5 @@
 #include "common/controls.h"
 
-#include "common/announcer.h"
 #include "common/design_label.h"
 #include "common/text_box.h"
 
@@ -60,10 +59,7 @@ void setButtonCaption(QAbstractButton* button, const QString& caption)
 void setPrompt(QLabel* prompt, QWidget* answerBox, const QString& text, const QString& spoken)
 {
     prompt->setText(text);
-    const QString said = spoken.isEmpty() ? text.trimmed() : spoken;
-    answerBox->setAccessibleDescription(said);
-    if (answerBox->window()->isActiveWindow())
-        Announcer::of(answerBox->window())->announce(said);
+    answerBox->setAccessibleDescription(spoken.isEmpty() ? text.trimmed() : spoken);
 }
 
 QPlainTextEdit* makeTextBox(QWidget* parent, const char* name, const QRect& rect, const QFont& font)

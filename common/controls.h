@@ -40,7 +40,7 @@ void setButtonCaption(QAbstractButton* button, const QString& caption);
 
 // Shows a prompt and lets a screen reader read it with the box that answers
 // it, as the box's description: the prompt's text, or `spoken` when the
-// prompt alone does not say what to answer.
+// prompt alone does not say what to answer. The window announces it.
 void setPrompt(QLabel* prompt, QWidget* answerBox, const QString& text, const QString& spoken = {});
 
 // A multi-line text box that wraps its text and shows no scroll bars; it takes

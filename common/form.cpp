@@ -30,6 +30,12 @@ bool isEnter(const QEvent* event)
 
 }  // namespace
 
+// A key of an Alt chord that would write its text into a box.
+bool Form::typesAltChord(const QKeyEvent& key)
+{
+    return isAltChord(key) && !key.text().isEmpty() && key.text().front().isPrint();
+}
+
 Form::Form(const char* name, const QSize& designSize, Qt::WindowFlags flags)
     : QWidget(nullptr, flags), client_(new QWidget(this)), designSize_(designSize)
 {
@@ -90,9 +96,19 @@ void Form::allowLineBreaks(QPlainTextEdit* box)
     lineBreakBoxes_.insert(box);
 }
 
+bool Form::isAltChord(const QKeyEvent& key)
+{
+    const Qt::KeyboardModifiers held = key.modifiers();
+    return (held & Qt::AltModifier) && !(held & Qt::ControlModifier);
+}
+
 bool Form::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Shortcut && clickForAccessKey(watched, *static_cast<QShortcutEvent*>(event)))
+        return true;
+    // An access key that matches no enabled button reaches the focused box as
+    // a key with text; the box must not type it.
+    if (event->type() == QEvent::KeyPress && isTextBox(watched) && typesAltChord(*static_cast<QKeyEvent*>(event)))
         return true;
     if (!isEnter(event) || !isTextBox(watched))
         return QWidget::eventFilter(watched, event);

@@ -3,6 +3,7 @@
 #include <QSet>
 #include <QWidget>
 
+class QKeyEvent;
 class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
@@ -13,8 +14,10 @@ class QShortcutEvent;
 // needed so that every control it shows lies wholly inside it.
 //
 // Return and Enter click the focused button, or the default button when no
-// button has the focus; in every box of the window they write nothing. A button's access key clicks it at once; where a
-// button and the menu bar share one ("S&olution" and "&Options"), it clicks the button.
+// button has the focus; in every box of the window they write nothing. A
+// button's access key clicks it at once; where a button and the menu bar share
+// one ("S&olution" and "&Options"), it clicks the button. An Alt chord never
+// types into a box, also where its button is disabled or there is none.
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -37,6 +40,10 @@ public:
     // it counts as Enter.
     void allowLineBreaks(QPlainTextEdit* box);
 
+    // Alt held with a key, as an access key is pressed; AltGr, which types
+    // letters, is not Alt (under Windows it comes as Ctrl+Alt).
+    static bool isAltChord(const QKeyEvent& key);
+
 protected:
     // Each window's constructor calls this once its controls are built: the
     // client area grows to hold every shown control and the window takes its size.
@@ -48,6 +55,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    static bool typesAltChord(const QKeyEvent& key);
     void pressEnter();
     bool clickForAccessKey(QObject* watched, const QShortcutEvent& shortcut);
     QPushButton* buttonFor(const QKeySequence& accessKey) const;

@@ -1,5 +1,6 @@
 #include "exercises/exercise_window.h"
 
+#include "common/announcer.h"
 #include "common/controls.h"
 #include "common/hungarian_keys.h"
 #include "common/notifier.h"
@@ -10,12 +11,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace {
+
+// What a screen reader hears besides what the window shows.
+const QString spokenRightAnswer = QStringLiteral("Right.");
+const QString spokenPreFill = QStringLiteral("Already in the box: %1.");
+const QString spokenExercise = QStringLiteral("Exercise %1: ");
+const QString spokenHowToAnswer = QStringLiteral("Alt+S starts; type each answer and press Enter.");
 
 QString headerCaption(HeaderButton role, const ExerciseWindowDesign& design)
 {
@@ -30,6 +38,14 @@ QString headerCaption(HeaderButton role, const ExerciseWindowDesign& design)
         return QStringLiteral("&Exit");
     }
     Q_UNREACHABLE();
+}
+
+void putCaretAtEnd(QObject* box)
+{
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        line->end(false);
+    else if (auto* text = qobject_cast<QPlainTextEdit*>(box))
+        text->moveCursor(QTextCursor::End);
 }
 
 // The header bar's buttons and the jump buttons stand on the top edge, the
@@ -156,6 +172,7 @@ void ExerciseWindow::toggleKeyTable()
     }
     keyTableLabel_->show();
     keyTableShown();
+    announce(spokenHungarianKeyTable);
 }
 
 QPushButton* ExerciseWindow::jumpButton(int exercise) const
@@ -205,13 +222,60 @@ void ExerciseWindow::beep()
     notifier_.beep();
 }
 
+void ExerciseWindow::setSpokenTask(const QString& task)
+{
+    setAccessibleDescription(task);
+    if (isActiveWindow())
+        announce(task);
+    else
+        spokenTaskDue_ = true;
+}
+
+QString ExerciseWindow::spokenTaskOf(int exercise, const QString& task, const QString& howTo)
+{
+    return spokenExercise.arg(exercise) + task + QLatin1Char(' ') + (howTo.isEmpty() ? spokenHowToAnswer : howTo);
+}
+
+void ExerciseWindow::announceItem(const QString& said, const QString& preFill, bool afterRightAnswer)
+{
+    QStringList spoken;
+    if (afterRightAnswer)
+        spoken << spokenRightAnswer;
+    spoken << said;
+    if (!preFill.trimmed().isEmpty())
+        spoken << spokenPreFill.arg(preFill.trimmed());
+    announce(spoken.join(QLatin1Char(' ')));
+}
+
+void ExerciseWindow::announceRightAnswer()
+{
+    announce(spokenRightAnswer);
+}
+
+void ExerciseWindow::announce(const QString& text)
+{
+    if (isActiveWindow())
+        Announcer::of(this)->announce(text);
+}
+
+bool ExerciseWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && spokenTaskDue_) {
+        spokenTaskDue_ = false;
+        announce(accessibleDescription());
+    }
+    return Form::event(event);
+}
+
 bool ExerciseWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn && caretAtEndBoxes_.contains(watched)) {
-        if (auto* line = qobject_cast<QLineEdit*>(watched))
-            line->end(false);
-        else if (auto* box = qobject_cast<QPlainTextEdit*>(watched))
-            box->moveCursor(QTextCursor::End);
+        putCaretAtEnd(watched);
+        // The box itself places the caret once the focus has come: a click
+        // where it was pressed, a single-line box entered by Tab selects all.
+        // So the caret goes to the end again after that.
+        QMetaObject::invokeMethod(
+            watched, [watched] { putCaretAtEnd(watched); }, Qt::QueuedConnection);
     }
     return Form::eventFilter(watched, event);
 }

@@ -132,8 +132,23 @@ protected:
     void addNextButton(const char* name, const QRect& rect, ButtonColour colour = ButtonColour::button);
     void addPlusButton(const char* name, const QRect& rect);
     void addKeyTable(const KeyTableDesign& design);
-    // Entering the box puts its caret after its text, nothing selected.
+    // Entering the box puts its caret after its text, nothing selected, also
+    // where a click put the focus there.
     void putCaretAtEndOnEntry(QWidget* box);
+
+    // The window's task as a screen reader tells it: the window's description,
+    // spoken as the window first becomes active and again whenever it changes
+    // while the window is active.
+    void setSpokenTask(const QString& task);
+    // The task of an exercise with how to work through it; where `howTo` is
+    // empty, as in exercises 1 to 3.
+    static QString spokenTaskOf(int exercise, const QString& task, const QString& howTo = {});
+    // Has the screen reader speak a new item: "Right." after a right answer,
+    // what the learner must answer, and what the answer box already holds.
+    void announceItem(const QString& said, const QString& preFill, bool afterRightAnswer);
+    void announceRightAnswer();
+    // Speaks a text while the window is active, without moving the focus.
+    void announce(const QString& text);
 
     // Shows or hides the Plus button with its invitation.
     void offerPlus(bool offered);
@@ -143,10 +158,12 @@ protected:
     void beep();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void addHeaderBar(const ExerciseWindowDesign& design);
 
     Notifier& notifier_;
     QSet<const QObject*> caretAtEndBoxes_;
+    bool spokenTaskDue_ = false;
 };

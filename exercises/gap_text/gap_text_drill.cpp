@@ -132,6 +132,7 @@ GapTextReaction GapTextDrill::next(const QString& gapText)
 
 void GapTextDrill::acceptAnswer(GapTextReaction& reaction)
 {
+    reaction.answeredRight = true;
     reaction.gapChanges.push_back({ state_.gapIndex, GapTextReaction::Look::done, false, std::nullopt, false });
     state_.gapDone[state_.gapIndex] = true;
     ++state_.doneCount;

@@ -53,6 +53,7 @@ struct GapTextReaction {
     // The person list's entries, none of them picked and the list showing its
     // question.
     std::optional<QStringList> personList;
+    bool answeredRight = false;  // a screen reader says so
     std::vector<GapChange> gapChanges;
     std::vector<WordChange> wordChanges;
     QString windowCaption;  // unchanged when empty

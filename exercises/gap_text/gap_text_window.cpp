@@ -4,6 +4,7 @@
 #include "common/fonts.h"
 #include "common/hungarian_keys.h"
 #include "common/twips.h"
+#include "exercises/gap_text/gap_sentences.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -93,6 +94,16 @@ bool movedWithinTheWindow(Qt::FocusReason reason)
 
 const QString personQuestion = QStringLiteral("Ki?");
 
+// What a screen reader hears besides what the window shows.
+const QString spokenTask = QStringLiteral("Put in the missing words and suffixes.");
+const QString spokenHowTo = QStringLiteral(
+    "First choose the person in the list \"Ki?\": from the first gap, press Shift+Tab six times, then pick with "
+    "the arrow keys. Alt+S starts; fill each gap and press Enter.");
+const QString spokenPersonBox = QStringLiteral("Person");
+const QString spokenGapMarker = QStringLiteral("(gap)");
+const QString spokenGapHolds = QStringLiteral("In the gap: %1.");
+const QString spokenEmptyGap = QStringLiteral("In the gap: nothing.");
+
 }  // namespace
 
 GapTextWindow::GapTextWindow(GapTextState& state, ProgramState& program, Notifier& notifier)
@@ -117,8 +128,14 @@ GapTextWindow::GapTextWindow(GapTextState& state, ProgramState& program, Notifie
     setBackColour(personBox_, QColor(0x00, 0xC0, 0x00));
     setBackColour(personBox_->lineEdit(), QColor(0x00, 0xC0, 0x00));
     personBox_->setEditText(personQuestion);
-    personBox_->setAccessibleName(QStringLiteral("Person"));
-    personBox_->lineEdit()->setAccessibleName(QStringLiteral("Person"));
+    personBox_->setAccessibleName(spokenPersonBox);
+    personBox_->lineEdit()->setAccessibleName(spokenPersonBox);
+    // Under Linux a combo box's accessible name is its text ("Ki?"); a
+    // screen reader names the box after the label it is the buddy of.
+    auto* personLabel = new QLabel(spokenPersonBox, form);
+    personLabel->setObjectName(QStringLiteral("personLabel"));
+    personLabel->setBuddy(personBox_);
+    personLabel->hide();
 
     for (const TextPlace& place : textLayout) {
         if (place.kind == TextBoxKind::gap) {
@@ -166,6 +183,7 @@ GapTextWindow::GapTextWindow(GapTextState& state, ProgramState& program, Notifie
 
 void GapTextWindow::loadDrill()
 {
+    setSpokenTask(spokenTaskOf(5, spokenTask, spokenHowTo));
     showReaction(drill_.load());
 }
 
@@ -196,13 +214,15 @@ void GapTextWindow::showHelp()
 
 bool GapTextWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (std::find(gapBoxes_.begin(), gapBoxes_.end(), watched) == gapBoxes_.end())
+    const auto gap = std::find(gapBoxes_.begin(), gapBoxes_.end(), watched);
+    if (gap == gapBoxes_.end())
         return ExerciseWindow::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (!returningToWrongGap_ && movedWithinTheWindow(reason))
             queueGapFocus();
-    } else if (event->type() == QEvent::KeyPress) {
+        describeGap(int(gap - gapBoxes_.begin()));
+    } else if (event->type() == QEvent::KeyPress && !isAltChord(*static_cast<QKeyEvent*>(event))) {
         drill_.keyPressedInGap(static_cast<QKeyEvent*>(event)->key());
     }
     return ExerciseWindow::eventFilter(watched, event);
@@ -251,6 +271,8 @@ void GapTextWindow::showReaction(const GapTextReaction& reaction)
         setWindowTitle(reaction.windowCaption);
     if (!reaction.taskCaption.isEmpty())
         taskLabel_->setText(reaction.taskCaption);
+    if (reaction.answeredRight)
+        announceRightAnswer();
     if (reaction.beep)
         beep();
     if (reaction.message)
@@ -261,6 +283,24 @@ void GapTextWindow::showReaction(const GapTextReaction& reaction)
         moveFocus(*reaction.focus);
     if (reaction.caretToEndOf)
         putCaretAtEnd(*reaction.caretToEndOf);
+    const auto focused = std::find(gapBoxes_.begin(), gapBoxes_.end(), QApplication::focusWidget());
+    if (focused != gapBoxes_.end())
+        describeGap(int(focused - gapBoxes_.begin()));
+}
+
+// A gap is heard with the sentence it stands in and what it holds. The
+// description follows the texts each time the gap is entered, not as the
+// learner types: a screen reader would read it out anew at each key.
+void GapTextWindow::describeGap(int gap)
+{
+    const QString sentence = sentenceAroundGap(gap, spokenGapMarker, [this](const TextPlace& place) {
+        return place.kind == TextBoxKind::gap ? gapBoxes_[place.index]->toPlainText() : wordText(place.index);
+    });
+    const QString held = gapBoxes_[gap]->toPlainText().trimmed();
+    const QString description
+        = sentence + QLatin1Char(' ') + (held.isEmpty() ? spokenEmptyGap : spokenGapHolds.arg(held));
+    if (gapBoxes_[gap]->accessibleDescription() != description)
+        gapBoxes_[gap]->setAccessibleDescription(description);
 }
 
 void GapTextWindow::showGapChange(const GapTextReaction::GapChange& change)
@@ -283,6 +323,13 @@ void GapTextWindow::setWordText(int word, const QString& text)
         line->setText(text);
     else
         qobject_cast<QPlainTextEdit*>(wordBoxes_[word])->setPlainText(text);
+}
+
+QString GapTextWindow::wordText(int word) const
+{
+    if (auto* line = qobject_cast<QLineEdit*>(wordBoxes_[word]))
+        return line->text();
+    return qobject_cast<QPlainTextEdit*>(wordBoxes_[word])->toPlainText();
 }
 
 void GapTextWindow::moveFocus(const GapTextReaction::Focus& focus)

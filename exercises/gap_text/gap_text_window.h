@@ -41,6 +41,8 @@ private:
     void showReaction(const GapTextReaction& reaction);
     void showGapChange(const GapTextReaction::GapChange& change);
     void setWordText(int word, const QString& text);
+    QString wordText(int word) const;
+    void describeGap(int gap);
     void moveFocus(const GapTextReaction::Focus& focus);
     void queueGapFocus();
     void settleGapFocus();

@@ -77,6 +77,7 @@ void ModalFormDrill::rejectAnswer(ModalFormReaction& reaction)
 // first attempt; after a wrong one it is starred and stays in play.
 void ModalFormDrill::countAnswer(ModalFormReaction& reaction)
 {
+    reaction.answeredRight = true;
     if (state_.wrongFlag == 0) {
         reaction.logEntry = state_.typedAnswer + QStringLiteral("; ");
         state_.dictionaryForms[state_.itemIndex].clear();

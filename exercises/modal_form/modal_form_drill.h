@@ -19,6 +19,7 @@ struct ModalFormReaction {
         QString prompt;
     };
 
+    bool answeredRight = false;  // a screen reader says so with the next item
     bool clearLog = false;
     QString logEntry;  // added after the last entry of the log; nothing when empty
     // "-hat/-het", "1." and the task shown above the answer box, the picture hidden.

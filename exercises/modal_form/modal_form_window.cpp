@@ -88,6 +88,7 @@ ModalFormWindow::ModalFormWindow(ModalFormState& state, ProgramState& program, N
 void ModalFormWindow::loadDrill()
 {
     setWindowTitle(drill_.windowCaption());
+    setSpokenTask(spokenTaskOf(1, exerciseCaption));
     drill_.load();
 }
 
@@ -167,6 +168,7 @@ void ModalFormWindow::showReaction(const ModalFormReaction& reaction)
         // after the pre-fill.
         helpButton_->setFocus();
         answerBox_->setFocus();
+        announceItem(answerBox_->accessibleDescription(), reaction.item->answerText, reaction.answeredRight);
     }
     if (reaction.beep)
         beep();

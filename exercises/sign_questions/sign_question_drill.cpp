@@ -245,6 +245,7 @@ SignQuestionReaction SignQuestionDrill::load()
 {
     SignQuestionReaction reaction;
     if (const Exercise* current = exercise()) {
+        reaction.exerciseChosen = current->number();
         reaction.taskCaption = current->task();
         reaction.windowCaption = program_.appTitle + QStringLiteral(": %1.").arg(current->number());
     }
@@ -285,10 +286,12 @@ SignQuestionReaction SignQuestionDrill::next(const QString& answerText, const QS
     if (!isCurrentItemInLists(*current))
         return reaction;
     const QString answer = trimSpaces(text);
-    if (current->isRight(answer))
+    if (current->isRight(answer)) {
+        reaction.answeredRight = true;
         current->acceptAnswer(answer, reaction);
-    else
+    } else {
         rejectAnswer(reaction);
+    }
     return reaction;
 }
 
@@ -401,6 +404,7 @@ SignQuestionReaction SignQuestionDrill::switchTo(Exercise& chosen)
 {
     SignQuestionReaction reaction;
     program_.exerciseNo = chosen.number();
+    reaction.exerciseChosen = chosen.number();
     reaction.taskCaption = chosen.task();
     reaction.ownJumpButton = chosen.number();
     reaction.clearLog = true;

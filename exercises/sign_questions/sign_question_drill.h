@@ -36,13 +36,16 @@ struct SignQuestionReaction {
         std::optional<Sentence> sentence;
     };
 
-    // The exercise chosen in the window (at Load or by "&2" / "&3").
+    // The exercise chosen in the window (at Load or by "&2" / "&3"): its
+    // number, whose task a screen reader tells; none when 0.
+    int exerciseChosen = 0;
     QString taskCaption;  // unchanged when empty
     QString windowCaption;  // unchanged when empty
     // Every jump button enabled, then the one of this exercise (2 or 3)
     // disabled, and the prompt label shown; nothing when 0.
     int ownJumpButton = 0;
     std::vector<TidyingStep> tidying;
+    bool answeredRight = false;  // a screen reader says so with the next item
     bool clearLog = false;
     QString logEntry;  // added after the last entry of the log; nothing when empty
     bool hidePictures = false;

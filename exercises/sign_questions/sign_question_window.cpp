@@ -51,6 +51,10 @@ QLineEdit* sentenceBox(QWidget* parent, const char* name, const QRect& rect, Qt:
     return box;
 }
 
+// Each exercise's task as a screen reader tells it.
+const QString spokenExercise2Task = QStringLiteral("Answer the questions according to the signs.");
+const QString spokenExercise3Task = QStringLiteral("Put in the missing word or suffix.");
+
 struct SignPicture {
     const char* file;
     const char* meaning;
@@ -174,6 +178,10 @@ void SignQuestionWindow::switchToExercise3()
 
 void SignQuestionWindow::showReaction(const SignQuestionReaction& reaction)
 {
+    if (reaction.exerciseChosen != 0) {
+        setSpokenTask(spokenTaskOf(
+            reaction.exerciseChosen, reaction.exerciseChosen == 2 ? spokenExercise2Task : spokenExercise3Task));
+    }
     if (!reaction.taskCaption.isEmpty())
         taskLabel_->setText(reaction.taskCaption);
     if (!reaction.windowCaption.isEmpty())
@@ -236,6 +244,10 @@ void SignQuestionWindow::showReaction(const SignQuestionReaction& reaction)
         signPictures_[std::size_t(picture)]->show();
     if (reaction.question)
         setPrompt(promptLabel_, answerBox_, *reaction.question, questionWithSigns(*reaction.question));
+    if (reaction.item || reaction.question) {
+        announceItem(answerBox_->accessibleDescription(), reaction.item ? reaction.item->answerText : QString(),
+            reaction.answeredRight);
+    }
 }
 
 // The sentence around the gap goes in first, so that the prompt is read with

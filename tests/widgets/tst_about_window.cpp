@@ -1,6 +1,7 @@
 #include "app/about_text.h"
 #include "app/about_window.h"
 #include "app/main_menu.h"
+#include "close_box.h"
 #include "program_fixture.h"
 #include "windows.h"
 
@@ -17,6 +18,7 @@ private slots:
     void menuFormShowsOkAndArrow();
     void menuFormLeavesTheMenuUsable();
     void okClosesAndItOpensAgainInMenuForm();
+    void theCloseBoxLeavesTheMenuFormOpen();
     void frameTimerCyclesThreeFrames();
     void frameTimerLeavesAnUnknownPictureAlone();
     void realFrameTimerAdvancesTheFrame();
@@ -80,6 +82,19 @@ void TestAboutWindow::okClosesAndItOpensAgainInMenuForm()
         QTRY_VERIFY(!f->program->window<AboutWindow>());
         QCOMPARE(f->state().aboutShown, 1);
     }
+}
+
+// Like the splash, the About box has no close box: the window manager's close
+// (its title bar, Alt+F4) leaves it open in its menu form; "&OK" closes it.
+void TestAboutWindow::theCloseBoxLeavesTheMenuFormOpen()
+{
+    AboutWindow* about = openFromMenu();
+    pressCloseBox(about);
+    QCoreApplication::processEvents();
+    QCOMPARE(f->program->window<AboutWindow>(), about);
+    QVERIFY(about->isVisible() && about->closeButton_->isVisible());
+    QTest::mouseClick(about->closeButton_, Qt::LeftButton);
+    QTRY_VERIFY(!f->program->window<AboutWindow>());
 }
 
 void TestAboutWindow::frameTimerCyclesThreeFrames()

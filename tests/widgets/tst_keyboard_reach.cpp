@@ -68,6 +68,10 @@ private slots:
     void enterWritesNothingInAnyBox();
     void anAccessKeyGivesItsButtonTheFocus_data();
     void anAccessKeyGivesItsButtonTheFocus();
+    void anAltChordTypesNothing_data();
+    void anAltChordTypesNothing();
+    void enteringAnAnswerBoxPutsTheCaretAtTheEnd_data();
+    void enteringAnAnswerBoxPutsTheCaretAtTheEnd();
 };
 
 void TestKeyboardReach::tabReachesEveryControl_data()
@@ -212,6 +216,108 @@ void TestKeyboardReach::anAccessKeyGivesItsButtonTheFocus()
     }
     QTRY_VERIFY(QApplication::focusWidget());
     QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+}
+
+// Alt with a key that no enabled button takes (Start in a running drill, the
+// window's own jump, a keyboard-aid key, a key of no button) writes nothing
+// into the focused box, and in a gap does not count as typing there: leaving
+// the gap does not test it. The keyboard aid's own keys still type.
+void TestKeyboardReach::anAltChordTypesNothing_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<Qt::Key>("key");
+    for (int exercise : { 1, 2, 3, 5 }) {
+        const auto own = Qt::Key(Qt::Key_0 + exercise);
+        QTest::addRow("exercise %d, its own jump", exercise) << exercise << own;
+        QTest::addRow("exercise %d, the keyboard aid's 0", exercise) << exercise << Qt::Key_0;
+        QTest::addRow("exercise %d, a key of no button", exercise) << exercise << Qt::Key_Q;
+        if (exercise != 5)
+            QTest::addRow("exercise %d, Start while the drill runs", exercise) << exercise << Qt::Key_S;
+    }
+}
+
+void TestKeyboardReach::anAltChordTypesNothing()
+{
+    QFETCH(int, exercise);
+    QFETCH(Qt::Key, key);
+    ProgramFixture f;
+    Form* window = f.openFromMenu(exercise);
+    QVERIFY(activate(window));
+    QTest::mouseClick(window->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QWidget* box = QApplication::focusWidget();
+    QVERIFY(qobject_cast<QPlainTextEdit*>(box) || qobject_cast<QLineEdit*>(box));
+    const auto text = [box] {
+        auto* line = qobject_cast<QLineEdit*>(box);
+        return line ? line->text() : qobject_cast<QPlainTextEdit*>(box)->toPlainText();
+    };
+    const QString before = text();
+    const qsizetype messages = f.notifier.messages.size();
+
+    QTest::keyClick(box, key, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    QCOMPARE(text(), before);
+    QCOMPARE(QApplication::focusWidget(), box);
+    if (exercise == 5) {
+        QTest::keyClick(box, Qt::Key_Tab);
+        QTRY_VERIFY(QApplication::focusWidget() != box);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.notifier.messages.size(), messages);
+        box->setFocus();
+        QCoreApplication::processEvents();
+    }
+    QTest::keyClick(box, Qt::Key_0);
+    QCOMPARE(text(), before + QStringLiteral("ö"));
+}
+
+// However the focus comes into an answer box, by Shift+Tab or by a click anywhere in
+// its text, the caret stands after the text, so that an ending typed at once
+// lands at the end of the pre-filled word.
+void TestKeyboardReach::enteringAnAnswerBoxPutsTheCaretAtTheEnd_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("byClick");
+    const struct {
+        int exercise;
+        const char* box;
+    } boxes[] = { { 1, "Text1" }, { 2, "Text1" }, { 3, "Text1" }, { 3, "Text2" } };
+    for (const auto& [exercise, box] : boxes) {
+        QTest::addRow("exercise %d, %s, by Shift+Tab", exercise, box) << exercise << box << false;
+        QTest::addRow("exercise %d, %s, by a click", exercise, box) << exercise << box << true;
+    }
+}
+
+void TestKeyboardReach::enteringAnAnswerBoxPutsTheCaretAtTheEnd()
+{
+    QFETCH(int, exercise);
+    QFETCH(QString, box);
+    QFETCH(bool, byClick);
+    ProgramFixture f;
+    Form* window = f.openFromMenu(exercise);
+    QVERIFY(activate(window));
+    QTest::mouseClick(window->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QWidget* control = window->findChild<QWidget*>(box);
+    auto* line = qobject_cast<QLineEdit*>(control);
+    auto* plain = qobject_cast<QPlainTextEdit*>(control);
+    const QString text = QStringLiteral(" beszáll");
+    line ? line->setText(text) : plain->setPlainText(text);
+    const auto caret = [&] { return line ? line->cursorPosition() : plain->textCursor().position(); };
+    const auto selected = [&] { return line ? line->hasSelectedText() : plain->textCursor().hasSelection(); };
+    // Away first, to the control after it in the tab order.
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key_Tab);
+    QVERIFY(!control->hasFocus());
+    if (byClick) {
+        QWidget* surface = plain ? plain->viewport() : control;
+        QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(4, surface->height() / 2));
+    } else {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+    QTRY_VERIFY(control->hasFocus());
+    QTRY_VERIFY(caret() == int(text.size()) && !selected());
+    QTest::keyClick(control, Qt::Key_Y);
+    QCOMPARE(line ? line->text() : plain->toPlainText(), text + "y");
 }
 
 QTEST_MAIN(TestKeyboardReach)

@@ -641,15 +641,20 @@ void TestSignQuestions::screenReadersReadThePromptWithTheAnswerBox()
     QTest::mouseClick(w->startButton_, Qt::LeftButton);
     QVERIFY(!asked().isEmpty());
     QCOMPARE(description(), asked());
-    // The new prompt is also announced, as the focus stays in the box.
+    // The new prompt is also announced, as the focus stays in the box, with
+    // what the box already holds, and after a right answer with "Right.".
+    const auto preFill = [this] {
+        const QString held = w->answerBox_->text().trimmed();
+        return held.isEmpty() ? QString() : " Already in the box: " + held + ".";
+    };
     auto* announcer = w->findChild<Announcer*>();
     QVERIFY(announcer && announcer->isVisible());
-    QCOMPARE(announcer->accessibleName(), asked());
+    QCOMPARE(announcer->accessibleName(), asked() + preFill());
     if (exercise == 2)
         QCOMPARE(description().count(';'), extended ? 1 : 0);
     answerRight();
     QCOMPARE(description(), asked());
-    QCOMPARE(announcer->accessibleName(), asked());
+    QCOMPARE(announcer->accessibleName(), "Right. " + asked() + preFill());
     if (extended)
         return;
     QTest::mouseClick(w->plusButton_, Qt::LeftButton);

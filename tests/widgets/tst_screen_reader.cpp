@@ -1,0 +1,311 @@
+#include "common/announcer.h"
+#include "exercises/gap_text/gap_text_window.h"
+#include "exercises/modal_form/modal_form_window.h"
+#include "exercises/sign_questions/sign_question_window.h"
+#include "program_fixture.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// What the window's screen reader was last told, without the focus moving.
+QString announced(const QWidget* window)
+{
+    const auto* announcer = window->findChild<Announcer*>();
+    return announcer && announcer->isVisible() ? announcer->accessibleName() : QString();
+}
+
+QString description(QWidget* control)
+{
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
+}
+
+void click(const QWidget* window, const char* button)
+{
+    QTest::mouseClick(window->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+Form* openActive(ProgramFixture& f, int exercise)
+{
+    Form* window = f.openFromMenu(exercise);
+    return window && activate(window) ? window : nullptr;
+}
+
+}  // namespace
+
+// What a learner who works by ear hears of each window besides the focused
+// control: the task as a window opens, the key table, the menu's tasks, the
+// pre-filled answer, a right answer, the sentence of each gap of exercise 5,
+// and the person box's name.
+class TestScreenReader : public QObject {
+    Q_OBJECT
+private slots:
+    void aWindowTellsItsTaskAsItOpens_data();
+    void aWindowTellsItsTaskAsItOpens();
+    void switchingBetweenExercises2And3TellsTheNewTask();
+    void charTellsTheKeyTable_data();
+    void charTellsTheKeyTable();
+    void menuButtonsAreHeardWithTheirTask_data();
+    void menuButtonsAreHeardWithTheirTask();
+    void aNewItemTellsWhatTheBoxAlreadyHolds_data();
+    void aNewItemTellsWhatTheBoxAlreadyHolds();
+    void aRightAnswerIsConfirmedWithTheNextItem();
+    void aGapAcceptedIsConfirmed_data();
+    void aGapAcceptedIsConfirmed();
+    void aGapIsHeardWithItsSentence_data();
+    void aGapIsHeardWithItsSentence();
+    void aGapsSentenceFollowsThePersonAndTheGapsDone();
+    void thePersonBoxIsNamedAndTheWayThereIsTold();
+};
+
+void TestScreenReader::aWindowTellsItsTaskAsItOpens_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("task");
+    QTest::addRow("exercise 1") << 1 << "Exercise 1: Write the \"-hat/-het\" modal form of the verbs.";
+    QTest::addRow("exercise 2") << 2 << "Exercise 2: Answer the questions according to the signs.";
+    QTest::addRow("exercise 3") << 3 << "Exercise 3: Put in the missing word or suffix.";
+    QTest::addRow("exercise 5") << 5 << "Exercise 5: Put in the missing words and suffixes.";
+}
+
+void TestScreenReader::aWindowTellsItsTaskAsItOpens()
+{
+    QFETCH(int, exercise);
+    QFETCH(QString, task);
+    ProgramFixture f;
+    Form* window = openActive(f, exercise);
+    QVERIFY(window);
+    QVERIFY2(description(window).startsWith(task), qPrintable(description(window)));
+    QVERIFY(description(window).contains("Alt+S"));
+    QCOMPARE(announced(window), description(window));
+}
+
+void TestScreenReader::switchingBetweenExercises2And3TellsTheNewTask()
+{
+    ProgramFixture f;
+    Form* window = openActive(f, 2);
+    QVERIFY(window);
+    click(window, "Command7");
+    QVERIFY2(
+        announced(window).startsWith("Exercise 3: Put in the missing word or suffix."), qPrintable(announced(window)));
+    QCOMPARE(description(window), announced(window));
+    click(window, "Command6");
+    QVERIFY2(announced(window).startsWith("Exercise 2: Answer the questions according to the signs."),
+        qPrintable(announced(window)));
+}
+
+void TestScreenReader::charTellsTheKeyTable_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("charButton");
+    QTest::addRow("exercise 1") << 1 << "Command11";
+    QTest::addRow("exercise 2") << 2 << "Command9";
+    QTest::addRow("exercise 5") << 5 << "Command10";
+}
+
+void TestScreenReader::charTellsTheKeyTable()
+{
+    QFETCH(int, exercise);
+    QFETCH(QString, charButton);
+    ProgramFixture f;
+    Form* window = openActive(f, exercise);
+    QVERIFY(window);
+    click(window, qPrintable(charButton));
+    const QString said = announced(window);
+    QVERIFY2(said.startsWith("Keys for the accented letters"), qPrintable(said));
+    // Each letter with the name of its key.
+    for (const char* pair : { "á apostrophe", "é semicolon", "í backquote", "ó equals sign", "ö zero",
+             "ő left square bracket", "ú right square bracket", "ü minus", "ű backslash" })
+        QVERIFY2(said.contains(QString::fromUtf8(pair)), pair);
+}
+
+void TestScreenReader::menuButtonsAreHeardWithTheirTask_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("task");
+    QTest::addRow("1") << 1 << "Write the \"-hat/-het\" modal form of the verbs.";
+    QTest::addRow("2") << 2 << "Answer the qustions according to the signs. (-hat/-het)";
+    QTest::addRow("3") << 3 << "Put in the missing word or suffix.";
+    QTest::addRow("5") << 5 << "Put in the missing words and suffixis.";
+}
+
+void TestScreenReader::menuButtonsAreHeardWithTheirTask()
+{
+    QFETCH(int, exercise);
+    QFETCH(QString, task);
+    ProgramFixture f;
+    MainMenu* menu = f.openMenu();
+    QCOMPARE(description(menu->exerciseButton(exercise)), task);
+}
+
+void TestScreenReader::aNewItemTellsWhatTheBoxAlreadyHolds_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addRow("exercise 1") << 1;
+    QTest::addRow("exercise 2") << 2;
+    QTest::addRow("exercise 3") << 3;
+}
+
+// The announcement of an item ends with what the answer box holds, where it
+// holds anything; over a whole drill, so that exercise 3's items with a
+// pre-filled stem and those without both come up.
+void TestScreenReader::aNewItemTellsWhatTheBoxAlreadyHolds()
+{
+    QFETCH(int, exercise);
+    ProgramFixture f;
+    Form* window = openActive(f, exercise);
+    QVERIFY(window);
+    QWidget* box = window->findChild<QWidget*>("Text1");
+    auto* line = qobject_cast<QLineEdit*>(box);
+    const auto held
+        = [&] { return (line ? line->text() : qobject_cast<QPlainTextEdit*>(box)->toPlainText()).trimmed(); };
+    const auto rightAnswer = [&] {
+        const auto item = std::size_t(f.program->signQuestionState().itemIndex);
+        return exercise == 1 ? f.program->modalFormState().expectedAnswer
+            : exercise == 2  ? f.program->signQuestionState().yesAnswers[item]
+                             : f.program->signQuestionState().gapAnswers[item];
+    };
+    auto* next = window->findChild<QPushButton*>("Command2");
+    click(window, "Command1");
+    int withPreFill = 0;
+    while (next->isEnabled()) {
+        const QString said = announced(window);
+        QVERIFY2(said.contains(description(box)), qPrintable(said));
+        if (held().isEmpty()) {
+            QVERIFY2(!said.contains("Already in the box"), qPrintable(said));
+        } else {
+            QVERIFY2(said.endsWith(" Already in the box: " + held() + "."), qPrintable(said));
+            ++withPreFill;
+        }
+        if (line)
+            line->setText(rightAnswer());
+        else
+            qobject_cast<QPlainTextEdit*>(box)->setPlainText(rightAnswer());
+        QTest::mouseClick(next, Qt::LeftButton);
+    }
+    QCOMPARE(withPreFill > 0, exercise != 2);
+}
+
+void TestScreenReader::aRightAnswerIsConfirmedWithTheNextItem()
+{
+    ProgramFixture f;
+    auto* window = qobject_cast<ModalFormWindow*>(openActive(f, 1));
+    QVERIFY(window);
+    click(window, "Command1");
+    QVERIFY(!announced(window).startsWith("Right."));
+    auto* box = window->findChild<QPlainTextEdit*>("Text1");
+    box->setPlainText("wrong");
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(!announced(window).startsWith("Right."));
+    box->setPlainText(f.program->modalFormState().expectedAnswer);
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY2(announced(window).startsWith("Right. " + description(box)), qPrintable(announced(window)));
+}
+
+void TestScreenReader::aGapAcceptedIsConfirmed_data()
+{
+    QTest::addColumn<bool>("byTab");
+    QTest::addRow("by Enter") << false;
+    QTest::addRow("by leaving the gap with Tab") << true;
+}
+
+void TestScreenReader::aGapAcceptedIsConfirmed()
+{
+    QFETCH(bool, byTab);
+    ProgramFixture f;
+    Form* window = openActive(f, 5);
+    QVERIFY(window);
+    click(window, "Command1");
+    auto* gap = window->findChild<QPlainTextEdit*>("Text1_0");
+    QCOMPARE(QApplication::focusWidget(), gap);
+    const QString before = announced(window);
+    QTest::keyClick(gap, Qt::Key_Backspace);
+    QCOMPARE(announced(window), before);
+    gap->selectAll();
+    QTest::keyClicks(gap, "nincs");
+    QTest::keyClick(gap, byTab ? Qt::Key_Tab : Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(announced(window), "Right.");
+    QVERIFY(!gap->isEnabled());
+}
+
+void TestScreenReader::aGapIsHeardWithItsSentence_data()
+{
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<QString>("heard");
+    // After Start for "Mari", each gap with the base forms around it.
+    QTest::addRow("the first gap") << 0 << "Mari ma (gap) jó. In the gap: nem.";
+    QTest::addRow("a gap before the full stop") << 3 << "Fáj a fej és (gap). In the gap: a gyomor.";
+    QTest::addRow("after a comma") << 5 << "Étvágy sincs, (gap) eszik. In the gap: nem tud.";
+    QTest::addRow("a sentence that starts inside a fixed word") << 8 << "Délután (gap) megy. In the gap: orvos.";
+    QTest::addRow("an empty gap") << 16 << "Nem tud olvas sem, (gap) a szem is fáj. In the gap: nothing.";
+    QTest::addRow("the last gap") << 23 << "Nem szeret beteg (gap). In the gap: nothing.";
+}
+
+void TestScreenReader::aGapIsHeardWithItsSentence()
+{
+    QFETCH(int, gap);
+    QFETCH(QString, heard);
+    ProgramFixture f;
+    Form* window = openActive(f, 5);
+    QVERIFY(window);
+    click(window, "Command1");
+    auto* box = window->findChild<QPlainTextEdit*>(QStringLiteral("Text1_%1").arg(gap));
+    box->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    QCOMPARE(description(box), heard);
+}
+
+void TestScreenReader::aGapsSentenceFollowsThePersonAndTheGapsDone()
+{
+    ProgramFixture f;
+    auto* window = qobject_cast<GapTextWindow*>(openActive(f, 5));
+    QVERIFY(window);
+    auto* person = window->findChild<QComboBox*>("Combo1");
+    person->setCurrentIndex(2);
+    emit person->activated(2);
+    click(window, "Command1");
+    auto* first = window->findChild<QPlainTextEdit*>("Text1_0");
+    auto* second = window->findChild<QPlainTextEdit*>("Text1_1");
+    QCOMPARE(description(first), "(Te) Ma (gap) jó. In the gap: nem.");
+    first->setPlainText("nem vagy");
+    QTest::keyClick(first, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), second);
+    QCOMPARE(description(second), "(Te) Ma nem vagy (gap). In the gap: jó.");
+}
+
+// The person box is heard as "Person" on arrival (Linux's screen readers take
+// a combo box's name from its label), and the window's task tells how to get
+// there: six Shift+Tabs from the first gap.
+void TestScreenReader::thePersonBoxIsNamedAndTheWayThereIsTold()
+{
+    ProgramFixture f;
+    Form* window = openActive(f, 5);
+    QVERIFY(window);
+    auto* person = window->findChild<QComboBox*>("Combo1");
+    const auto labels = QAccessible::queryAccessibleInterface(person)->relations(QAccessible::Label);
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.first().first->text(QAccessible::Name), "Person");
+    QVERIFY(description(window).contains("\"Ki?\""));
+    QVERIFY(description(window).contains("Shift+Tab six times"));
+
+    auto* first = window->findChild<QPlainTextEdit*>("Text1_0");
+    QCOMPARE(QApplication::focusWidget(), first);
+    for (int press = 0; press < 6; ++press)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), person);
+}
+
+QTEST_MAIN(TestScreenReader)
+#include "tst_screen_reader.moc"
