@@ -32,9 +32,45 @@ QAccessibleInterface* programInterface(const QString&, QObject* object)
     return nullptr;
 }
 
+// Passes every event to the desktop's accessibility bridge but the changes no
+// one can see. A screen reader works through each event it gets, and one that
+// gets hundreds at once as a window opens falls silent for seconds.
+void passSeenChanges(QAccessibleEvent* event)
+{
+    if (!reachesScreenReaders(*event))
+        return;
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(passSeenChanges);
+}
+
 }  // namespace
+
+bool reachesScreenReaders(const QAccessibleEvent& event)
+{
+    const auto* widget = qobject_cast<const QWidget*>(event.object());
+    if (!widget || widget->isWindow() || widget->window()->isVisible())
+        return true;
+    switch (event.type()) {
+    case QAccessible::NameChanged:
+    case QAccessible::DescriptionChanged:
+    case QAccessible::ValueChanged:
+    case QAccessible::StateChanged:
+    case QAccessible::ObjectHide:
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextSelectionChanged:
+    case QAccessible::TableModelChanged:
+        return false;
+    default:
+        return true;
+    }
+}
 
 void installWindowAccessibility()
 {
     QAccessible::installFactory(programInterface);
+    QAccessible::installUpdateHandler(passSeenChanges);
 }

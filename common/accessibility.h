@@ -3,5 +3,14 @@
 // Lets screen readers see the program's windows as frames, as they see any
 // application window, rather than as anonymous panels, a panel that only
 // holds other controls as a panel rather than as an empty label, and a picture
-// as an image.
+// as an image; and keeps from them what changes in a window before it is shown.
 void installWindowAccessibility();
+
+class QAccessibleEvent;
+
+// Whether screen readers hear of the event. A change in a control's text,
+// name or state while its window is not on screen is nothing they can present:
+// they read a window as it appears. Building exercise 5's window alone makes
+// some 350 such changes. Its controls' creation, destruction and showing, and
+// anything about a window itself, always reach them.
+bool reachesScreenReaders(const QAccessibleEvent& event);

@@ -1,3 +1,4 @@
+#include "exercises/gap_text/gap_sentences.h"
 #include "exercises/gap_text/gap_text_tables.h"
 
 #include <QList>
@@ -33,6 +34,7 @@ private slots:
     void sentenceOpeningGapsAreCapitalised();
     void layoutReadsInOrder();
     void boxesOfARowDoNotOverlap();
+    void everyGapStandsInOneSentence();
 };
 
 void TestGapTables::everyExpectedFormIsThere()
@@ -98,6 +100,32 @@ void TestGapTables::boxesOfARowDoNotOverlap()
             QVERIFY2(before.left + before.width <= place.left + 15, qPrintable(QString::number(i)));
         QVERIFY(place.left + place.width <= 9210);
     }
+}
+
+// Read with the expected forms for "Mari", the text falls into its eleven
+// sentences; each gap lies in exactly one, which ends with its full stop and
+// holds no other.
+void TestGapTables::everyGapStandsInOneSentence()
+{
+    const auto mari = [](const TextPlace& place) {
+        if (place.kind == TextBoxKind::gap)
+            return text(gapForms[place.index].third);
+        return place.index == 0 ? QStringLiteral("Mari") : place.index == 1 ? QStringLiteral("ma") : text(place.text);
+    };
+    QStringList sentences;
+    for (int gap = 0; gap < int(gapCount); ++gap) {
+        const QString sentence = sentenceAroundGap(gap, QStringLiteral("_"), mari);
+        QVERIFY2(sentence.count(u'_') == 1, qPrintable(sentence));
+        QVERIFY2(sentence.endsWith(u'.') && sentence.count(u'.') == 1, qPrintable(sentence));
+        QVERIFY2(!sentence.contains("  ") && !sentence.contains(" ."), qPrintable(sentence));
+        sentences << QString(sentence).replace(u'_', text(gapForms[gap].third));
+    }
+    sentences.removeDuplicates();
+    QCOMPARE(sentences.join(u' '),
+        QString::fromUtf8("Mari ma nincs jól. Fáj a feje és a gyomra. Étvágya sincs, nem tud enni. Láza is van. "
+                          "Délután orvoshoz megy. Az orvos kettőtől hatig rendel. Most itthon pihen a szobában. "
+                          "Nem tud olvasni sem, mert a szeme is fáj. Csak fekszik az ágyban, és rádiót hallgat. "
+                          "Nincs jó kedve. Nem szeret beteg lenni."));
 }
 
 QTEST_APPLESS_MAIN(TestGapTables)
