@@ -232,12 +232,13 @@ class Desktop:
         if self.read_tree:
             self._connect_atspi()
 
-    def spawn(self, argv, log_name):
+    def spawn(self, argv, log_name, env=None):
         """Start a helper in its own process group, its output to a log file;
-        it is ended with the desktop."""
+        it is ended with the desktop. `env` adds to the desktop's environment."""
         with open(os.path.join(self.folder, log_name), "w") as log:
-            proc = subprocess.Popen(argv, env=self.env or os.environ, start_new_session=True,
-                                    stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
+            proc = subprocess.Popen(argv, env={**(self.env or os.environ), **(env or {})},
+                                    start_new_session=True, stdin=subprocess.DEVNULL, stdout=log,
+                                    stderr=subprocess.STDOUT)
         self._helpers.append(proc)
         return proc
 

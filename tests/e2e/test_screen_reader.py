@@ -1,196 +1,476 @@
-"""What a screen reader says while a learner works through Vemsa's exercises.
+"""What a learner who works with a screen reader hears in Vemsa.
 
-Debian's Orca runs on the test desktop with its speech turned off; its debug
-file still records every utterance as a "SPEECH OUTPUT: '...'" line. Whenever
-the prompt a learner answers changes while the focus is in its box, Orca must
-speak the new prompt: Start in exercises 1, 2 and 3, the next question after a
-right answer in exercise 2 (with the person sign that decides the answer), and
-in exercise 5 the first gap after Start and the next gap after a right answer.
+Debian's Orca listens on the test desktop (screen_reader.Orca: its speech on,
+nothing played, every utterance read from its debug output). The program is
+driven by real key presses alone, as such a learner drives it; the
+accessibility tree is read only to know the state: the focused control, the
+texts of the boxes, the descriptions. Orca must say:
 
-The buttons are clicked and the answers written through the accessibility
-tree: with Orca listening, Qt 6.4 routes every key through it, so only Enter
-is a key here. Orca allows one instance for each user on the machine: a second
-run of this test at the same time replaces the first one's Orca.
+- the task of an exercise window as it opens from the main menu, and the task
+  of exercise 3 or 2 when Alt+3 or Alt+2 switches the sign-question window;
+- the table of keys for the accented letters when Char shows it;
+- each exercise button of the main menu with the task written beside it;
+- at Start in exercises 1, 2 and 3 the prompt (in exercise 2 the question with
+  the person sign that decides the answer) and what Start has already put in
+  the answer box;
+- "Right." after a right answer, then in exercise 2 the next question;
+- in exercise 5 each gap that gets the focus by its name and the sentence it
+  stands in with what it holds, the person list as "Person", the message box
+  of a wrong answer, and Gap 1 soon after Alt+5 opens the window.
+
+Qt 6.4 passes each key through the screen reader first; while Orca is busy it
+logs "keyEventError ... NoReply" and then delivers the keys in order. Orca
+allows one instance for each user on the machine: a second run of this test at
+the same time replaces the first one's Orca.
 
     /usr/bin/python3 -m pytest -rA -p no:cacheprovider tests/e2e/test_screen_reader.py --program build/vemsa
 """
 
-import os
 import re
-import shutil
-import threading
-import time
 
 import pytest
 
 import atspi_tree as tree
 import checks
-from desktop import step
-from test_sign_questions import QUESTIONS
-from tour import MARI_GAPS
+import tour
+from desktop import scaled, step
+from screen_reader import Orca, clock_now, containing, first, naming, said_text, seconds_between, texts
+from test_gap_text import WRONG_MESSAGE as WRONG_GAP_MESSAGE
+from test_sign_questions import GAPS, HEADER2, HEADER3, QUESTIONS
 
-TITLES = {1: "  Vemsa! --- 10. lecke: 1.", 2: "  Vemsa! --- 10. lecke: 2.", 5: "  Vemsa! --- 10. lecke: 5."}
-SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{")
+TITLES = {1: tour.EXERCISE1_TITLE, 2: tour.SIGN_TITLE, 5: tour.GAP_TITLE}
+# The beginning of each exercise's task as the window gives it; the rest is
+# read from the window.
+TASKS = {1: 'Exercise 1: Write the "-hat/-het" modal form of the verbs.',
+         2: "Exercise 2: Answer the questions according to the signs.",
+         3: "Exercise 3: Put in the missing word or suffix.",
+         5: "Exercise 5: Put in the missing words and suffixes."}
+# The main menu's exercise buttons and the task written beside each.
+MENU_TASKS = {"1": 'Write the "-hat/-het" modal form of the verbs.',
+              "2": "Answer the qustions according to the signs. (-hat/-het)",
+              "3": "Put in the missing word or suffix.",
+              "5": "Put in the missing words and suffixis."}
+KEY_TABLE = "Keys for the accented letters"
+PRE_FILLED = "Already in the box: "
+RIGHT = "Right."
 
+# Exercise 5's text sentence by sentence: {n} is gap n (0-based), {person}
+# and {today} the first two words, which change with the person and at Start.
+SENTENCES = (
+    "{person} {today} {0} {1}.",
+    "Fáj {2} és {3}.",
+    "{4} sincs, {5} {6}.",
+    "{7} is van.",
+    "Délután {8} {9}.",
+    "Az orvos {10} {11} rendel.",
+    "Most itthon {12} {13}.",
+    "{14} {15} sem, {16} {17} is fáj.",
+    "Csak {18} az ágyban, és {19} {20}.",
+    "Nincs jó {21}.",
+    "{22} beteg {23}.",
+)
+GAP_MARK = "(gap)"
+AFTER_START_AS_TE = ("(Te)", "Ma")
+PERSONS = ("Mari", "én", "te")
+# The person "te": the forms of the first nine gaps, a wrong one for Gap 1 (the
+# form for "én") and the gap accepted by leaving it with Tab (0-based).
+TE_FORMS = ("nem vagy", "jól", "a fejed", "a gyomrod", "Étvágyad", "nem tudsz", "enni", "Lázad", "orvoshoz")
+WRONG_FOR_TE = "nem vagyok"
+LEFT_BY_TAB = 5
+SHIFT_TABS_TO_PERSON_BOX = 6
 
-class Orca:
-    """Orca on the program's desktop, speech off, its utterances read from its
-    debug output. Orca writes that output through a terminal, which gets each
-    line as it is written (a file would get it in blocks, long after)."""
-
-    def __init__(self, s):
-        assert shutil.which("orca"), "the screen reader orca is missing (Debian: orca)"
-        self.s = s
-        self._output = []
-        self._master, self._terminal = os.openpty()
-        threading.Thread(target=self._drain, daemon=True).start()
-        self.proc = s.desktop.spawn(["orca", "--replace", "-d", "speech", "--debug-file",
-                                     os.ttyname(self._terminal)], "orca.log")
-        self.heard = 0
-        s.wait(lambda: self.utterances(), 30, "Orca to speak for the first time")
-        self.skip()
-
-    def close(self):
-        """End Orca and its terminal."""
-        self.s.desktop.end_helper(self.proc)
-        os.close(self._terminal)
-        os.close(self._master)
-
-    def _drain(self):
-        while True:
-            try:
-                data = os.read(self._master, 65536)
-            except OSError:
-                return
-            if not data:
-                return
-            self._output.append(data)
-
-    def utterances(self):
-        return SPEECH.findall(b"".join(self._output).decode("utf-8", errors="replace"))
-
-    def skip(self):
-        """Forget what has been said so far."""
-        self.heard = len(self.utterances())
-
-    def settle(self, what, quiet=1.0):
-        """Wait until Orca has said nothing new for `quiet` seconds, then forget
-        what it said: what comes next is said about what the test does next."""
-        last = [len(self.utterances()), time.monotonic()]
-
-        def quiet_now():
-            count = len(self.utterances())
-            if count != last[0]:
-                last[:] = [count, time.monotonic()]
-            return time.monotonic() - last[1] >= quiet
-        self.s.wait(quiet_now, 15, f"{what}: Orca to fall quiet")
-        self.skip()
-
-    def wait_says(self, wanted, what):
-        """Wait until Orca has said every text of `wanted` since the last skip."""
-        def said():
-            new = " ".join(self.utterances()[self.heard:])
-            return all(w in new for w in wanted)
-        self.s.wait(said, 10, lambda: f"{what}: Orca to say {wanted} (it said {self.utterances()[self.heard:]})")
-        self.skip()
+# On a learner's desktop Orca says Gap 1 within a second of Alt+5. Orca's
+# time goes into the accessibility events the window sends as it opens (each
+# of its 48 boxes and 20 buttons sends some), which Orca takes one by one.
+# Here Orca also writes each of them to its debug output, which costs it a
+# quarter more time, and on a loaded 2-core machine it shares the cores with
+# the program and the X server: the bound allows for both and still fails a
+# window whose events keep Orca busy for two seconds. VEMSA_E2E_TIMEOUT_SCALE
+# stretches it on a machine slower still.
+GAP_1_HEARD_WITHIN = 1.5
+# Typed keys wait in Qt's queue for Orca, which speaks each of them.
+TYPING = 10
 
 
-def click(s, window, caption):
-    s.click(s.find_control(window, "push button", caption, showing_only=True))
-
-
-def open_from_menu(s, orca, exercise):
-    menu = s.find_window(checks.MENU_TITLE)
-    click(s, menu, str(exercise))
-    wid = s.x_window(TITLES[exercise], timeout=10)
-    window = s.find_window(TITLES[exercise])
-    s.wait(lambda: s.active_window() == wid, 5, f"exercise {exercise} active")
-    orca.settle(f"exercise {exercise} opened")
-    return wid, window
-
-
-def wait_focused(s, window, name, what, described=False):
-    """Wait until the control called `name` has the focus (with a description,
-    where `described`), and return it."""
-    def focused():
-        control = tree.focused_control(window)
-        return control if control and control.name == name and (control.description or not described) else None
-    return s.wait(focused, 5, what)
-
-
-def exit_to_menu(s, window, title):
-    click(s, window, "Exit")
-    s.wait_x_gone(title)
-    s.x_window(checks.MENU_TITLE, timeout=10)
-
-
-def exercise2(s, orca):
-    wid, window = open_from_menu(s, orca, 2)
-    step("exercise 2: Start speaks the question and the person sign")
-    click(s, window, "Start")
-    answer = wait_focused(s, window, "Answer", "the answer box focused with its question", described=True)
-    question = answer.description.split(" Signs: ")[0]
-    sign = next(row[2] for row in QUESTIONS if row[0] == question)
-    orca.wait_says((question, sign), "Start in exercise 2")
-    step(f"  heard {question!r} with {sign!r}; a right answer and Enter speak the next question")
-    right = next(row[1] for row in QUESTIONS if row[0] == question)
-    answer.queryEditableText().setTextContents(right)
-    s.key("Return", window=wid)
-    s.wait(lambda: answer.description and not answer.description.startswith(question + " "), 5,
-           "the next question")
-    following = answer.description.split(" Signs: ")[0]
-    orca.wait_says((following, next(row[2] for row in QUESTIONS if row[0] == following)),
-                   "the next question in exercise 2")
-    step(f"  heard {following!r}")
-    return wid, window
-
-
-def exercise3(s, orca, window):
-    step("exercise 3: Start speaks the sentence around the gap")
-    click(s, window, "3")
-    click(s, window, "Start")
-    answer = wait_focused(s, window, "Answer", "the answer box focused with its sentence", described=True)
-    head, tail = answer.description.split(" … ")
-    orca.wait_says((head, tail), "Start in exercise 3")
-    step(f"  heard {answer.description!r}")
-
-
-def exercise1(s, orca):
-    wid, window = open_from_menu(s, orca, 1)
-    step("exercise 1: Start speaks the form to turn into its modal form")
-    click(s, window, "Start")
-    answer = wait_focused(s, window, "Modal form", "the answer box focused with its prompt", described=True)
-    orca.wait_says((answer.description,), "Start in exercise 1")
-    step(f"  heard {answer.description!r}")
-    exit_to_menu(s, window, TITLES[1])
-
-
-def exercise5(s, orca):
-    wid, window = open_from_menu(s, orca, 5)
-    step("exercise 5: Start speaks Gap 1 and its text; a right answer and Enter speak Gap 2")
-    click(s, window, "Start")
-    gap = wait_focused(s, window, "Gap 1", "Gap 1 focused")
-    orca.wait_says(("Gap 1", MARI_GAPS[0][0]), "Start in exercise 5")
-    gap.queryEditableText().setTextContents(MARI_GAPS[0][1])
-    s.key("Return", window=wid)
-    wait_focused(s, window, "Gap 2", "Gap 2 focused")
-    orca.wait_says(("Gap 2", MARI_GAPS[1][0]), "the next gap in exercise 5")
-    exit_to_menu(s, window, TITLES[5])
-
-
-@pytest.fixture
-def orca(program):
-    """Orca listening once the main menu is up; ended after the test."""
-    program.wait_x_gone(checks.SPLASH_TITLE, timeout=10)
-    program.x_window(checks.MENU_TITLE, timeout=10)
-    reader = Orca(program)
+@pytest.fixture(scope="module")
+def orca(desktop, tmp_path_factory):
+    """Orca listening on the desktop for the whole module; each test starts
+    the program anew."""
+    reader = Orca(desktop, str(tmp_path_factory.mktemp("orca")))
     yield reader
     reader.close()
 
 
-def test_screen_reader(program, orca):
-    wid, window = exercise2(program, orca)
-    exercise3(program, orca, window)
-    exit_to_menu(program, window, TITLES[2])
-    exercise1(program, orca)
-    exercise5(program, orca)
+# ---------------------------------------------------------------- helpers
+
+def menu_up(s):
+    """The main menu after the splash, active: its X id and accessible."""
+    s.wait_x_gone(checks.SPLASH_TITLE, timeout=10)
+    wid = s.x_window(checks.MENU_TITLE, timeout=10)
+    menu = s.find_window(checks.MENU_TITLE)
+    checks.ensure_active(s, wid, "main menu")
+    return wid, menu
+
+
+def press(s, orca, key, wid):
+    """Press a key once Orca has dealt with all that came before, as a learner
+    who listens to the end; return the mark in Orca's speech taken before the
+    key. (With more than 50 events waiting, Orca 43 drops the notifications
+    among them, so a key pressed while Orca is still busy may go unheard.)
+    An access key ("alt+s") is pressed as a learner presses it: Alt held, the
+    letter pressed and let go, then Alt. (With the screen reader on, Qt holds
+    each key until Orca has seen it; Alt let go before the letter then reaches
+    the window as Alt pressed alone, and the menu bar takes the focus.)"""
+    orca.wait_idle()
+    mark = orca.mark()
+    if key.startswith("alt+"):
+        s.key_held("alt", key[len("alt+"):], window=wid)
+    else:
+        s.key(key, window=wid)
+    return mark
+
+
+def open_exercise(s, orca, exercise):
+    """Alt+digit on the main menu opens an exercise window; its X id, its
+    accessible and the mark in Orca's speech taken before the key."""
+    menu, _ = menu_up(s)
+    mark = press(s, orca, f"alt+{exercise}", menu)
+    wid = s.x_window(TITLES[exercise], timeout=10)
+    window = s.find_window(TITLES[exercise])
+    checks.ensure_active(s, wid, f"exercise {exercise}")
+    return wid, window, mark
+
+
+def wait_description(s, acc, head, what):
+    """Wait until `acc`'s accessible description begins with `head`; return it."""
+    return s.wait(lambda: acc.description.startswith(head) and acc.description, 5,
+                  lambda: f"{what}: a description beginning {head!r} (it is {acc.description!r})")
+
+
+def wait_focused(s, window, role, name, what, described=False):
+    """Wait until the control `name` has the focus (with a description, where
+    `described`); return it."""
+    def focused():
+        c = tree.focused_control(window)
+        return c if c and tree.role_name(c) == role and c.name == name and (c.description or not described) else None
+
+    def state():
+        c = tree.focused_control(window)
+        return (f"{what}: {role} {name!r} focused{' with a description' if described else ''} (focused: "
+                f"{(tree.role_name(c), c.name, c.description) if c else None})")
+    return s.wait(focused, 5, state)
+
+
+def confirmation(said):
+    """Index of the first utterance that says "Right.", else None."""
+    return first(said, lambda text: said_text(text).startswith(RIGHT))
+
+
+def label_showing(s, window, text):
+    return any(tree.is_showing(l) and l.name == text for l in s.controls(window, "label"))
+
+
+def heard_in_order(orca, mark, parts, what, timeout=10):
+    """Wait until Orca has said each of `parts` after `mark`, each in the same
+    utterance as the one before or later; return the utterances."""
+    def found(said):
+        heard, start = [], 0
+        for part in parts:
+            i = containing(said, part, start)
+            if i is None:
+                return None
+            heard.append(said[i])
+            start = i
+        return heard
+    return orca.wait_heard(mark, found, f"{' then '.join(map(repr, parts))} ({what})", timeout)
+
+
+# ---------------------------------------------------------------- exercise windows
+
+@pytest.mark.parametrize("exercise", (1, 2, 5))
+def test_exercise_window_speaks_its_task_when_it_opens(program, orca, exercise):
+    step(f"Alt+{exercise} on the main menu: the window's description is its task, and Orca says it")
+    wid, window, mark = open_exercise(program, orca, exercise)
+    task = wait_description(program, window, TASKS[exercise], f"the window of exercise {exercise}")
+    step(f"  its task: {task!r}")
+    orca.wait_said(mark, task, f"the task of exercise {exercise} as its window opens")
+
+
+def test_switching_between_exercises_2_and_3_speaks_the_new_task(program, orca):
+    wid, window, _ = open_exercise(program, orca, 2)
+    for key, exercise, header in (("alt+3", 3, HEADER3), ("alt+2", 2, HEADER2)):
+        step(f"{key.title()} in the sign-question window: Orca says the task of exercise {exercise}")
+        mark = press(program, orca, key, wid)
+        program.wait(lambda: label_showing(program, window, header), 5, f"the header {header!r} after {key}")
+        task = wait_description(program, window, TASKS[exercise], f"the window after {key}")
+        step(f"  its task: {task!r}")
+        # Orca speaks in the order things happen: once the task of exercise 3
+        # is heard, what it said as the window opened lies behind the mark.
+        orca.wait_said(mark, task, f"the task of exercise {exercise} after {key}")
+
+
+def test_char_speaks_the_key_table(program, orca):
+    wid, window, _ = open_exercise(program, orca, 1)
+    step("Alt+C (Char) shows the key table and Orca says it")
+    mark = press(program, orca, "alt+c", wid)
+    program.wait(lambda: tour.key_table_showing(program, window), 5, "the key table shown by Char")
+    heard = orca.wait_said(mark, KEY_TABLE, "the key table after Char")
+    step(f"  heard {heard.text!r}")
+
+
+def test_main_menu_buttons_are_heard_with_their_tasks(program, orca):
+    wid, menu = menu_up(program)
+    step("the exercise buttons of the main menu are described by the task beside them")
+    wrong = []
+    for name, task in MENU_TASKS.items():
+        button = program.find_control(menu, "push button", name, showing_only=True)
+        if button.description != task:
+            wrong.append(f"button {name!r} is described as {button.description!r}, not {task!r}")
+    assert not wrong, "; ".join(wrong)
+    step("Tab goes round the buttons: Orca says each with its task")
+    wait_focused(program, menu, "push button", "1", "the main menu opened")
+    for name in ("2", "3", "5", "End", "1"):
+        mark = press(program, orca, "Tab", wid)
+        wait_focused(program, menu, "push button", name, f"Tab to button {name!r}")
+        parts = (f"{name} push button",) + ((MENU_TASKS[name],) if name in MENU_TASKS else ())
+        heard_in_order(orca, mark, parts, f"Tab to button {name!r}")
+
+
+def test_start_in_exercise_1_speaks_the_prompt_and_what_the_box_holds(program, orca):
+    wid, window, _ = open_exercise(program, orca, 1)
+    step("Alt+S (Start): Orca says the form to turn into its modal form and the verb already in the box")
+    answer = program.find_control(window, "text", "Modal form", showing_only=True)
+    mark = press(program, orca, "alt+s", wid)
+    wait_focused(program, window, "text", "Modal form", "the answer box after Start", described=True)
+    held = program.wait(lambda: tree.text_of(answer).strip(), 5, "Start to put the verb in the answer box")
+    prompt = answer.description
+    heard = orca.wait_said(mark, prompt, "the prompt at Start in exercise 1")
+    step(f"  heard {heard.text!r}")
+    wait_pre_filled_heard(orca, mark, held, "Start in exercise 1")
+
+
+def wait_pre_filled_heard(orca, mark, held, what):
+    """Orca has said that the answer box already holds `held` (a whole word or phrase)."""
+    said_held = re.compile(re.escape(PRE_FILLED + held) + r"(?!\w)")
+    heard = orca.wait_heard(mark, lambda said: next((u for u in said if said_held.search(u.text)), None),
+                            f"{PRE_FILLED + held!r} ({what})")
+    step(f"  heard {heard.text!r}")
+
+
+def sign_question_start(s, orca, wid, window, answer, header):
+    """Alt+S in the sign-question window showing `header`: the answer box
+    focused with its prompt. Returns the mark taken before the key."""
+    start = s.find_control(window, "push button", "Start", showing_only=True)
+    s.wait(lambda: label_showing(s, window, header) and tree.is_enabled(start), 5,
+           f"{header!r} ready to start")
+    mark = press(s, orca, "alt+s", wid)
+    s.wait(lambda: not tree.is_enabled(start), 5, "the Start button disabled after Start")
+    wait_focused(s, window, "text", "Answer", "the answer box after Start", described=True)
+    return mark
+
+
+def test_exercise_2_speaks_each_question_and_confirms_a_right_answer(program, orca):
+    wid, window, _ = open_exercise(program, orca, 2)
+    step("Alt+S (Start): Orca says the question and the person sign")
+    answer = program.find_control(window, "text", "Answer", showing_only=True)
+    mark = sign_question_start(program, orca, wid, window, answer, HEADER2)
+    rows = {row[0]: row for row in QUESTIONS}
+    question = answer.description.split(" Signs: ")[0]
+    assert question in rows, f"the answer box is described as {answer.description!r}: no question of exercise 2"
+    heard_in_order(orca, mark, (question, rows[question][2]), "Start in exercise 2")
+    right = rows[question][1]
+    step(f"  heard {question!r} with {rows[question][2]!r}; {right!r} and Enter: 'Right.', then the next question")
+    wait_focused(program, window, "text", "Answer", "the answer box before typing")
+    program.key("ctrl+a", window=wid)
+    program.type_text(checks.ascii_keys(right), window=wid)
+    program.wait(lambda: tree.text_of(answer) == right, TYPING,
+                 lambda: f"the answer box holding {right!r} (it holds {tree.text_of(answer)!r})")
+    mark = press(program, orca, "Return", wid)
+    program.wait(lambda: answer.description.split(" Signs: ")[0] in rows.keys() - {question}, 5,
+                 lambda: f"the next question after the right answer (the box is described as "
+                         f"{answer.description!r})")
+    following = answer.description.split(" Signs: ")[0]
+
+    def right_then_question(said):
+        confirmed = confirmation(said)
+        asked = containing(said, following)
+        return (confirmed, asked) if confirmed is not None and asked is not None else None
+    confirmed, asked = orca.wait_heard(mark, right_then_question,
+                                       f"{RIGHT!r} and the next question {following!r}")
+    said = orca.since(mark)
+    assert confirmed <= asked, \
+        f"Orca said {RIGHT!r} only after the next question {following!r}: {texts(said)}"
+    heard_in_order(orca, mark, (following, rows[following][2]), "the next question in exercise 2")
+    step(f"  heard {said[confirmed].text!r}")
+
+
+def test_start_in_exercise_3_speaks_the_sentence_and_what_the_box_holds(program, orca):
+    """Half of exercise 3's sentences come with the beginning of the answer
+    in the box; Start draws one at random. Until it draws such a sentence,
+    Alt+2 and Alt+3 set the exercise back to be started again."""
+    wid, window, _ = open_exercise(program, orca, 2)
+    answer = program.find_control(window, "text", "Answer", showing_only=True)
+    stems = {row[1] for row in GAPS}
+    press(program, orca, "alt+3", wid)
+    for attempt in range(1, 31):
+        step(f"Alt+S (Start) in exercise 3, draw {attempt}: Orca says the sentence with its gap")
+        mark = sign_question_start(program, orca, wid, window, answer, HEADER3)
+        held = tree.text_of(answer).strip()
+        assert held in stems, f"Start put {held!r} in the answer box: the beginning of no answer"
+        heard = orca.wait_said(mark, answer.description, "the sentence at Start in exercise 3")
+        step(f"  heard {heard.text!r}")
+        if held:
+            wait_pre_filled_heard(orca, mark, held, "Start in exercise 3")
+            return
+        step("  nothing in the box for this sentence: Alt+2 and Alt+3 set the exercise back")
+        press(program, orca, "alt+2", wid)
+        program.wait(lambda: label_showing(program, window, HEADER2), 5, "exercise 2 after Alt+2")
+        press(program, orca, "alt+3", wid)
+    pytest.fail("30 draws of exercise 3 in a row gave sentences without a beginning in the box")
+
+
+# ---------------------------------------------------------------- exercise 5
+
+def sentence_of(index):
+    return next(s for s in SENTENCES if "{%d}" % index in s)
+
+
+def tidy(text):
+    """Blanks as one space, none before a punctuation mark."""
+    return re.sub(r" (?=[.,?!])", "", " ".join(text.split()))
+
+
+def gap_description(gaps, index, first_words):
+    """What gap `index` must be described as, from the texts the gaps hold now."""
+    held = [tree.text_of(g).strip() for g in gaps]
+    person, today = first_words
+    sentence = sentence_of(index).format(*[GAP_MARK if i == index else t for i, t in enumerate(held)],
+                                         person=person, today=today)
+    return tidy(sentence + " " + (f"In the gap: {held[index]}." if held[index] else "In the gap: nothing."))
+
+
+def check_gap_heard(s, orca, mark, gaps, index, first_words, what):
+    """Gap `index` has the focus: its description is its sentence with what it
+    holds, and Orca says its name and then that description."""
+    name = f"Gap {index + 1}"
+    wanted = gap_description(gaps, index, first_words)
+    gap = gaps[index]
+    s.wait(lambda: tidy(gap.description) == wanted, 5,
+           lambda: f"{what}: {name} described as {wanted!r} (it is {gap.description!r})")
+    description = gap.description
+
+    def found(said):
+        named = naming(said, name)
+        if named is None:
+            return None
+        i = containing(said, description, named)
+        return said[i] if i is not None else None
+    orca.wait_heard(mark, found, f"{name!r} and then {description!r} ({what})")
+    step(f"  {name}: heard {description!r}")
+
+
+def person_box_text(s, combo):
+    return tree.text_of(s.find_control(combo, "text", None, showing_only=True))
+
+
+def reach_person_box(s, orca, wid, window, gaps):
+    """From Gap 1, Shift+Tab six times: the person list gets the focus and Orca
+    calls it "Person". Returns the combo box."""
+    step(f"{SHIFT_TABS_TO_PERSON_BOX} x Shift+Tab from Gap 1 reach the person list; Orca says 'Person'")
+    combo = s.wait(lambda: (s.controls(window, "combo box", showing_only=True) or [None])[0], 5,
+                   "the person list")
+    s.wait(lambda: tour.gap_ready(s, wid, gaps[0]), 5, "the focus in Gap 1")
+    focused = gaps[0]
+    for count in range(1, SHIFT_TABS_TO_PERSON_BOX + 1):
+        before = focused
+
+        def moved_on():
+            now = tree.focused_control(window)
+            return now if now is not None and now != before else None
+        if count < SHIFT_TABS_TO_PERSON_BOX:
+            s.key("shift+Tab", window=wid)
+        else:
+            mark = press(s, orca, "shift+Tab", wid)
+        focused = s.wait(moved_on, 5, f"the focus to move on at Shift+Tab {count}")
+    in_box = focused == combo or focused.parent == combo
+    assert in_box, (f"{SHIFT_TABS_TO_PERSON_BOX} x Shift+Tab from Gap 1 put the focus on "
+                    f"{tree.role_name(focused)} {focused.name!r}, not in the person list")
+    heard = orca.wait_named(mark, "Person", "'Person' as the person list gets the focus")
+    step(f"  heard {heard.text!r}")
+    return combo
+
+
+def test_gap_text_window_speaks_gap_1_in_time(program, orca):
+    menu, _ = menu_up(program)
+    # What Orca still has to do about the program's start is not to be timed.
+    orca.wait_idle()
+    step("Alt+5 on the main menu: Orca says 'Gap 1' soon after")
+    mark, events = orca.mark(), orca.events()
+    pressed = clock_now()
+    program.key_held("alt", "5", window=menu)
+    tour.gap_window(program)
+    heard = orca.wait_named(mark, "Gap 1", "'Gap 1' after Alt+5", timeout=15)
+    delay, bound = seconds_between(pressed, heard.clock), scaled(GAP_1_HEARD_WITHIN)
+    received = f"{heard.events - events} accessibility events received before"
+    step(f"  Orca said {heard.text!r} {delay:.2f} s after Alt+5, {received} (bound {bound:.1f} s)")
+    assert delay <= bound, f"Orca said 'Gap 1' {delay:.2f} s after Alt+5, more than {bound:.1f} s ({received})"
+
+
+def test_person_box_is_heard_as_person(program, orca):
+    wid, window, _ = open_exercise(program, orca, 5)
+    _, _, gaps = tour.gap_window(program)
+    reach_person_box(program, orca, wid, window, gaps)
+
+
+def type_into_gap(s, wid, gaps, index, text):
+    s.wait(lambda: tour.gap_ready(s, wid, gaps[index]), 5, f"the focus in Gap {index + 1}")
+    s.key("ctrl+a", window=wid)
+    s.type_text(checks.ascii_keys(text), window=wid)
+    s.wait(lambda: tree.text_of(gaps[index]) == text, TYPING,
+           lambda: f"Gap {index + 1} holding {text!r} (it holds {tree.text_of(gaps[index])!r})")
+
+
+def test_exercise_5_by_ear(program, orca):
+    """The person "te" picked by keys, Start, a wrong answer and nine right
+    ones, each gap heard with its sentence."""
+    s = program
+    wid, window, _ = open_exercise(s, orca, 5)
+    _, _, gaps = tour.gap_window(s)
+    combo = reach_person_box(s, orca, wid, window, gaps)
+    step("Down picks the persons in turn: Mari, én, te")
+    for person in PERSONS:
+        s.key("Down", window=wid)
+        s.wait(lambda: person_box_text(s, combo) == person, 5,
+               lambda: f"the person list showing {person!r} (it shows {person_box_text(s, combo)!r})")
+
+    step("Alt+S (Start): Gap 1 heard with its sentence")
+    mark = press(s, orca, "alt+s", wid)
+    s.wait(lambda: tour.gap_ready(s, wid, gaps[0]) and tree.text_of(gaps[0]) == tour.MARI_GAPS[0][0], 5,
+           "the focus in Gap 1 after Start, holding its base form")
+    check_gap_heard(s, orca, mark, gaps, 0, AFTER_START_AS_TE, "after Start")
+
+    step(f"{WRONG_FOR_TE!r} in Gap 1 and Enter: Orca reads the message box; Enter closes it and Gap 1 "
+         "is heard again")
+    type_into_gap(s, wid, gaps, 0, WRONG_FOR_TE)
+    mark = press(s, orca, "Return", wid)
+    box, _ = s.wait_message(WRONG_GAP_MESSAGE, "the wrong answer in Gap 1")
+    orca.wait_said(mark, WRONG_GAP_MESSAGE, "the message box of the wrong answer")
+    orca.wait_idle()
+    mark = orca.mark()
+    s.answer_message(box, how="key")
+    s.wait(lambda: not s.message_boxes() and tour.gap_ready(s, wid, gaps[0]), 5,
+           lambda: f"the focus back in Gap 1 after the message box ({tour.gaps_state(s, gaps)})")
+    check_gap_heard(s, orca, mark, gaps, 0, AFTER_START_AS_TE, "back from the message box")
+
+    for index, wanted in enumerate(TE_FORMS):
+        how = "Tab" if index == LEFT_BY_TAB else "Return"
+        step(f"{wanted!r} in Gap {index + 1} and {how}: Orca says {RIGHT!r}, then Gap {index + 2} "
+             "with its sentence")
+        type_into_gap(s, wid, gaps, index, wanted)
+        mark = press(s, orca, how, wid)
+        s.wait(lambda: not tree.is_enabled(gaps[index]) and tour.gap_ready(s, wid, gaps[index + 1]), 5,
+               lambda: f"Gap {index + 1} done and the focus in Gap {index + 2} ({tour.gaps_state(s, gaps)})")
+        assert not s.message_boxes(), f"a message box after {wanted!r}: {s.message_summary()}"
+        orca.wait_heard(mark, lambda said: confirmation(said) is not None,
+                        f"{RIGHT!r} after {wanted!r} and {how} in Gap {index + 1}")
+        check_gap_heard(s, orca, mark, gaps, index + 1, AFTER_START_AS_TE, f"after Gap {index + 1}")

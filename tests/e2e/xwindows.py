@@ -104,6 +104,13 @@ class XScreen:
             self.activate(window)
         self._x("xdotool", "key", "--clearmodifiers", *keys, check_rc=True)
 
+    def key_held(self, modifier, key, window=None):
+        """Press `key` while `modifier` ('alt') is held down and let go of the
+        key before the modifier, as a person does; `window` as for key()."""
+        if window is not None and self.active_window() != window:
+            self.activate(window)
+        self._x("xdotool", "keydown", modifier, "key", key, "keyup", modifier, check_rc=True)
+
     def type_text(self, text, window=None):
         if window is not None and self.active_window() != window:
             self.activate(window)
