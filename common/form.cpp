@@ -58,6 +58,9 @@ QMenuBar* Form::menuBar()
         font.setResolveMask(QFont::AllPropertiesResolved);
         menuBar_->setFont(font);
         layout()->setMenuBar(menuBar_);
+        // After the menu bar's own filter, so that this one sees the window's
+        // keys first.
+        installEventFilter(this);
     }
     return menuBar_;
 }
@@ -104,12 +107,21 @@ bool Form::isAltChord(const QKeyEvent& key)
 
 bool Form::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Shortcut && clickForAccessKey(watched, *static_cast<QShortcutEvent*>(event)))
+    if (keepsAltFromTheMenuBar(*event)) {
+        // Taken by the box, it goes no further up to the window and its menu bar.
+        event->accept();
         return true;
+    }
+    if (event->type() == QEvent::Shortcut && clickForAccessKey(watched, *static_cast<QShortcutEvent*>(event))) {
+        altChordPressed_ = true;
+        return true;
+    }
     // An access key that matches no enabled button reaches the focused box as
     // a key with text; the box must not type it.
-    if (event->type() == QEvent::KeyPress && isTextBox(watched) && typesAltChord(*static_cast<QKeyEvent*>(event)))
+    if (event->type() == QEvent::KeyPress && isTextBox(watched) && typesAltChord(*static_cast<QKeyEvent*>(event))) {
+        altChordPressed_ = true;
         return true;
+    }
     if (!isEnter(event) || !isTextBox(watched))
         return QWidget::eventFilter(watched, event);
     const bool ctrl = static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier;
@@ -118,6 +130,26 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
     else
         pressEnter();
     return true;
+}
+
+// Alt pressed and let go alone puts the menu bar in keyboard mode, where it
+// takes the focus. With a screen reader on, Qt hands each key to it first and
+// may deliver the press of Alt only after the letter of an access key; Alt
+// then looks alone to the menu bar, which takes the focus from the box the
+// access key's action has just put it in, and the learner's next keys are
+// lost. So the menu bar never hears the press of an Alt that has already
+// served an access key.
+bool Form::keepsAltFromTheMenuBar(const QEvent& event)
+{
+    if (event.type() != QEvent::ShortcutOverride && event.type() != QEvent::KeyRelease)
+        return false;
+    if (static_cast<const QKeyEvent&>(event).key() != Qt::Key_Alt)
+        return false;
+    if (event.type() == QEvent::KeyRelease) {
+        altChordPressed_ = false;
+        return false;
+    }
+    return altChordPressed_;
 }
 
 void Form::keyPressEvent(QKeyEvent* event)

@@ -56,6 +56,7 @@ protected:
 
 private:
     static bool typesAltChord(const QKeyEvent& key);
+    bool keepsAltFromTheMenuBar(const QEvent& event);
     void pressEnter();
     bool clickForAccessKey(QObject* watched, const QShortcutEvent& shortcut);
     QPushButton* buttonFor(const QKeySequence& accessKey) const;
@@ -64,5 +65,7 @@ private:
     QMenuBar* menuBar_ = nullptr;
     QPushButton* defaultButton_ = nullptr;
     QSet<const QObject*> lineBreakBoxes_;
+    // An Alt chord has acted since Alt was last let go.
+    bool altChordPressed_ = false;
     QSize designSize_;
 };

@@ -117,14 +117,15 @@ def press(s, orca, key, wid):
     who listens to the end; return the mark in Orca's speech taken before the
     key. (With more than 50 events waiting, Orca 43 drops the notifications
     among them, so a key pressed while Orca is still busy may go unheard.)
-    An access key ("alt+s") is pressed as a learner presses it: Alt held, the
-    letter pressed and let go, then Alt. (With the screen reader on, Qt holds
-    each key until Orca has seen it; Alt let go before the letter then reaches
-    the window as Alt pressed alone, and the menu bar takes the focus.)"""
+    An access key ("alt+s") is pressed as many learners press it: Alt held,
+    the letter pressed, Alt let go, then the letter. (With the screen reader
+    on, Qt holds each key until Orca has seen it and may deliver the press of
+    Alt after the letter; the menu bar must not take that Alt for one pressed
+    alone and take the focus: the other tests let go of the letter first.)"""
     orca.wait_idle()
     mark = orca.mark()
     if key.startswith("alt+"):
-        s.key_held("alt", key[len("alt+"):], window=wid)
+        s.key_held("alt", key[len("alt+"):], window=wid, modifier_first_up=True)
     else:
         s.key(key, window=wid)
     return mark

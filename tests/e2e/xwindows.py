@@ -104,12 +104,14 @@ class XScreen:
             self.activate(window)
         self._x("xdotool", "key", "--clearmodifiers", *keys, check_rc=True)
 
-    def key_held(self, modifier, key, window=None):
+    def key_held(self, modifier, key, window=None, modifier_first_up=False):
         """Press `key` while `modifier` ('alt') is held down and let go of the
-        key before the modifier, as a person does; `window` as for key()."""
+        key before the modifier, or, with `modifier_first_up`, the modifier
+        first, as people do both; `window` as for key()."""
         if window is not None and self.active_window() != window:
             self.activate(window)
-        self._x("xdotool", "keydown", modifier, "key", key, "keyup", modifier, check_rc=True)
+        ups = ["keyup", modifier, "keyup", key] if modifier_first_up else ["keyup", key, "keyup", modifier]
+        self._x("xdotool", "keydown", modifier, "keydown", key, *ups, check_rc=True)
 
     def type_text(self, text, window=None):
         if window is not None and self.active_window() != window:

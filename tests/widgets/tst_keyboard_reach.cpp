@@ -1,6 +1,7 @@
 #include "program_fixture.h"
 
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -72,6 +73,9 @@ private slots:
     void anAltChordTypesNothing();
     void enteringAnAnswerBoxPutsTheCaretAtTheEnd_data();
     void enteringAnAnswerBoxPutsTheCaretAtTheEnd();
+    void anAltThatComesLateLeavesTheFocusInTheAnswer_data();
+    void anAltThatComesLateLeavesTheFocusInTheAnswer();
+    void altAloneStillOpensTheMenuBar();
 };
 
 void TestKeyboardReach::tabReachesEveryControl_data()
@@ -318,6 +322,50 @@ void TestKeyboardReach::enteringAnAnswerBoxPutsTheCaretAtTheEnd()
     QTRY_VERIFY(caret() == int(text.size()) && !selected());
     QTest::keyClick(control, Qt::Key_Y);
     QCOMPARE(line ? line->text() : plain->toPlainText(), text + "y");
+}
+
+// With a screen reader on, the press of Alt may reach the window only after the
+// letter of its access key: Alt+S starts the drill and puts the focus in the
+// answer box, then Alt comes and goes. The focus stays in the box, and what
+// the learner types next goes there.
+void TestKeyboardReach::anAltThatComesLateLeavesTheFocusInTheAnswer_data()
+{
+    QTest::addColumn<int>("exercise");
+    for (int exercise : { 1, 2, 3, 5 })
+        QTest::addRow("exercise %d", exercise) << exercise;
+}
+
+void TestKeyboardReach::anAltThatComesLateLeavesTheFocusInTheAnswer()
+{
+    QFETCH(int, exercise);
+    ProgramFixture f;
+    Form* window = f.openFromMenu(exercise);
+    QVERIFY(activate(window));
+    // The keys one by one, in the order they come: the letter with Alt held,
+    // then Alt pressed and let go, then the letter let go.
+    QTest::simulateEvent(QApplication::focusWidget(), true, Qt::Key_S, Qt::AltModifier, QStringLiteral("s"), false);
+    QCoreApplication::processEvents();
+    QWidget* box = QApplication::focusWidget();
+    QVERIFY(qobject_cast<QPlainTextEdit*>(box) || qobject_cast<QLineEdit*>(box));
+    QTest::simulateEvent(box, true, Qt::Key_Alt, Qt::NoModifier, QString(), false);
+    QTest::simulateEvent(box, false, Qt::Key_Alt, Qt::AltModifier, QString(), false);
+    QTest::simulateEvent(box, false, Qt::Key_S, Qt::NoModifier, QStringLiteral("s"), false);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), box);
+}
+
+// Alt pressed and let go alone is the way to the menu bar from the keyboard.
+void TestKeyboardReach::altAloneStillOpensTheMenuBar()
+{
+    ProgramFixture f;
+    Form* window = f.openFromMenu(1);
+    QVERIFY(activate(window));
+    QTest::keyClick(window->findChild<QPushButton*>("Command1"), Qt::Key_S, Qt::AltModifier);
+    QWidget* box = QApplication::focusWidget();
+    QTest::keyPress(box, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(box, Qt::Key_Alt);
+    QCoreApplication::processEvents();
+    QTRY_VERIFY(qobject_cast<QMenuBar*>(QApplication::focusWidget()));
 }
 
 QTEST_MAIN(TestKeyboardReach)
