@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
