@@ -37,6 +37,14 @@ void postAccessKey(QWindow* window, Qt::Key key)
     QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyRelease, key, Qt::AltModifier, text));
 }
 
+// Whether the rows of this exercise run: all run, unless VEMSA_TEST_EXERCISE
+// names one (CTest runs the exercises side by side, each with its own).
+bool rowsOf(int exercise)
+{
+    const QByteArray only = qgetenv("VEMSA_TEST_EXERCISE");
+    return only.isEmpty() || only.toInt() == exercise;
+}
+
 void postKey(QWindow* window, Qt::Key key)
 {
     QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
@@ -165,6 +173,8 @@ void TestMessageBoxes::aKeyPressedAsABoxOpensIsDropped_data()
         { 5, Qt::Key_O, { Qt::Key_1, Qt::Key_2, Qt::Key_3 }, false },
     };
     for (const auto& window : windows) {
+        if (!rowsOf(window.exercise))
+            continue;
         QList<Qt::Key> followers = window.jumps;
         followers << Qt::Key_E << Qt::Key_C;
         if (window.hasPlus)
@@ -211,8 +221,10 @@ void TestMessageBoxes::aKeyPressedAsABoxOpensIsDropped()
 void TestMessageBoxes::aWindowDoesNotCloseUnderItsBox_data()
 {
     QTest::addColumn<int>("exercise");
-    for (int exercise : { 1, 2, 3, 5 })
-        QTest::addRow("exercise %d", exercise) << exercise;
+    for (int exercise : { 1, 2, 3, 5 }) {
+        if (rowsOf(exercise))
+            QTest::addRow("exercise %d", exercise) << exercise;
+    }
 }
 
 void TestMessageBoxes::aWindowDoesNotCloseUnderItsBox()
