@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -50,6 +51,10 @@ private slots:
     void cleanup();
     void everyRow_data();
     void everyRow();
+    void aJumpOpensTheChosenExerciseReady_data();
+    void aJumpOpensTheChosenExerciseReady();
+    void altEOfAnExerciseWindowLeavesForTheMenu_data();
+    void altEOfAnExerciseWindowLeavesForTheMenu();
     void everyChangeNamesAControlOfItsTarget_data();
     void everyChangeNamesAControlOfItsTarget();
     void exitLoadsTheMenuAnew();
@@ -119,6 +124,105 @@ void TestNavigation::everyRow()
             break;
         }
     }
+}
+
+// The rules every jump keeps, whatever the table says: the window of the
+// chosen exercise shows with the chosen exercise's jump button disabled and
+// only that one, with its task and number as each source leaves them, and the
+// source closes after it.
+void TestNavigation::aJumpOpensTheChosenExerciseReady_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("task");
+    const QString exercise1 = "Write the \"-hat/-het\" modal form of the verbs.";
+    const QString exercise2 = "2. Answer the questions according to the signs.";
+    const QString exercise3 = "3. Put in the missing word or suffix.";
+    const QString exercise5 = "5. Put in the missing words and suffexes.";
+    // Exercise 1's jump to exercise 2 leaves the singular "question".
+    const QString exercise2FromExercise1 = "2. Answer the question according to the signs.";
+    const struct {
+        const char* source;
+        int exercise;
+        const char* target;
+        QString task;
+    } jumps[] = {
+        { "alap", 1, "h10d1", exercise1 },
+        { "alap", 2, "h10d4", exercise2 },
+        { "alap", 3, "h10d4", exercise3 },
+        { "alap", 5, "d5", exercise5 },
+        { "h10d1", 2, "h10d4", exercise2FromExercise1 },
+        { "h10d1", 3, "h10d4", exercise3 },
+        { "h10d1", 5, "d5", exercise5 },
+        { "h10d4", 1, "h10d1", exercise1 },
+        { "h10d4", 5, "d5", exercise5 },
+        { "d5", 1, "h10d1", exercise1 },
+        { "d5", 2, "h10d4", exercise2 },
+        { "d5", 3, "h10d4", exercise3 },
+    };
+    for (const auto& jump : jumps) {
+        QTest::addRow("%s to exercise %d", jump.source, jump.exercise)
+            << jump.source << jump.exercise << jump.target << jump.task;
+    }
+}
+
+void TestNavigation::aJumpOpensTheChosenExerciseReady()
+{
+    QFETCH(QString, source);
+    QFETCH(int, exercise);
+    QFETCH(QString, target);
+    QFETCH(QString, task);
+    const WindowId sourceId = source == "alap" ? WindowId::alap
+        : source == "h10d1"                    ? WindowId::h10d1
+        : source == "h10d4"                    ? WindowId::h10d4
+                                               : WindowId::d5;
+    Form* from = openSource(sourceId);
+    QVERIFY(from);
+    QAbstractButton* button = sourceId == WindowId::alap
+        ? static_cast<QAbstractButton*>(qobject_cast<MainMenu*>(from)->exerciseButton(exercise))
+        : qobject_cast<ExerciseWindow*>(from)->jumpButton(exercise);
+    WindowEventLog log;
+    button->click();
+
+    QCOMPARE(log.events, QStringList({ "show " + target, "close " + source }));
+    QCOMPARE(f->state().exerciseNo, exercise);
+    auto* shown = qobject_cast<ExerciseWindow*>(f->program->window(target == "h10d1" ? WindowId::h10d1
+            : target == "h10d4"                                                      ? WindowId::h10d4
+                                                                                     : WindowId::d5));
+    QVERIFY(shown && shown->isVisible());
+    for (int jump : { 1, 2, 3, 5 })
+        QVERIFY2(shown->jumpButton(jump)->isEnabled() == (jump != exercise), qPrintable(QString::number(jump)));
+    QCOMPARE(shown->findChild<QLabel*>("Label2")->text(), task);
+    if (exercise == 1) {
+        QCOMPARE(shown->findChild<QLabel*>("Label7")->text(), "1.");
+        QVERIFY(shown->findChild<QLabel*>("Label3")->isVisible());
+        QCOMPARE(shown->findChild<QLabel*>("Label3")->text(), "-hat/-het");
+    }
+}
+
+// "&Exit" by its access key, as a learner at the keyboard leaves: the menu
+// shows, the exercise window closes and the exercise chosen stays.
+void TestNavigation::altEOfAnExerciseWindowLeavesForTheMenu_data()
+{
+    QTest::addColumn<int>("exercise");
+    for (int exercise : { 1, 2, 3, 5 })
+        QTest::addRow("exercise %d", exercise) << exercise;
+}
+
+void TestNavigation::altEOfAnExerciseWindowLeavesForTheMenu()
+{
+    QFETCH(int, exercise);
+    QTest::mouseClick(f->program->window<MainMenu>()->exerciseButton(exercise), Qt::LeftButton);
+    QPointer<Form> window = f->program->window(exercise == 1 ? WindowId::h10d1
+            : exercise == 5                                  ? WindowId::d5
+                                                             : WindowId::h10d4);
+    QVERIFY(window && activate(window));
+    QTest::keyClick(window, Qt::Key_E, Qt::AltModifier);
+    QTRY_VERIFY(!window);
+    QVERIFY(f->program->window<MainMenu>() && f->program->window<MainMenu>()->isVisible());
+    QCOMPARE(f->state().exerciseNo, exercise);
+    QCOMPARE(openMainWindows(*f->program), 1);
 }
 
 void TestNavigation::everyChangeNamesAControlOfItsTarget_data()
