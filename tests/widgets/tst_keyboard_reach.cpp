@@ -76,6 +76,8 @@ private slots:
     void anAltThatComesLateLeavesTheFocusInTheAnswer_data();
     void anAltThatComesLateLeavesTheFocusInTheAnswer();
     void altAloneStillOpensTheMenuBar();
+    void theEndOfARunLeavesTheFocusWhereTheLearnerGoesOn_data();
+    void theEndOfARunLeavesTheFocusWhereTheLearnerGoesOn();
 };
 
 void TestKeyboardReach::tabReachesEveryControl_data()
@@ -366,6 +368,45 @@ void TestKeyboardReach::altAloneStillOpensTheMenuBar()
     QTest::keyRelease(box, Qt::Key_Alt);
     QCoreApplication::processEvents();
     QTRY_VERIFY(qobject_cast<QMenuBar*>(QApplication::focusWidget()));
+}
+
+// After the last right answer of a run, the focus is where the learner goes
+// on: in exercise 1 back in the answer box (Next ends there), in exercises 2
+// and 3 on "&Restart".
+void TestKeyboardReach::theEndOfARunLeavesTheFocusWhereTheLearnerGoesOn_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("focused");
+    QTest::addRow("exercise 1") << 1 << "Text1";
+    QTest::addRow("exercise 2") << 2 << "Command1";
+    QTest::addRow("exercise 3") << 3 << "Command1";
+}
+
+void TestKeyboardReach::theEndOfARunLeavesTheFocusWhereTheLearnerGoesOn()
+{
+    QFETCH(int, exercise);
+    QFETCH(QString, focused);
+    ProgramFixture f;
+    Form* window = f.openFromMenu(exercise);
+    QVERIFY(activate(window));
+    QTest::mouseClick(window->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    auto* next = window->findChild<QPushButton*>("Command2");
+    QWidget* box = window->findChild<QWidget*>("Text1");
+    const ModalFormState& modalForm = f.program->modalFormState();
+    const SignQuestionState& signs = f.program->signQuestionState();
+    for (int answers = 0; next->isEnabled() && answers < 50; ++answers) {
+        const auto item = std::size_t(signs.itemIndex);
+        if (auto* line = qobject_cast<QLineEdit*>(box))
+            line->setText(exercise == 2 ? signs.yesAnswers[item] : signs.gapAnswers[item]);
+        else
+            qobject_cast<QPlainTextEdit*>(box)->setPlainText(modalForm.expectedAnswer);
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+    QVERIFY(!next->isEnabled());
+    QVERIFY(!f.notifier.messages.isEmpty());
+    QVERIFY(f.notifier.messages.last().text.startsWith("The exercise has been accomplished."));
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
 }
 
 QTEST_MAIN(TestKeyboardReach)
