@@ -94,7 +94,7 @@ AboutWindow::AboutWindow(ProgramState& state, Notifier& notifier)
 
 void AboutWindow::load()
 {
-    centerForm(this);
+    centreForm(this);
     setTopmost(this, true);
     animatedPicture_->setPicture(frame1Picture_->picture());
     show();
@@ -159,7 +159,7 @@ void AboutWindow::nextFrame()
 void AboutWindow::showInformation()
 {
     informationOpen_ = true;
-    notifier_.message(aboutInformation(), MessageStyle::Information, QStringLiteral("About Vemsa!"));
+    notifier_.message(aboutInformation(), MessageStyle::information, QStringLiteral("About Vemsa!"));
     informationOpen_ = false;
     if (splashEndDue_) {
         splashEndDue_ = false;

@@ -95,7 +95,7 @@ QLabel* MainMenu::taskLabel(int exercise) const
 void MainMenu::load()
 {
     emit backgroundRequested();
-    centerForm(this);
+    centreForm(this);
     setTopmost(this, true);
     initMessages(state_);
     state_.appTitle += QStringLiteral(" --- 10. lecke");

@@ -15,24 +15,24 @@ using Role = ControlRole;
 
 // What each target window gets when it is opened for an exercise.
 const std::vector<ControlChange> intoExercise1 {
-    { Role::exercise1Button, Kind::Disable },
-    { Role::exerciseNumberLabel, Kind::Caption, QStringLiteral("1.") },
-    { Role::suffixLabel, Kind::Show },
-    { Role::suffixLabel, Kind::Caption, QStringLiteral("-hat/-het") },
+    { Role::exercise1Button, Kind::disable },
+    { Role::exerciseNumberLabel, Kind::caption, QStringLiteral("1.") },
+    { Role::suffixLabel, Kind::show },
+    { Role::suffixLabel, Kind::caption, QStringLiteral("-hat/-het") },
 };
-const std::vector<ControlChange> intoExercise2 { { Role::exercise2Button, Kind::Disable },
-    { Role::promptLabel, Kind::Show } };
-const std::vector<ControlChange> intoExercise3 { { Role::exercise3Button, Kind::Disable },
-    { Role::promptLabel, Kind::Show } };
-const std::vector<ControlChange> intoExercise5 { { Role::exercise5Button, Kind::Disable } };
+const std::vector<ControlChange> intoExercise2 { { Role::exercise2Button, Kind::disable },
+    { Role::promptLabel, Kind::show } };
+const std::vector<ControlChange> intoExercise3 { { Role::exercise3Button, Kind::disable },
+    { Role::promptLabel, Kind::show } };
+const std::vector<ControlChange> intoExercise5 { { Role::exercise5Button, Kind::disable } };
 // From exercise 1 the sign-question window gets its header from the opener.
 const std::vector<ControlChange> intoExercise2FromExercise1 {
-    { Role::exercise2Button, Kind::Disable },
-    { Role::taskLabel, Kind::Caption, QStringLiteral("2. Answer the question according to the signs.") },
+    { Role::exercise2Button, Kind::disable },
+    { Role::taskLabel, Kind::caption, QStringLiteral("2. Answer the question according to the signs.") },
 };
 const std::vector<ControlChange> intoExercise3FromExercise1 {
-    { Role::exercise3Button, Kind::Disable },
-    { Role::taskLabel, Kind::Caption, QStringLiteral("3. Put in the missing word or suffix.") },
+    { Role::exercise3Button, Kind::disable },
+    { Role::taskLabel, Kind::caption, QStringLiteral("3. Put in the missing word or suffix.") },
 };
 
 void setCaption(QWidget* control, const QString& caption)
@@ -48,21 +48,21 @@ void setCaption(QWidget* control, const QString& caption)
 const std::vector<NavigationRow>& navigationTable()
 {
     static const std::vector<NavigationRow> table {
-        { WindowId::alap, 1, WindowId::h10d1, intoExercise1 },
-        { WindowId::alap, 2, WindowId::h10d4, intoExercise2 },
-        { WindowId::alap, 3, WindowId::h10d4, intoExercise3 },
-        { WindowId::alap, 5, WindowId::d5, intoExercise5 },
-        { WindowId::h10d1, 2, WindowId::h10d4, intoExercise2FromExercise1 },
-        { WindowId::h10d1, 3, WindowId::h10d4, intoExercise3FromExercise1 },
-        { WindowId::h10d1, 5, WindowId::d5, intoExercise5 },
-        { WindowId::h10d4, 1, WindowId::h10d1, intoExercise1 },
-        { WindowId::h10d4, 5, WindowId::d5, intoExercise5 },
-        { WindowId::d5, 1, WindowId::h10d1, intoExercise1 },
-        { WindowId::d5, 2, WindowId::h10d4, intoExercise2 },
-        { WindowId::d5, 3, WindowId::h10d4, intoExercise3 },
-        { WindowId::h10d1, std::nullopt, WindowId::alap, {} },
-        { WindowId::h10d4, std::nullopt, WindowId::alap, {} },
-        { WindowId::d5, std::nullopt, WindowId::alap, {} },
+        { WindowId::menu, 1, WindowId::modalForm, intoExercise1 },
+        { WindowId::menu, 2, WindowId::signQuestions, intoExercise2 },
+        { WindowId::menu, 3, WindowId::signQuestions, intoExercise3 },
+        { WindowId::menu, 5, WindowId::gapText, intoExercise5 },
+        { WindowId::modalForm, 2, WindowId::signQuestions, intoExercise2FromExercise1 },
+        { WindowId::modalForm, 3, WindowId::signQuestions, intoExercise3FromExercise1 },
+        { WindowId::modalForm, 5, WindowId::gapText, intoExercise5 },
+        { WindowId::signQuestions, 1, WindowId::modalForm, intoExercise1 },
+        { WindowId::signQuestions, 5, WindowId::gapText, intoExercise5 },
+        { WindowId::gapText, 1, WindowId::modalForm, intoExercise1 },
+        { WindowId::gapText, 2, WindowId::signQuestions, intoExercise2 },
+        { WindowId::gapText, 3, WindowId::signQuestions, intoExercise3 },
+        { WindowId::modalForm, std::nullopt, WindowId::menu, {} },
+        { WindowId::signQuestions, std::nullopt, WindowId::menu, {} },
+        { WindowId::gapText, std::nullopt, WindowId::menu, {} },
     };
     return table;
 }
@@ -70,17 +70,17 @@ const std::vector<NavigationRow>& navigationTable()
 const char* windowName(WindowId id)
 {
     switch (id) {
-    case WindowId::hatter:
+    case WindowId::background:
         return "hatter";
-    case WindowId::sobre:
+    case WindowId::about:
         return "sobre";
-    case WindowId::alap:
+    case WindowId::menu:
         return "alap";
-    case WindowId::h10d1:
+    case WindowId::modalForm:
         return "h10d1";
-    case WindowId::h10d4:
+    case WindowId::signQuestions:
         return "h10d4";
-    case WindowId::d5:
+    case WindowId::gapText:
         return "d5";
     }
     Q_UNREACHABLE();
@@ -114,13 +114,13 @@ void applyChanges(Form* target, const std::vector<ControlChange>& changes)
     for (const ControlChange& change : changes) {
         QWidget* control = changedControl(change, target);
         switch (change.kind) {
-        case Kind::Disable:
+        case Kind::disable:
             control->setEnabled(false);
             break;
-        case Kind::Show:
+        case Kind::show:
             control->show();
             break;
-        case Kind::Caption:
+        case Kind::caption:
             setCaption(control, change.caption);
             break;
         }

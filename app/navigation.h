@@ -13,7 +13,7 @@ class Form;
 // The program's windows, by their names, in the order "&End" closes them: the
 // background, the About window, the main menu and the three exercise windows.
 // Navigation opens and closes the last four.
-enum class WindowId { hatter, sobre, alap, h10d1, h10d4, d5 };
+enum class WindowId { background, about, menu, modalForm, signQuestions, gapText };
 inline constexpr std::size_t windowCount = 6;
 // The window's name, which is also its objectName.
 const char* windowName(WindowId id);
@@ -21,7 +21,7 @@ const char* windowName(WindowId id);
 // One change that a jump makes to the exercise window it opens, after that
 // window's load.
 struct ControlChange {
-    enum class Kind { Disable, Show, Caption };
+    enum class Kind { disable, show, caption };
     ControlRole control;
     Kind kind;
     QString caption = {};

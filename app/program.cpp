@@ -35,7 +35,7 @@ void Program::showAbout()
         open->show();
         return;
     }
-    auto* about = keep(WindowId::sobre, new AboutWindow(state_, notifier_));
+    auto* about = keep(WindowId::about, new AboutWindow(state_, notifier_));
     connect(about, &AboutWindow::menuRequested, this, &Program::showMenu);
     about->load();
 }
@@ -44,12 +44,12 @@ void Program::showBackground()
 {
     if (window<BackgroundWindow>())
         return;
-    keep(WindowId::hatter, new BackgroundWindow)->showMaximized();
+    keep(WindowId::background, new BackgroundWindow)->showMaximized();
 }
 
 void Program::showMenu()
 {
-    show(WindowId::alap);
+    show(WindowId::menu);
 }
 
 Form* Program::show(WindowId id)
@@ -68,21 +68,21 @@ Form* Program::show(WindowId id)
 Form* Program::build(WindowId id)
 {
     switch (id) {
-    case WindowId::alap: {
+    case WindowId::menu: {
         auto* menu = new MainMenu(state_);
         connect(menu, &MainMenu::backgroundRequested, this, &Program::showBackground);
         connect(menu, &MainMenu::aboutRequested, this, &Program::openAboutFromMenu);
         connect(menu, &MainMenu::endRequested, this, &Program::end);
         return menu;
     }
-    case WindowId::h10d1:
+    case WindowId::modalForm:
         return new ModalFormWindow(modalForm_, state_, notifier_, random_);
-    case WindowId::h10d4:
+    case WindowId::signQuestions:
         return new SignQuestionWindow(signQuestions_, state_, notifier_, random_);
-    case WindowId::d5:
+    case WindowId::gapText:
         return new GapTextWindow(gapText_, state_, notifier_);
-    case WindowId::hatter:
-    case WindowId::sobre:
+    case WindowId::background:
+    case WindowId::about:
         break;  // shown by showBackground() and showAbout(), never by navigation
     }
     Q_UNREACHABLE();

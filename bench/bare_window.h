@@ -25,7 +25,7 @@ inline std::unique_ptr<QWidget> makeBareWindow()
     return window;
 }
 
-// Centred on its screen, then shown, as centerForm() and load() do it.
+// Centred on its screen, then shown, as centreForm() and load() do it.
 inline void showBareWindow(QWidget& window)
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -53,10 +53,10 @@ struct Exercise {
 };
 
 inline constexpr std::array<Exercise, 4> exercises { {
-    { "exercise 1 (h10d1)", 1, &MainMenu::exercise1Button_, WindowId::h10d1 },
-    { "exercise 2 (h10d4)", 2, &MainMenu::exercise2Button_, WindowId::h10d4 },
-    { "exercise 3 (h10d4)", 3, &MainMenu::exercise3Button_, WindowId::h10d4 },
-    { "exercise 5 (d5)", 5, &MainMenu::exercise5Button_, WindowId::d5 },
+    { "exercise 1 (h10d1)", 1, &MainMenu::exercise1Button_, WindowId::modalForm },
+    { "exercise 2 (h10d4)", 2, &MainMenu::exercise2Button_, WindowId::signQuestions },
+    { "exercise 3 (h10d4)", 3, &MainMenu::exercise3Button_, WindowId::signQuestions },
+    { "exercise 5 (d5)", 5, &MainMenu::exercise5Button_, WindowId::gapText },
 } };
 
 // The program object as main() runs it, with messages recorded instead of

@@ -191,7 +191,7 @@ private:
     // exercise 5 a started drill has gaps open.
     bool drillRunning()
     {
-        if (exercise_->window != WindowId::d5)
+        if (exercise_->window != WindowId::gapText)
             return !start()->isEnabled();
         const auto& gaps = qobject_cast<GapTextWindow*>(window_)->gapBoxes_;
         return !session_.program.gapTextState().answers.front().isEmpty()
@@ -201,9 +201,9 @@ private:
     // Exercise 5 has a single variant.
     void chooseExtendedVariant()
     {
-        if (exercise_->window == WindowId::h10d1)
+        if (exercise_->window == WindowId::modalForm)
             qobject_cast<ModalFormWindow*>(window_)->plusButton_->click();
-        else if (exercise_->window == WindowId::h10d4)
+        else if (exercise_->window == WindowId::signQuestions)
             qobject_cast<SignQuestionWindow*>(window_)->plusButton_->click();
         handleDue();
     }
@@ -211,16 +211,16 @@ private:
     QWidget* answerBox()
     {
         switch (exercise_->window) {
-        case WindowId::h10d1:
+        case WindowId::modalForm:
             return qobject_cast<ModalFormWindow*>(window_)->answerBox_;
-        case WindowId::h10d4:
+        case WindowId::signQuestions:
             return qobject_cast<SignQuestionWindow*>(window_)->answerBox_;
-        case WindowId::d5:
+        case WindowId::gapText:
             return qobject_cast<GapTextWindow*>(window_)
                 ->gapBoxes_[std::size_t(session_.program.gapTextState().gapIndex)];
-        case WindowId::hatter:
-        case WindowId::sobre:
-        case WindowId::alap:
+        case WindowId::background:
+        case WindowId::about:
+        case WindowId::menu:
             break;
         }
         fail("no answer box");

@@ -5,9 +5,9 @@
 // The three kinds of message box the program shows, by their style numbers.
 // On Qt Core alone, so that the drills can name them.
 enum class MessageStyle {
-    Stop = 16,
-    Exclamation = 48,
-    Information = 64,
+    stop = 16,
+    exclamation = 48,
+    information = 64,
 };
 
 // A message box a drill asks its window to show: its text, its style and its title.

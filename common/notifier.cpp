@@ -8,11 +8,11 @@ namespace {
 QMessageBox::Icon iconOf(MessageStyle style)
 {
     switch (style) {
-    case MessageStyle::Stop:
+    case MessageStyle::stop:
         return QMessageBox::Critical;
-    case MessageStyle::Exclamation:
+    case MessageStyle::exclamation:
         return QMessageBox::Warning;
-    case MessageStyle::Information:
+    case MessageStyle::information:
         break;
     }
     return QMessageBox::Information;

@@ -70,7 +70,7 @@ private:
 
 }  // namespace
 
-void centerForm(QWidget* window)
+void centreForm(QWidget* window)
 {
     const QMargins known = frameOf(window);
     const QMargins frame = known.isNull() ? lastFrame : known;
@@ -97,14 +97,14 @@ void setTopmost(QWidget* window, bool topmost)
 
 QAction* addOnTopMenu(QMenuBar* menuBar, QWidget* window)
 {
-    QMenu* mnuOptions = menuBar->addMenu(QStringLiteral("&Options"));
-    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
-    QAction* mnuOntop = mnuOptions->addAction(QStringLiteral("On&Top"));
-    mnuOntop->setObjectName(QStringLiteral("mnuOntop"));
-    mnuOntop->setCheckable(true);
+    QMenu* optionsMenu = menuBar->addMenu(QStringLiteral("&Options"));
+    optionsMenu->setObjectName(QStringLiteral("mnuOptions"));
+    QAction* onTopAction = optionsMenu->addAction(QStringLiteral("On&Top"));
+    onTopAction->setObjectName(QStringLiteral("mnuOntop"));
+    onTopAction->setCheckable(true);
     // Qt has already flipped the check mark when triggered() arrives; follow it.
-    QObject::connect(mnuOntop, &QAction::triggered, window, [window](bool checked) { setTopmost(window, checked); });
-    return mnuOntop;
+    QObject::connect(onTopAction, &QAction::triggered, window, [window](bool checked) { setTopmost(window, checked); });
+    return onTopAction;
 }
 
 #include "placement.moc"

@@ -5,7 +5,7 @@ class QMenuBar;
 class QWidget;
 
 // Moves a window so that it stands in the middle of its screen; its size stays.
-void centerForm(QWidget* window);
+void centreForm(QWidget* window);
 
 // Keeps a window above all others, or releases it. Where the windowing system
 // cannot keep a window on top, nothing happens and nothing fails.

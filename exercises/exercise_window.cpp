@@ -158,7 +158,7 @@ void ExerciseWindow::putCaretAtEndOnEntry(QWidget* box)
 
 void ExerciseWindow::load()
 {
-    centerForm(this);
+    centreForm(this);
     onTopAction_->trigger();
     loadDrill();
 }

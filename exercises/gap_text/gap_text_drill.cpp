@@ -137,7 +137,7 @@ void GapTextDrill::acceptAnswer(GapTextReaction& reaction)
     state_.gapDone[state_.gapIndex] = true;
     ++state_.doneCount;
     if (state_.doneCount == int(gapCount)) {
-        reaction.message = message(completed, MessageStyle::Stop);
+        reaction.message = message(completed, MessageStyle::stop);
         reaction.startCaption = QStringLiteral("&Restart");
         return;
     }
@@ -159,14 +159,14 @@ void GapTextDrill::moveToNextOpenGap(GapTextReaction& reaction)
 void GapTextDrill::rejectAnswer(GapTextReaction& reaction) const
 {
     reaction.beep = true;
-    reaction.message = message(program_.msgWrong, MessageStyle::Exclamation);
+    reaction.message = message(program_.msgWrong, MessageStyle::exclamation);
     reaction.focus = GapTextReaction::Focus { state_.gapIndex, GapTextReaction::FocusMove::returnUntested };
 }
 
 GapTextReaction GapTextDrill::solution() const
 {
     GapTextReaction reaction;
-    reaction.message = message(solutionIntro + state_.answers[state_.gapIndex], MessageStyle::Exclamation);
+    reaction.message = message(solutionIntro + state_.answers[state_.gapIndex], MessageStyle::exclamation);
     // On a desktop the focus comes back only as the window is activated again
     // after the message, which would not count as a move into the gap.
     if (!state_.gapDone[state_.gapIndex])
@@ -185,7 +185,7 @@ GapTextReaction GapTextDrill::help()
             + QStringLiteral("If you want to see how to type the special Hungarian characters (á, é etc.) on an "
                              "English keyboard, click the \"Char\" button. If you want that information to "
                              "desappear, click again."),
-        MessageStyle::Information);
+        MessageStyle::information);
     return reaction;
 }
 

@@ -70,7 +70,7 @@ void ModalFormDrill::rejectAnswer(ModalFormReaction& reaction)
 {
     state_.wrongFlag = 1;
     reaction.beep = true;
-    reaction.message = DrillMessage { program_.msgWrong, MessageStyle::Exclamation, program_.appTitle };
+    reaction.message = DrillMessage { program_.msgWrong, MessageStyle::exclamation, program_.appTitle };
 }
 
 // A right answer is logged. The item is done only when it was right at the
@@ -110,7 +110,7 @@ void ModalFormDrill::drawNextItem(ModalFormReaction& reaction)
 
 void ModalFormDrill::finishDrill(ModalFormReaction& reaction)
 {
-    reaction.message = DrillMessage { drillAccomplished, MessageStyle::Stop, program_.appTitle };
+    reaction.message = DrillMessage { drillAccomplished, MessageStyle::stop, program_.appTitle };
     reaction.nextEnabled = false;
     state_.doneCount = 0;
     state_.itemTotal = 0;
@@ -123,14 +123,14 @@ ModalFormReaction ModalFormDrill::solution() const
 {
     ModalFormReaction reaction;
     reaction.message
-        = DrillMessage { solutionIntro + state_.expectedAnswer, MessageStyle::Exclamation, program_.appTitle };
+        = DrillMessage { solutionIntro + state_.expectedAnswer, MessageStyle::exclamation, program_.appTitle };
     return reaction;
 }
 
 ModalFormReaction ModalFormDrill::help() const
 {
     ModalFormReaction reaction;
-    reaction.message = DrillMessage { helpText, MessageStyle::Information, program_.appTitle };
+    reaction.message = DrillMessage { helpText, MessageStyle::information, program_.appTitle };
     return reaction;
 }
 

@@ -116,7 +116,7 @@ public:
         const FullStopCheck stop = withFullStop(text);
         if (stop.warn)
             reaction.tidying.push_back(
-                { std::nullopt, false, drill_.message(drill_.program_.msgFullStop, MessageStyle::Exclamation) });
+                { std::nullopt, false, drill_.message(drill_.program_.msgFullStop, MessageStyle::exclamation) });
         reaction.tidying.push_back({ stop.text, false, std::nullopt });
         return stop.text;
     }
@@ -299,7 +299,7 @@ SignQuestionReaction SignQuestionDrill::next(const QString& answerText, const QS
 void SignQuestionDrill::rejectAnswer(SignQuestionReaction& reaction) const
 {
     reaction.beep = true;
-    reaction.message = message(program_.msgWrong, MessageStyle::Exclamation);
+    reaction.message = message(program_.msgWrong, MessageStyle::exclamation);
     reaction.caretToEnd = true;
 }
 
@@ -309,7 +309,7 @@ QString SignQuestionDrill::checkCapital(const QString& text, SignQuestionReactio
     if (!check.write)
         return text;
     reaction.tidying.push_back({ check.text, check.warn,
-        check.warn ? std::optional(message(program_.msgCapital, MessageStyle::Exclamation)) : std::nullopt });
+        check.warn ? std::optional(message(program_.msgCapital, MessageStyle::exclamation)) : std::nullopt });
     return check.text;
 }
 
@@ -331,7 +331,7 @@ void SignQuestionDrill::drawNextItem(Exercise& current, SignQuestionReaction& re
 
 void SignQuestionDrill::endByDraw(SignQuestionReaction& reaction)
 {
-    reaction.message = message(drillAccomplished, MessageStyle::Stop);
+    reaction.message = message(drillAccomplished, MessageStyle::stop);
     reaction.nextEnabled = false;
     state_.doneCount = 0;
     state_.itemTotal = 0;
@@ -345,7 +345,7 @@ void SignQuestionDrill::finishDrill(SignQuestionReaction& reaction)
 {
     reaction.beep = true;
     reaction.nextActive = false;
-    reaction.message = message(accomplishedAtTheEnd, MessageStyle::Stop);
+    reaction.message = message(accomplishedAtTheEnd, MessageStyle::stop);
     reaction.startEnabled = true;
     reaction.startCaption = QStringLiteral("&Restart");
     reaction.clearSentence = true;
@@ -358,7 +358,7 @@ SignQuestionReaction SignQuestionDrill::solution() const
     SignQuestionReaction reaction;
     const Exercise* current = exercise();
     const QString expected = current && isCurrentItemInLists(*current) ? current->expectedAnswer() : QString();
-    reaction.message = message(solutionIntro + expected, MessageStyle::Information);
+    reaction.message = message(solutionIntro + expected, MessageStyle::information);
     reaction.focusAnswerBox = true;
     return reaction;
 }
@@ -366,7 +366,7 @@ SignQuestionReaction SignQuestionDrill::solution() const
 SignQuestionReaction SignQuestionDrill::help() const
 {
     SignQuestionReaction reaction;
-    reaction.message = message(helpText, MessageStyle::Information);
+    reaction.message = message(helpText, MessageStyle::information);
     reaction.focusAnswerBox = true;
     return reaction;
 }

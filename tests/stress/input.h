@@ -43,7 +43,8 @@ QWidget* clickSurface(QWidget* widget);
 // A control as the trail names it: window/control, with a button's caption.
 QString describe(const QWidget* widget);
 // The menu and the exercise windows, which the navigation table opens and closes.
-constexpr std::array<WindowId, 4> navigatedWindows { WindowId::alap, WindowId::h10d1, WindowId::h10d4, WindowId::d5 };
+constexpr std::array<WindowId, 4> navigatedWindows { WindowId::menu, WindowId::modalForm, WindowId::signQuestions,
+    WindowId::gapText };
 QString nameOf(WindowId id);
 // A button that leaves its window: a row of the navigation table.
 bool isJumpButton(const QWidget* button);

@@ -48,7 +48,7 @@ bool StressRun::splashShown() const
 
 Form* StressRun::exerciseWindow() const
 {
-    for (WindowId id : { WindowId::h10d1, WindowId::h10d4, WindowId::d5 }) {
+    for (WindowId id : { WindowId::modalForm, WindowId::signQuestions, WindowId::gapText }) {
         if (Form* window = program().window(id))
             return window;
     }

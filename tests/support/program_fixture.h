@@ -44,7 +44,9 @@ struct ProgramFixture {
         AnimatedButton* buttons[] = { menu->exercise1Button_, menu->exercise2Button_, menu->exercise3Button_, nullptr,
             menu->exercise5Button_ };
         QTest::mouseClick(buttons[exercise - 1], Qt::LeftButton);
-        return program->window(exercise == 1 ? WindowId::h10d1 : exercise == 5 ? WindowId::d5 : WindowId::h10d4);
+        return program->window(exercise == 1 ? WindowId::modalForm
+                : exercise == 5              ? WindowId::gapText
+                                             : WindowId::signQuestions);
     }
 
     RecordingNotifier notifier;

@@ -78,7 +78,7 @@ void verifyRejected(const GapTextReaction& r, const DrillFixture& f, int gap)
     QVERIFY(r.beep);
     QVERIFY(r.message);
     QCOMPARE(r.message->text, f.program.msgWrong);
-    QCOMPARE(r.message->style, MessageStyle::Exclamation);
+    QCOMPARE(r.message->style, MessageStyle::exclamation);
     QCOMPARE(r.message->title, f.program.appTitle);
     QVERIFY(r.focus);
     QCOMPARE(r.focus->gap, gap);
@@ -260,7 +260,7 @@ void TestGapTextDrill::wholeRunForEachPerson()
         } else {
             QVERIFY(r.message);
             QCOMPARE(r.message->text, completed);
-            QCOMPARE(r.message->style, MessageStyle::Stop);
+            QCOMPARE(r.message->style, MessageStyle::stop);
             QCOMPARE(r.message->title, f.program.appTitle);
             QCOMPARE(r.startCaption, "&Restart");
             QVERIFY(!r.focus);
@@ -380,7 +380,7 @@ void TestGapTextDrill::solutionShowsTheFormAndReturnsToTheGap()
     const GapTextReaction r = f.drill.solution();
     QVERIFY(r.message);
     QCOMPARE(r.message->text, "The correct solution is: " + formFor(2, 9));
-    QCOMPARE(r.message->style, MessageStyle::Exclamation);
+    QCOMPARE(r.message->style, MessageStyle::exclamation);
     QCOMPARE(r.message->title, f.program.appTitle);
     QVERIFY(!r.beep && r.gapChanges.empty());
     QVERIFY(r.focus);
@@ -582,7 +582,7 @@ void TestGapTextDrill::helpIsAnInformationWithWindowsLineBreaks()
     const GapTextReaction r = f.drill.help();
     QCOMPARE(f.program.lineBreak, crlf);
     QVERIFY(r.message);
-    QCOMPARE(r.message->style, MessageStyle::Information);
+    QCOMPARE(r.message->style, MessageStyle::information);
     QCOMPARE(r.message->title, f.program.appTitle);
     QVERIFY(r.message->text.startsWith("Click the \"Start\" button and put your solution in any of the gaps."));
     QVERIFY(r.message->text.contains("Go on.\r\n\r\nIf you want to see"));

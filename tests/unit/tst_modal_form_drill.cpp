@@ -147,7 +147,7 @@ void TestModalFormDrill::wholeRunTakesEveryItemOfItsSetOnce()
     QVERIFY(!r.item);
     QVERIFY(r.message);
     QCOMPARE(r.message->text, accomplished);
-    QCOMPARE(r.message->style, MessageStyle::Stop);
+    QCOMPARE(r.message->style, MessageStyle::stop);
     QCOMPARE(r.message->title, title);
     QCOMPARE(r.nextEnabled, false);
     QCOMPARE(r.startEnabled, true);
@@ -223,7 +223,7 @@ void TestModalFormDrill::answersAreComparedExactly()
     QVERIFY(r.beep);
     QVERIFY(r.message);
     QCOMPARE(r.message->text, sorryWrong);
-    QCOMPARE(r.message->style, MessageStyle::Exclamation);
+    QCOMPARE(r.message->style, MessageStyle::exclamation);
     QCOMPARE(r.message->title, title);
     QVERIFY(r.logEntry.isEmpty() && !r.clearItem && !r.focusAnswerBoxOnClear && !r.item);
     QVERIFY(!r.nextEnabled && !r.startEnabled && !r.focusStartButton);
@@ -362,7 +362,7 @@ void TestModalFormDrill::solutionShowsTheExpectedAnswerAndChangesNothing()
     DrillFixture f;
     ModalFormReaction r = f.drill.solution();
     QCOMPARE(r.message->text, "The correct solution is: ");
-    QCOMPARE(r.message->style, MessageStyle::Exclamation);
+    QCOMPARE(r.message->style, MessageStyle::exclamation);
     QCOMPARE(r.message->title, title);
 
     f.drill.start();
@@ -380,7 +380,7 @@ void TestModalFormDrill::helpIsAnInformation()
 {
     DrillFixture f;
     ModalFormReaction r = f.drill.help();
-    QCOMPARE(r.message->style, MessageStyle::Information);
+    QCOMPARE(r.message->style, MessageStyle::information);
     QCOMPARE(r.message->title, title);
     const QStringList paragraphs = r.message->text.split("\r\n\r\n");
     QCOMPARE(paragraphs.size(), 2);

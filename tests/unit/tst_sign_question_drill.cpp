@@ -342,7 +342,7 @@ void TestSignQuestionDrill::exercise2LastAnswerEndsInTheDraw()
     QVERIFY(!r.item);
     QVERIFY(r.message);
     QCOMPARE(r.message->text, accomplished);
-    QCOMPARE(r.message->style, MessageStyle::Stop);
+    QCOMPARE(r.message->style, MessageStyle::stop);
     QCOMPARE(r.message->title, title);
     QVERIFY(!r.beep && !r.nextActive);
     QCOMPARE(r.nextEnabled, std::optional(false));
@@ -497,7 +497,7 @@ void TestSignQuestionDrill::exercise2TidiesTheAnswer()
     QCOMPARE(tidyingSteps(r), steps);
     for (const SignQuestionReaction::TidyingStep& step : r.tidying) {
         if (step.warning) {
-            QCOMPARE(step.warning->style, MessageStyle::Exclamation);
+            QCOMPARE(step.warning->style, MessageStyle::exclamation);
             QCOMPARE(step.warning->title, title);
         }
     }
@@ -560,7 +560,7 @@ void TestSignQuestionDrill::wrongAnswerKeepsEverything()
         QVERIFY(r.beep && r.caretToEnd);
         QVERIFY(r.message);
         QCOMPARE(r.message->text, itsWrong);
-        QCOMPARE(r.message->style, MessageStyle::Exclamation);
+        QCOMPARE(r.message->style, MessageStyle::exclamation);
         QCOMPARE(r.message->title, title);
         QVERIFY(r.logEntry.isEmpty() && !r.item && !r.nextActive && !r.nextEnabled && !r.startEnabled);
         QVERIFY(!r.focusAnswerBox && !r.focusStartButton && !r.clearSentence && !r.hidePictures);
@@ -599,7 +599,7 @@ void TestSignQuestionDrill::solutionShowsTheExpectedAnswer()
     const SignQuestionReaction r = f.drill.solution();
     QVERIFY(r.message);
     QCOMPARE(r.message->text, "The correct solution is: " + solution);
-    QCOMPARE(r.message->style, MessageStyle::Information);
+    QCOMPARE(r.message->style, MessageStyle::information);
     QCOMPARE(r.message->title, title);
     QVERIFY(r.focusAnswerBox && !r.beep && r.logEntry.isEmpty() && !r.item);
     QCOMPARE(f.state.doneCount, before.doneCount);
@@ -635,7 +635,7 @@ void TestSignQuestionDrill::helpIsAnInformation()
     DrillFixture f(2);
     const SignQuestionReaction r = f.drill.help();
     QVERIFY(r.message);
-    QCOMPARE(r.message->style, MessageStyle::Information);
+    QCOMPARE(r.message->style, MessageStyle::information);
     QCOMPARE(r.message->title, title);
     QVERIFY(r.message->text.startsWith(
         "Click the on \"Start\" button and write your solution in the white text field.. Then press the "

@@ -130,7 +130,7 @@ void TestAboutWindow::informationPictureShowsTheInformationMessage()
     QCOMPARE(f->notifier.messages.size(), 1);
     const RecordingNotifier::Message& shown = f->notifier.messages.first();
     QCOMPARE(shown.text, aboutInformation());
-    QCOMPARE(shown.style, MessageStyle::Information);
+    QCOMPARE(shown.style, MessageStyle::information);
     QCOMPARE(shown.title, "About Vemsa!");
     QVERIFY(f->program->window<AboutWindow>());
 }

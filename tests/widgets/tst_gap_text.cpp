@@ -188,7 +188,7 @@ void TestGapText::wholeDrill()
     QCOMPARE(answers, 24);
     QCOMPARE(f->notifier.messages.size(), 1);
     QCOMPARE(f->notifier.messages.first().text, completed);
-    QCOMPARE(f->notifier.messages.first().style, MessageStyle::Stop);
+    QCOMPARE(f->notifier.messages.first().style, MessageStyle::stop);
     QCOMPARE(f->notifier.beeps, 0);
     QCOMPARE(w->startButton_->text(), "&Restart");
     for (QPlainTextEdit* gap : w->gapBoxes_) {
@@ -254,7 +254,7 @@ void TestGapText::caseCountsInGap4()
     QCOMPARE(f->notifier.beeps, 1);
     QCOMPARE(f->notifier.messages.size(), 1);
     QCOMPARE(f->notifier.messages.first().text, sorryWrong);
-    QCOMPARE(f->notifier.messages.first().style, MessageStyle::Exclamation);
+    QCOMPARE(f->notifier.messages.first().style, MessageStyle::exclamation);
     QCOMPARE(w->gapBoxes_[4]->toPlainText(), "étvágya");
     QCOMPARE(state().gapIndex, 4);
     QCOMPARE(QApplication::focusWidget(), w->gapBoxes_[4]);
@@ -440,7 +440,7 @@ void TestGapText::beforeTheFirstStart()
     QCOMPARE(f->notifier.messages.first().text, sorryWrong);
     QTest::mouseClick(w->solutionButton_, Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, "The correct solution is: ");
-    QCOMPARE(f->notifier.messages.last().style, MessageStyle::Exclamation);
+    QCOMPARE(f->notifier.messages.last().style, MessageStyle::exclamation);
 }
 
 // After a wrong answer, Solution shows the form; as the focus goes back into
@@ -466,7 +466,7 @@ void TestGapText::helpText()
 {
     QTest::mouseClick(w->helpButton_, Qt::LeftButton);
     QCOMPARE(f->state().lineBreak, "\r\n");
-    QCOMPARE(f->notifier.messages.last().style, MessageStyle::Information);
+    QCOMPARE(f->notifier.messages.last().style, MessageStyle::information);
     QCOMPARE(f->notifier.messages.last().text,
         "Click the \"Start\" button and put your solution in any of the gaps. Then press the \"Enter\" key. Go "
         "on.\r\n\r\nIf you want to see how to type the special Hungarian characters (á, é etc.) on an English "

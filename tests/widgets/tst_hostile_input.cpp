@@ -90,9 +90,9 @@ QWidget* TestHostileInput::open(int exercise)
     AnimatedButton* buttons[]
         = { menu->exercise1Button_, menu->exercise2Button_, menu->exercise3Button_, nullptr, menu->exercise5Button_ };
     QTest::mouseClick(buttons[exercise - 1], Qt::LeftButton);
-    QWidget* window = f->program->window(exercise == 1 ? WindowId::h10d1
-            : exercise == 5                            ? WindowId::d5
-                                                       : WindowId::h10d4);
+    QWidget* window = f->program->window(exercise == 1 ? WindowId::modalForm
+            : exercise == 5                            ? WindowId::gapText
+                                                       : WindowId::signQuestions);
     activate(window);
     QTest::mouseClick(window->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     QCoreApplication::processEvents();

@@ -139,14 +139,16 @@ Form* TestMessageBoxes::openExercise(int exercise)
     AnimatedButton* buttons[]
         = { menu->exercise1Button_, menu->exercise2Button_, menu->exercise3Button_, nullptr, menu->exercise5Button_ };
     QTest::mouseClick(buttons[exercise - 1], Qt::LeftButton);
-    return program->window(exercise == 1 ? WindowId::h10d1 : exercise == 5 ? WindowId::d5 : WindowId::h10d4);
+    return program->window(exercise == 1 ? WindowId::modalForm
+            : exercise == 5              ? WindowId::gapText
+                                         : WindowId::signQuestions);
 }
 
 // The object names of the menu and exercise windows that are open and shown.
 QStringList TestMessageBoxes::openWindows() const
 {
     QStringList names;
-    for (WindowId id : { WindowId::alap, WindowId::h10d1, WindowId::h10d4, WindowId::d5 }) {
+    for (WindowId id : { WindowId::menu, WindowId::modalForm, WindowId::signQuestions, WindowId::gapText }) {
         if (Form* window = program->window(id); window && window->isVisible())
             names << window->objectName();
     }

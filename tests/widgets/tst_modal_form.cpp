@@ -172,7 +172,7 @@ void TestModalForm::standardRunTakes19RightAnswers()
     QCOMPARE(logEntries().size(), 19);
     QCOMPARE(f->notifier.messages.size(), 1);
     QCOMPARE(f->notifier.messages.last().text, accomplished);
-    QCOMPARE(f->notifier.messages.last().style, MessageStyle::Stop);
+    QCOMPARE(f->notifier.messages.last().style, MessageStyle::stop);
     QCOMPARE(f->notifier.messages.last().title, "  Vemsa! --- 10. lecke");
     QCOMPARE(w->startButton_->text(), "&Restart");
     QVERIFY(w->startButton_->isEnabled());
@@ -208,7 +208,7 @@ void TestModalForm::wrongThenRightIsLoggedWithStarAndComesBack()
     QCOMPARE(state().wrongFlag, 1);
     QCOMPARE(f->notifier.beeps, 1);
     QCOMPARE(f->notifier.messages.last().text, sorryWrong);
-    QCOMPARE(f->notifier.messages.last().style, MessageStyle::Exclamation);
+    QCOMPARE(f->notifier.messages.last().style, MessageStyle::exclamation);
     QCOMPARE(w->answerBox_->toPlainText(), "rossz");
     QCOMPARE(state().itemIndex, row);
     answerRight();
@@ -294,7 +294,7 @@ void TestModalForm::solutionShowsTheExpectedAnswer()
 {
     QTest::mouseClick(w->solutionButton_, Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, "The correct solution is: ");
-    QCOMPARE(f->notifier.messages.last().style, MessageStyle::Exclamation);
+    QCOMPARE(f->notifier.messages.last().style, MessageStyle::exclamation);
     QTest::mouseClick(w->startButton_, Qt::LeftButton);
     QTest::mouseClick(w->solutionButton_, Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, "The correct solution is: " + state().expectedAnswer);
@@ -307,7 +307,7 @@ void TestModalForm::solutionShowsTheExpectedAnswer()
 void TestModalForm::helpText()
 {
     QTest::mouseClick(w->helpButton_, Qt::LeftButton);
-    QCOMPARE(f->notifier.messages.last().style, MessageStyle::Information);
+    QCOMPARE(f->notifier.messages.last().style, MessageStyle::information);
     QCOMPARE(f->notifier.messages.last().title, "  Vemsa! --- 10. lecke");
     QCOMPARE(f->notifier.messages.last().text,
         "Click on the \"Start\" button and write your solution in the white text field. Then press the "

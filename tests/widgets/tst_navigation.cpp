@@ -23,7 +23,7 @@ const char* nameOf(WindowId id)
 int openMainWindows(const Program& program)
 {
     int open = 0;
-    for (WindowId id : { WindowId::alap, WindowId::h10d1, WindowId::h10d4, WindowId::d5 })
+    for (WindowId id : { WindowId::menu, WindowId::modalForm, WindowId::signQuestions, WindowId::gapText })
         open += program.window(id) && program.window(id)->isVisible();
     return open;
 }
@@ -79,7 +79,7 @@ void TestNavigation::cleanup()
 
 Form* TestNavigation::openSource(WindowId id)
 {
-    if (id != WindowId::alap) {
+    if (id != WindowId::menu) {
         f->state().exerciseNo = 0;
         f->program->show(id);
         f->program->window<MainMenu>()->close();
@@ -113,13 +113,13 @@ void TestNavigation::everyRow()
         QWidget* control = changedControl(change, shown);
         const QByteArray name = control->objectName().toLatin1();
         switch (change.kind) {
-        case ControlChange::Kind::Disable:
+        case ControlChange::Kind::disable:
             QVERIFY2(!control->isEnabled(), name);
             break;
-        case ControlChange::Kind::Show:
+        case ControlChange::Kind::show:
             QVERIFY2(control->isVisible(), name);
             break;
-        case ControlChange::Kind::Caption:
+        case ControlChange::Kind::caption:
             QCOMPARE(qobject_cast<QLabel*>(control)->text(), change.caption);
             break;
         }
@@ -173,13 +173,13 @@ void TestNavigation::aJumpOpensTheChosenExerciseReady()
     QFETCH(int, exercise);
     QFETCH(QString, target);
     QFETCH(QString, task);
-    const WindowId sourceId = source == "alap" ? WindowId::alap
-        : source == "h10d1"                    ? WindowId::h10d1
-        : source == "h10d4"                    ? WindowId::h10d4
-                                               : WindowId::d5;
+    const WindowId sourceId = source == "alap" ? WindowId::menu
+        : source == "h10d1"                    ? WindowId::modalForm
+        : source == "h10d4"                    ? WindowId::signQuestions
+                                               : WindowId::gapText;
     Form* from = openSource(sourceId);
     QVERIFY(from);
-    QAbstractButton* button = sourceId == WindowId::alap
+    QAbstractButton* button = sourceId == WindowId::menu
         ? static_cast<QAbstractButton*>(qobject_cast<MainMenu*>(from)->exerciseButton(exercise))
         : qobject_cast<ExerciseWindow*>(from)->jumpButton(exercise);
     WindowEventLog log;
@@ -187,9 +187,9 @@ void TestNavigation::aJumpOpensTheChosenExerciseReady()
 
     QCOMPARE(log.events, QStringList({ "show " + target, "close " + source }));
     QCOMPARE(f->state().exerciseNo, exercise);
-    auto* shown = qobject_cast<ExerciseWindow*>(f->program->window(target == "h10d1" ? WindowId::h10d1
-            : target == "h10d4"                                                      ? WindowId::h10d4
-                                                                                     : WindowId::d5));
+    auto* shown = qobject_cast<ExerciseWindow*>(f->program->window(target == "h10d1" ? WindowId::modalForm
+            : target == "h10d4"                                                      ? WindowId::signQuestions
+                                                                                     : WindowId::gapText));
     QVERIFY(shown && shown->isVisible());
     for (int jump : { 1, 2, 3, 5 })
         QVERIFY2(shown->jumpButton(jump)->isEnabled() == (jump != exercise), qPrintable(QString::number(jump)));
@@ -214,9 +214,9 @@ void TestNavigation::altEOfAnExerciseWindowLeavesForTheMenu()
 {
     QFETCH(int, exercise);
     QTest::mouseClick(f->program->window<MainMenu>()->exerciseButton(exercise), Qt::LeftButton);
-    QPointer<Form> window = f->program->window(exercise == 1 ? WindowId::h10d1
-            : exercise == 5                                  ? WindowId::d5
-                                                             : WindowId::h10d4);
+    QPointer<Form> window = f->program->window(exercise == 1 ? WindowId::modalForm
+            : exercise == 5                                  ? WindowId::gapText
+                                                             : WindowId::signQuestions);
     QVERIFY(window && activate(window));
     QTest::keyClick(window, Qt::Key_E, Qt::AltModifier);
     QTRY_VERIFY(!window);

@@ -31,7 +31,7 @@ void TestPlacement::centerFormCentresOnScreen()
     QWidget window;
     window.resize(size);
     window.move(5, 7);
-    centerForm(&window);
+    centreForm(&window);
     const QRect screen = window.screen()->geometry();
     const QPoint expected(
         screen.x() + (screen.width() - size.width()) / 2, screen.y() + (screen.height() - size.height()) / 2);

@@ -74,9 +74,9 @@ QImage TestSharedPaletteStyle::drawOnce(ProgramFixture& f, WindowId id)
 void TestSharedPaletteStyle::rebuiltWindowDrawsWithTheSamePalettes_data()
 {
     QTest::addColumn<WindowId>("window");
-    QTest::addRow("exercise 1") << WindowId::h10d1;
-    QTest::addRow("exercises 2 and 3") << WindowId::h10d4;
-    QTest::addRow("exercise 5") << WindowId::d5;
+    QTest::addRow("exercise 1") << WindowId::modalForm;
+    QTest::addRow("exercises 2 and 3") << WindowId::signQuestions;
+    QTest::addRow("exercise 5") << WindowId::gapText;
 }
 
 void TestSharedPaletteStyle::rebuiltWindowDrawsWithTheSamePalettes()

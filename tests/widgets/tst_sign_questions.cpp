@@ -263,7 +263,7 @@ void TestSignQuestions::exercise2StandardDrill()
         QCOMPARE(answerRightUntilDone(50), 7);
         QCOMPARE(f->notifier.messages.size(), round + 1);
         QCOMPARE(f->notifier.messages.last().text, accomplished);
-        QCOMPARE(f->notifier.messages.last().style, MessageStyle::Stop);
+        QCOMPARE(f->notifier.messages.last().style, MessageStyle::stop);
         QCOMPARE(f->notifier.beeps, 0);
         QCOMPARE(w->startButton_->text(), "&Restart");
         QVERIFY(w->startButton_->isEnabled());
@@ -307,7 +307,7 @@ void TestSignQuestions::prohibitionSignExpectsTheNegativeAnswer()
     QVERIFY(w->signPictures_[7]->isVisible());
     QTest::mouseClick(w->solutionButton_, Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, "The correct solution is: Nem mehetsz el.");
-    QCOMPARE(f->notifier.messages.last().style, MessageStyle::Information);
+    QCOMPARE(f->notifier.messages.last().style, MessageStyle::information);
     answer("Elmehetsz.");
     QCOMPARE(f->notifier.messages.last().text, itsWrong);
     answer("Nem mehetsz el.");
@@ -322,7 +322,7 @@ void TestSignQuestions::exercise3StandardDrillEndsWithABeep()
     QCOMPARE(answerRightUntilDone(50), 14);
     QCOMPARE(f->notifier.messages.size(), 1);
     QCOMPARE(f->notifier.messages.last().text, accomplishedAtTheEnd);
-    QCOMPARE(f->notifier.messages.last().style, MessageStyle::Stop);
+    QCOMPARE(f->notifier.messages.last().style, MessageStyle::stop);
     QCOMPARE(f->notifier.beeps, 1);
     QVERIFY(w->answerBox_->text().isEmpty() && w->sentenceHeadBox_->text().isEmpty()
         && w->sentenceTailBox_->text().isEmpty());
@@ -596,7 +596,7 @@ void TestSignQuestions::helpAndChar()
 {
     QVERIFY(open(2));
     QTest::mouseClick(w->helpButton_, Qt::LeftButton);
-    QCOMPARE(f->notifier.messages.last().style, MessageStyle::Information);
+    QCOMPARE(f->notifier.messages.last().style, MessageStyle::information);
     QVERIFY(f->notifier.messages.last().text.startsWith(
         "Click the on \"Start\" button and write your solution in the white text field.. Then press the "
         "\"Enter\" key or click on the \"Next\" button. Go on.\r\n\r\nIf you want to see how to type"));
