@@ -12,7 +12,8 @@ struct ProgramState;
 
 // The About window "sobre": the start-up splash, and later the About box that
 // the menu opens. aboutShown tells the two forms apart. Each control keeps its
-// designer name as its objectName, by which the tests and screen readers find it.
+// short fixed objectName (Command1, Image1), by which the tests and screen
+// readers find it.
 class AboutWindow : public Form {
     Q_OBJECT
 public:

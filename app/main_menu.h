@@ -12,7 +12,7 @@ struct ProgramState;
 
 // The main menu "alap": one button for each exercise (the program object wires
 // them to their exercise windows), "&End", and the About box under "&Help".
-// Each control keeps its designer name as its objectName, by which the tests
+// Each control keeps its short fixed objectName (Command1, Text1), by which the tests
 // and the accessibility tree find it.
 class MainMenu : public Form {
     Q_OBJECT

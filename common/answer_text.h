@@ -11,7 +11,7 @@ QString trimSpaces(const QString& text);
 // typed as base letter and combining accent equals the precomposed one.
 bool sameAnswer(const QString& typed, const QString& expected);
 
-// What checkCapital does to a box's text: the text trimmed, its first letter
+// What the capital check (capitalisedAnswer) does to a box's text: the text trimmed, its first letter
 // in upper case. A text of spaces only is left alone and not written back.
 struct CapitalCheck {
     QString text;

@@ -15,7 +15,7 @@ class QWidget;
 // Helpers that let a window build each control in one line from its design:
 // name, rectangle (see twips.h), caption and look.
 
-// Names a control after its designer name and puts it at its place.
+// Gives a control its short fixed objectName and puts it at its place.
 template <class Control> Control* place(Control* control, const char* name, const QRect& rect)
 {
     control->setObjectName(QString::fromLatin1(name));

@@ -23,7 +23,7 @@ class Form : public QWidget {
 public:
     Form(const char* name, const QSize& designSize, Qt::WindowFlags flags = Qt::Window);
 
-    // The window's Load: runs once each time the window opens, after its
+    // Runs once each time the window opens, after its
     // controls are built and before it is shown.
     virtual void load() { }
 

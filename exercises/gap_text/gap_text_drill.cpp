@@ -54,7 +54,7 @@ GapTextReaction GapTextDrill::load()
     fill(state_.thirdPersonForms, &GapForms::third);
     reaction.windowCaption = program_.appTitle + QStringLiteral(": 5.");
     reaction.taskCaption = exerciseCaption;
-    // The window opens with gap 0 current. Its gaps are fresh from the design:
+    // The window opens with gap 0 current. Its gaps are as the window builds them:
     // none is done, and nothing typed is waiting to be tested.
     state_.doneCount = 0;
     state_.gapDone.fill(false);

@@ -75,7 +75,7 @@ class GapTextDrill {
 public:
     GapTextDrill(GapTextState& state, ProgramState& program);
 
-    // The window's Load: "Mari" chosen, the gaps fresh from the design with
+    // As the window opens (its load()): "Mari" chosen, the gaps as the window builds them, with
     // none done, gap 0 current with the focus in it.
     GapTextReaction load();
 

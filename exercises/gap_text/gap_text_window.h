@@ -14,7 +14,7 @@ struct ProgramState;
 // The window "d5", exercise 5: a short text with 24 gaps, rewritten for the
 // person chosen in the list at the top. The drill decides; the window shows
 // what it answers and tells it when the focus has moved into a gap. Each
-// control keeps its designer name as its objectName, by which the tests and
+// control keeps its short fixed objectName (Command1, Text1), by which the tests and
 // the accessibility tree find it.
 class GapTextWindow : public ExerciseWindow {
     Q_OBJECT

@@ -49,7 +49,7 @@ class ModalFormDrill {
 public:
     ModalFormDrill(ModalFormState& state, ProgramState& program, RandomSource& random);
 
-    // The window's Load: a visit counts from nothing again and starts at row 0;
+    // As the window opens (its load()): a visit counts from nothing again and starts at row 0;
     // the set, the verb table and the item of the last visit stay.
     void load();
     QString windowCaption() const;

@@ -12,7 +12,7 @@ struct ProgramState;
 
 // The window "h10d1", exercise 1: the learner rewrites conjugated verb forms
 // with the "-hat/-het" suffix. The drill decides; the window shows what it
-// answers. Each control keeps its designer name as its objectName, by which
+// answers. Each control keeps its short fixed objectName (Command1, Text1), by which
 // the tests and the accessibility tree find it.
 class ModalFormWindow : public ExerciseWindow {
     Q_OBJECT

@@ -36,7 +36,7 @@ struct SignQuestionReaction {
         std::optional<Sentence> sentence;
     };
 
-    // The exercise chosen in the window (at Load or by "&2" / "&3"): its
+    // The exercise chosen in the window (as it opens or by "&2" / "&3"): its
     // number, whose task a screen reader tells; none when 0.
     int exerciseChosen = 0;
     QString taskCaption;  // unchanged when empty
@@ -78,7 +78,7 @@ public:
     SignQuestionDrill(SignQuestionState& state, ProgramState& program, RandomSource& random);
     ~SignQuestionDrill();
 
-    // The window's Load: the instruction and the caption of the exercise in
+    // As the window opens (its load()): the instruction and the caption of the exercise in
     // force, the Start button focused. This window's wrong-answer message
     // stays in force for every window until the menu loads again.
     SignQuestionReaction load();

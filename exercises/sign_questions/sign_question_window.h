@@ -17,8 +17,8 @@ struct ProgramState;
 // The window "h10d4": exercise 2 (answers to permission questions by person
 // and permission signs) and exercise 3 (gap sentences with "van"/"nincs") on
 // one set of controls; exerciseNo chooses between them. The drill decides; the
-// window shows what it answers. Each control keeps its designer name as its
-// objectName, by which the tests and the accessibility tree find it.
+// window shows what it answers. Each control keeps its short fixed objectName
+// (Command1, Text1), by which the tests and the accessibility tree find it.
 class SignQuestionWindow : public ExerciseWindow {
     Q_OBJECT
 public:

@@ -10,14 +10,14 @@
 class TestPlacement : public QObject {
     Q_OBJECT
 private slots:
-    void centerFormCentresOnScreen_data();
-    void centerFormCentresOnScreen();
+    void centreFormCentresOnScreen_data();
+    void centreFormCentresOnScreen();
     void topmostBeforeShowOnlySetsTheFlag();
     void topmostOnShownWindowKeepsItShownInPlace();
     void onTopItemTogglesCheckAndPlacement();
 };
 
-void TestPlacement::centerFormCentresOnScreen_data()
+void TestPlacement::centreFormCentresOnScreen_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addRow("menu") << QSize(399, 461);
@@ -25,7 +25,7 @@ void TestPlacement::centerFormCentresOnScreen_data()
     QTest::addRow("larger than the screen") << QSize(3000, 2000);
 }
 
-void TestPlacement::centerFormCentresOnScreen()
+void TestPlacement::centreFormCentresOnScreen()
 {
     QFETCH(QSize, size);
     QWidget window;
