@@ -98,7 +98,7 @@ void AboutWindow::load()
     setTopmost(this, true);
     animatedPicture_->setPicture(frame1Picture_->picture());
     show();
-    if (state_.aboutShown == 0) {
+    if (!state_.aboutShown) {
         waitCursorDue_ = true;
         closeButton_->hide();
     } else {
@@ -183,5 +183,5 @@ void AboutWindow::closeEvent(QCloseEvent* event)
     }
     Form::closeEvent(event);
     if (event->isAccepted())
-        state_.aboutShown = 1;
+        state_.aboutShown = true;
 }

@@ -10,7 +10,7 @@ struct ProgramState {
     QString msgWrong;
     QString msgCapital;
     QString msgFullStop;
-    int aboutShown = 0;  // 1 once the About window has closed for the first time
+    bool aboutShown = false;  // once the About window has closed for the first time
     QString lineBreak;
 };
 

@@ -58,7 +58,7 @@ GapTextReaction GapTextDrill::load()
     // none is done, and nothing typed is waiting to be tested.
     state_.doneCount = 0;
     state_.gapDone.fill(false);
-    state_.typedFlag = 0;
+    state_.typedInGap = false;
     reaction.focus = GapTextReaction::Focus { 0, GapTextReaction::FocusMove::put };
     state_.gapIndex = 0;
     reaction.caretToEndOf = 0;
@@ -105,7 +105,7 @@ GapTextReaction GapTextDrill::start()
     state_.doneCount = 0;
     state_.gapDone.fill(false);
     // What was typed before is gone with the refill: it is not tested.
-    state_.typedFlag = 0;
+    state_.typedInGap = false;
     state_.answers = formsOf(state_.person);
     showPerson(persons[state_.person], true, reaction);
     reaction.focus = GapTextReaction::Focus { 0, GapTextReaction::FocusMove::enter };
@@ -123,7 +123,7 @@ GapTextReaction GapTextDrill::next(const QString& gapText)
         reaction.gapChanges.push_back({ state_.gapIndex, std::nullopt, std::nullopt, collapsed, true });
     if (sameAnswer(trimSpaces(collapsed), state_.answers[state_.gapIndex])) {
         acceptAnswer(reaction);
-        state_.typedFlag = 0;
+        state_.typedInGap = false;
     } else {
         rejectAnswer(reaction);
     }
@@ -193,12 +193,12 @@ void GapTextDrill::keyPressedInGap(int key)
 {
     // Tab and Shift+Tab only leave the gap.
     if (key != Qt::Key_Tab && key != Qt::Key_Backtab && !typesNothingAlone(key))
-        state_.typedFlag = 1;
+        state_.typedInGap = true;
 }
 
 GapTextReaction GapTextDrill::gapEntered(const QString& textOfGapLeft)
 {
-    if (state_.typedFlag == 1)
+    if (state_.typedInGap)
         return next(textOfGapLeft);
     return {};
 }

@@ -10,7 +10,7 @@ struct GapTextState {
     int gapIndex = 0;  // the current gap: the one Next tests; always 0 to 23
     int doneCount = 0;  // gaps answered right since the last Start
     int person = 0;  // 0 "Mari", 1 "én", 2 "te"
-    int typedFlag = 0;  // 1 once a key went down in a gap, until a right answer
+    bool typedInGap = false;  // once a key went down in a gap, until a right answer
     std::array<bool, gapCount> gapDone {};  // answered right, and locked, since the last Start
     std::array<QString, gapCount> answers;  // the forms in force; empty until the first Start
     std::array<QString, gapCount> baseForms;

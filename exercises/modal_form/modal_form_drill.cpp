@@ -68,7 +68,7 @@ void ModalFormDrill::checkAnswer(const QString& boxText, ModalFormReaction& reac
 // The item stays on show, with what was typed, for another try.
 void ModalFormDrill::rejectAnswer(ModalFormReaction& reaction)
 {
-    state_.wrongFlag = 1;
+    state_.wrongAttempt = true;
     reaction.beep = true;
     reaction.message = DrillMessage { program_.msgWrong, MessageStyle::exclamation, program_.appTitle };
 }
@@ -78,13 +78,13 @@ void ModalFormDrill::rejectAnswer(ModalFormReaction& reaction)
 void ModalFormDrill::countAnswer(ModalFormReaction& reaction)
 {
     reaction.answeredRight = true;
-    if (state_.wrongFlag == 0) {
+    if (!state_.wrongAttempt) {
         reaction.logEntry = state_.typedAnswer + QStringLiteral("; ");
         state_.dictionaryForms[state_.itemIndex].clear();
         ++state_.doneCount;
     } else {
         reaction.logEntry = state_.typedAnswer + QStringLiteral("*; ");
-        state_.wrongFlag = 0;
+        state_.wrongAttempt = false;
     }
     reaction.clearItem = true;
     reaction.focusAnswerBoxOnClear = true;

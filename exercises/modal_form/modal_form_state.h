@@ -10,7 +10,7 @@ struct ModalFormState {
     int itemIndex = 0;  // the row on show
     int doneCount = 0;  // rows done in the current run
     int itemTotal = 0;  // rows in the current run: 19 or 78; 0 while no run is under way
-    int wrongFlag = 0;  // 1 from a wrong answer until the row on show is answered right
+    bool wrongAttempt = false;  // from a wrong answer until the row on show is answered right
     int plusMode = 0;  // the set the next Start uses: 0 standard, 1 extended
     QString expectedAnswer;
     QString typedAnswer;

@@ -68,12 +68,10 @@ QString StressRun::checkInvariants()
     inRange("exercise 5 gapIndex", gaps.gapIndex, 0, 23);
     inRange("exercise 5 doneCount", gaps.doneCount, 0, 24);
     inRange("exercise 5 person", gaps.person, 0, 2);
-    inRange("exercise 5 typedFlag", gaps.typedFlag, 0, 1);
     const ModalFormState& modalForm = p.modalFormState();
     inRange("exercise 1 itemIndex", modalForm.itemIndex, 0, 77);
     inRange("exercise 1 itemTotal", modalForm.itemTotal, 0, 78);
     inRange("exercise 1 doneCount", modalForm.doneCount, 0, modalForm.itemTotal);
-    inRange("exercise 1 wrongFlag", modalForm.wrongFlag, 0, 1);
     inRange("exercise 1 plusMode", modalForm.plusMode, 0, 1);
     const SignQuestionState& signs = p.signQuestionState();
     inRange("exercises 2/3 itemIndex", signs.itemIndex, 0, 32);

@@ -43,7 +43,7 @@ bool StressRun::isProgramWindow(const QWidget* window) const
 
 bool StressRun::splashShown() const
 {
-    return program().window<AboutWindow>() && program().state().aboutShown == 0;
+    return program().window<AboutWindow>() && !program().state().aboutShown;
 }
 
 Form* StressRun::exerciseWindow() const

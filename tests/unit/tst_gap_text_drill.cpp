@@ -128,7 +128,7 @@ void TestGapTextDrill::loadOpensOnMariWithGapZeroCurrent()
     GapTextDrill drill(state, program);
     state.person = 2;
     state.gapIndex = 7;
-    state.typedFlag = 1;
+    state.typedInGap = true;
     const GapTextReaction r = drill.load();
     QCOMPARE(r.personList, QStringList({ "Mari", "én", "te" }));
     QCOMPARE(r.wordChanges.size(), std::size_t(2));
@@ -145,7 +145,7 @@ void TestGapTextDrill::loadOpensOnMariWithGapZeroCurrent()
     QCOMPARE(r.caretToEndOf, 0);
     QCOMPARE(state.person, 0);
     QCOMPARE(state.gapIndex, 0);
-    QCOMPARE(state.typedFlag, 0);
+    QVERIFY(!state.typedInGap);
     QCOMPARE(state.doneCount, 0);
     for (int gap = 0; gap < int(gapCount); ++gap)
         QCOMPARE(state.thirdPersonForms[gap], formFor(0, gap));
@@ -202,7 +202,7 @@ void TestGapTextDrill::startOpensEveryGapOnItsBaseForm()
         QCOMPARE(pick.wordChanges[0].word, 0);
         QCOMPARE(pick.wordChanges[0].text, word);
     }
-    f.state.typedFlag = 1;
+    f.state.typedInGap = true;
     const GapTextReaction r = f.drill.start();
     QCOMPARE(r.gapChanges.size(), gapCount);
     for (int gap = 0; gap < int(gapCount); ++gap) {
@@ -221,7 +221,7 @@ void TestGapTextDrill::startOpensEveryGapOnItsBaseForm()
     QCOMPARE(r.focus->move, FocusMove::enter);
     QVERIFY(!r.message && !r.beep && r.startCaption.isEmpty());
     // What was typed before the refill is not tested.
-    QCOMPARE(f.state.typedFlag, 0);
+    QVERIFY(!f.state.typedInGap);
     QCOMPARE(f.state.doneCount, 0);
 }
 
@@ -344,10 +344,10 @@ void TestGapTextDrill::wrongAnswerKeepsTheGapOpen()
     QCOMPARE(f.drill.currentGap(), 3);
     QCOMPARE(f.state.doneCount, 0);
     // The typing is still to be tested when the gap is left.
-    QCOMPARE(f.state.typedFlag, 1);
+    QVERIFY(f.state.typedInGap);
     // Right at the next try.
     QVERIFY(lockOf(f.drill.next(formFor(0, 3)), 3));
-    QCOMPARE(f.state.typedFlag, 0);
+    QVERIFY(!f.state.typedInGap);
 }
 
 void TestGapTextDrill::doubleSpacesAreCollapsedInTheGap()
@@ -388,7 +388,7 @@ void TestGapTextDrill::solutionShowsTheFormAndReturnsToTheGap()
     QCOMPARE(r.focus->move, FocusMove::returnTested);
     QCOMPARE(f.state.gapIndex, before.gapIndex);
     QCOMPARE(f.state.doneCount, before.doneCount);
-    QCOMPARE(f.state.typedFlag, before.typedFlag);
+    QCOMPARE(f.state.typedInGap, before.typedInGap);
 }
 
 void TestGapTextDrill::solutionOnADoneGapLeavesTheFocus()
@@ -420,7 +420,7 @@ void TestGapTextDrill::completedRunTestsNothingUntilRestart()
     QCOMPARE(restart.gapChanges.size(), gapCount);
     QVERIFY(restart.startCaption.isEmpty());
     QCOMPARE(f.state.doneCount, 0);
-    QCOMPARE(f.state.typedFlag, 0);
+    QVERIFY(!f.state.typedInGap);
     QVERIFY(lockOf(f.drill.next(formFor(0, 0)), 0));
 }
 
@@ -501,7 +501,7 @@ void TestGapTextDrill::keysThatCountAsTyping()
     DrillFixture f;
     f.start();
     f.drill.keyPressedInGap(key);
-    QCOMPARE(f.state.typedFlag, typing ? 1 : 0);
+    QCOMPARE(f.state.typedInGap, typing);
     QCOMPARE(GapTextDrill::typesNothingAlone(key), !typing && key != Qt::Key_Tab && key != Qt::Key_Backtab);
 }
 
@@ -519,7 +519,7 @@ void TestGapTextDrill::enteringAGapAfterTypingTestsTheGapLeft()
     QVERIFY(lockOf(r, 1));
     QVERIFY(r.focus);
     QCOMPARE(r.focus->gap, 2);
-    QCOMPARE(f.state.typedFlag, 0);
+    QVERIFY(!f.state.typedInGap);
     f.drill.focusSettledIn(7);
     QCOMPARE(f.drill.currentGap(), 7);
     QVERIFY(changesNothingOnScreen(f.drill.gapEntered("rossz")));
@@ -545,7 +545,7 @@ void TestGapTextDrill::aWrongAnswerIsReturnedToWithoutATest()
     f.drill.keyPressedInGap(Qt::Key_X);
     const GapTextReaction r = f.drill.next("nem van");
     QCOMPARE(r.focus->move, FocusMove::returnUntested);
-    QCOMPARE(f.state.typedFlag, 1);
+    QVERIFY(f.state.typedInGap);
     verifyRejected(f.drill.gapEntered("nem van"), f, 0);
 }
 

@@ -215,7 +215,7 @@ void TestModalFormDrill::answersAreComparedExactly()
         QCOMPARE(r.logEntry, trimSpaces(typed) + "; ");
         QVERIFY(!r.beep);
         QCOMPARE(f.state.doneCount, 1);
-        QCOMPARE(f.state.wrongFlag, 0);
+        QVERIFY(!f.state.wrongAttempt);
         QVERIFY(r.item);
         return;
     }
@@ -227,7 +227,7 @@ void TestModalFormDrill::answersAreComparedExactly()
     QCOMPARE(r.message->title, title);
     QVERIFY(r.logEntry.isEmpty() && !r.clearItem && !r.focusAnswerBoxOnClear && !r.item);
     QVERIFY(!r.nextEnabled && !r.startEnabled && !r.focusStartButton);
-    QCOMPARE(f.state.wrongFlag, 1);
+    QVERIFY(f.state.wrongAttempt);
     QCOMPARE(f.state.doneCount, 0);
     QCOMPARE(f.state.itemIndex, 0);
     QCOMPARE(f.state.expectedAnswer, "sétálhatok");
@@ -240,11 +240,11 @@ void TestModalFormDrill::wrongThenRightIsStarredAndStaysInPlay()
     QCOMPARE(f.state.itemIndex, 0);
     f.drill.next("rossz");
     f.drill.next("rossz");
-    QCOMPARE(f.state.wrongFlag, 1);
+    QVERIFY(f.state.wrongAttempt);
 
     ModalFormReaction r = f.drill.next("sétálhatok");
     QCOMPARE(r.logEntry, "sétálhatok*; ");
-    QCOMPARE(f.state.wrongFlag, 0);
+    QVERIFY(!f.state.wrongAttempt);
     QCOMPARE(f.state.doneCount, 0);
     QVERIFY(!f.state.dictionaryForms[0].isEmpty());
     // Still in play, it can come back at the very next draw.
@@ -371,7 +371,7 @@ void TestModalFormDrill::solutionShowsTheExpectedAnswerAndChangesNothing()
     r.message.reset();
     QVERIFY(changesNothingOnScreen(r) && !r.focusAnswerBox);
     // Typing the solution counts as right at the first attempt.
-    QCOMPARE(f.state.wrongFlag, 0);
+    QVERIFY(!f.state.wrongAttempt);
     f.drill.next(f.state.expectedAnswer);
     QCOMPARE(f.state.doneCount, 1);
 }
@@ -410,7 +410,7 @@ void TestModalFormDrill::plusReturnsToNoRunAndExtendsTheNextStart()
     QCOMPARE(f.state.doneCount, 0);
     QCOMPARE(f.state.itemIndex, 0);
     // A wrong attempt left standing stays, and so does the answer expected.
-    QCOMPARE(f.state.wrongFlag, 1);
+    QVERIFY(f.state.wrongAttempt);
     QCOMPARE(f.state.expectedAnswer, expected);
 
     r = f.drill.start();
@@ -457,7 +457,7 @@ void TestModalFormDrill::loadCountsAgainAndKeepsTheRest()
     QCOMPARE(f.state.itemIndex, 0);
     QCOMPARE(f.state.itemTotal, before.itemTotal);
     QCOMPARE(f.state.plusMode, before.plusMode);
-    QCOMPARE(f.state.wrongFlag, 1);
+    QVERIFY(f.state.wrongAttempt);
     QCOMPARE(f.state.expectedAnswer, before.expectedAnswer);
     QCOMPARE(f.state.typedAnswer, "rossz");
     QVERIFY(f.state.dictionaryForms == before.dictionaryForms);

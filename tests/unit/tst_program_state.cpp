@@ -18,7 +18,7 @@ void TestProgramState::startsEmpty()
 {
     const ProgramState state;
     QCOMPARE(state.exerciseNo, 0);
-    QCOMPARE(state.aboutShown, 0);
+    QVERIFY(!state.aboutShown);
     QVERIFY(state.appTitle.isEmpty());
     QVERIFY(state.msgWrong.isEmpty());
 }
@@ -48,7 +48,7 @@ void TestProgramState::initMessagesRestoresChangedTexts()
 {
     ProgramState state;
     state.exerciseNo = 3;
-    state.aboutShown = 1;
+    state.aboutShown = true;
     initMessages(state);
     state.msgWrong = "It's wrong. Try again. Pay attention to the spelling too.";
     state.appTitle += " --- 10. lecke";
@@ -56,7 +56,7 @@ void TestProgramState::initMessagesRestoresChangedTexts()
     QCOMPARE(state.msgWrong, "Sorry, it's wrong. Try again. Pay attention to the spelling too.");
     QCOMPARE(state.appTitle, "  Vemsa!");
     QCOMPARE(state.exerciseNo, 3);
-    QCOMPARE(state.aboutShown, 1);
+    QVERIFY(state.aboutShown);
 }
 
 void TestProgramState::twipsToLogicalPixels_data()

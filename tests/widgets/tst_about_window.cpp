@@ -80,7 +80,7 @@ void TestAboutWindow::okClosesAndItOpensAgainInMenuForm()
         QVERIFY(about->closeButton_->isVisible());
         QTest::mouseClick(about->closeButton_, Qt::LeftButton);
         QTRY_VERIFY(!f->program->window<AboutWindow>());
-        QCOMPARE(f->state().aboutShown, 1);
+        QVERIFY(f->state().aboutShown);
     }
 }
 

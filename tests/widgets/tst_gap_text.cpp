@@ -285,12 +285,12 @@ void TestGapText::leavingATypedGapTestsItFirst()
     w->gapBoxes_[3]->setPlainText("a gyomr");
     w->gapBoxes_[3]->moveCursor(QTextCursor::End);
     QTest::keyClicks(w->gapBoxes_[3], "a");
-    QCOMPARE(state().typedFlag, 1);
+    QVERIFY(state().typedInGap);
     QTest::mouseClick(w->gapBoxes_[10]->viewport(), Qt::LeftButton);
     settle();
     QVERIFY(!w->gapBoxes_[3]->isEnabled());
     QCOMPARE(state().doneCount, 1);
-    QCOMPARE(state().typedFlag, 0);
+    QVERIFY(!state().typedInGap);
     QCOMPARE(QApplication::focusWidget(), w->gapBoxes_[4]);
     QCOMPARE(state().gapIndex, 4);
     QVERIFY(f->notifier.messages.isEmpty());

@@ -205,7 +205,7 @@ void TestModalForm::wrongThenRightIsLoggedWithStarAndComesBack()
     const int row = state().itemIndex;
     const QString expected = state().expectedAnswer;
     answer("rossz");
-    QCOMPARE(state().wrongFlag, 1);
+    QVERIFY(state().wrongAttempt);
     QCOMPARE(f->notifier.beeps, 1);
     QCOMPARE(f->notifier.messages.last().text, sorryWrong);
     QCOMPARE(f->notifier.messages.last().style, MessageStyle::exclamation);
@@ -213,7 +213,7 @@ void TestModalForm::wrongThenRightIsLoggedWithStarAndComesBack()
     QCOMPARE(state().itemIndex, row);
     answerRight();
     QCOMPARE(logEntries(), QStringList { expected + "*" });
-    QCOMPARE(state().wrongFlag, 0);
+    QVERIFY(!state().wrongAttempt);
     QCOMPARE(state().doneCount, 0);
     QVERIFY(!state().dictionaryForms[row].isEmpty());
     // The row is still in play: the run takes 19 more right answers, this row among them.
@@ -252,7 +252,7 @@ void TestModalForm::emptiedBoxDuringARunIsWrong()
 {
     QTest::mouseClick(w->startButton_, Qt::LeftButton);
     answer("");
-    QCOMPARE(state().wrongFlag, 1);
+    QVERIFY(state().wrongAttempt);
     QCOMPARE(f->notifier.messages.last().text, sorryWrong);
 }
 
@@ -263,7 +263,7 @@ void TestModalForm::enterInTheAnswerBoxPressesNext()
     QTest::keyClick(w->answerBox_, Qt::Key_Return);
     QCOMPARE(state().doneCount, 1);
     QTest::keyClick(w->answerBox_, Qt::Key_Enter);
-    QCOMPARE(state().wrongFlag, 1);
+    QVERIFY(state().wrongAttempt);
     QVERIFY(!w->answerBox_->toPlainText().contains('\n'));
 }
 
@@ -276,7 +276,7 @@ void TestModalForm::ctrlEnterStartsANewLineAndMakesTheAnswerWrong()
     QCOMPARE(w->answerBox_->toPlainText(), state().expectedAnswer + "\n");
     QVERIFY(f->notifier.messages.isEmpty());
     QTest::keyClick(w->answerBox_, Qt::Key_Return);
-    QCOMPARE(state().wrongFlag, 1);
+    QVERIFY(state().wrongAttempt);
 }
 
 void TestModalForm::nextBeforeTheFirstStartCompletesAtOnce()
@@ -298,7 +298,7 @@ void TestModalForm::solutionShowsTheExpectedAnswer()
     QTest::mouseClick(w->startButton_, Qt::LeftButton);
     QTest::mouseClick(w->solutionButton_, Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, "The correct solution is: " + state().expectedAnswer);
-    QCOMPARE(state().wrongFlag, 0);
+    QVERIFY(!state().wrongAttempt);
     // Typing the solution counts as right at the first attempt.
     answerRight();
     QCOMPARE(state().doneCount, 1);
@@ -345,7 +345,7 @@ void TestModalForm::wrongFlagSurvivesPlus()
     QTest::mouseClick(w->startButton_, Qt::LeftButton);
     answer("rossz");
     QTest::mouseClick(w->plusButton_, Qt::LeftButton);
-    QCOMPARE(state().wrongFlag, 1);
+    QVERIFY(state().wrongAttempt);
     QTest::mouseClick(w->startButton_, Qt::LeftButton);
     const int row = state().itemIndex;
     answerRight();
@@ -394,7 +394,7 @@ void TestModalForm::reopenedWindowComesBackAsDesignedWithItsState()
     QCOMPARE(state().doneCount, 0);
     QCOMPARE(state().itemIndex, 0);
     QCOMPARE(state().plusMode, before.plusMode);
-    QCOMPARE(state().wrongFlag, 1);
+    QVERIFY(state().wrongAttempt);
     QCOMPARE(state().itemTotal, before.itemTotal);
     QCOMPARE(state().expectedAnswer, before.expectedAnswer);
     QCOMPARE(state().typedAnswer, before.typedAnswer);

@@ -59,7 +59,7 @@ void TestStartup::splashOpensInStartupForm()
     QCOMPARE(about->animatedPicture_->picture(), about->frame1Picture_->picture());
     QVERIFY(!f.program->window<MainMenu>());
     QVERIFY(!f.program->window<BackgroundWindow>());
-    QCOMPARE(f.state().aboutShown, 0);
+    QVERIFY(!f.state().aboutShown);
     QVERIFY(f.state().appTitle.isEmpty());
 }
 
@@ -71,7 +71,7 @@ void TestStartup::splashTimerOpensBackgroundAndMenuThenClosesSplash()
     f.program->window<AboutWindow>()->endSplash();
     QCOMPARE(log.events, QStringList({ "show hatter", "show alap", "close sobre" }));
     QTRY_VERIFY(!f.program->window<AboutWindow>());
-    QCOMPARE(f.state().aboutShown, 1);
+    QVERIFY(f.state().aboutShown);
     QVERIFY(f.program->window<MainMenu>()->isVisible());
     QVERIFY(f.program->window<BackgroundWindow>()->isVisible());
     QVERIFY(f.notifier.messages.isEmpty());
@@ -98,7 +98,7 @@ void TestStartup::windowManagerCannotCloseTheSplash()
     qApp->notify(about, &request);
     QVERIFY(!request.isAccepted());
     QVERIFY(about->isVisible());
-    QCOMPARE(f.state().aboutShown, 0);
+    QVERIFY(!f.state().aboutShown);
     QVERIFY(about->splashTimer_->isActive());
 }
 
@@ -139,7 +139,7 @@ void TestStartup::splashTimerWaitsForTheInformationMessage()
     QVERIFY(openWhileShown);
     QVERIFY(f.program->window<MainMenu>());
     QTRY_VERIFY(!about);
-    QCOMPARE(f.state().aboutShown, 1);
+    QVERIFY(f.state().aboutShown);
 }
 
 QTEST_MAIN(TestStartup)
