@@ -237,7 +237,9 @@ private:
         case 2: {
             const SignQuestionState& state = program.signQuestionState();
             const auto item = std::size_t(state.itemIndex);
-            return state.plusMode == 1 && state.signChoice == 1 ? state.noAnswers[item] : state.yesAnswers[item];
+            return state.variant == Variant::extended && state.signChoice == SignChoice::prohibition
+                ? state.noAnswers[item]
+                : state.yesAnswers[item];
         }
         case 3:
             return program.signQuestionState().gapAnswers[std::size_t(program.signQuestionState().itemIndex)];

@@ -3,6 +3,10 @@
 #include <QString>
 #include <array>
 
+// The items a drill of exercises 1 to 3 draws from at its next Start: the
+// standard set, or after Plus the extended one.
+enum class Variant { standard, extended };
+
 // Variables that every window of the run shares.
 struct ProgramState {
     int exerciseNo = 0;  // 1, 2, 3 or 5; 0 until the learner first chooses an exercise

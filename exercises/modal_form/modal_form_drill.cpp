@@ -139,7 +139,7 @@ ModalFormReaction ModalFormDrill::chooseExtendedSet()
 {
     ModalFormReaction reaction;
     returnToNoRun(reaction);
-    state_.plusMode = 1;
+    state_.variant = Variant::extended;
     reaction.plusInvitationVisible = false;
     reaction.focusStartButton = true;
     return reaction;
@@ -167,7 +167,7 @@ void ModalFormDrill::returnToNoRun(ModalFormReaction& reaction)
     state_.itemIndex = 0;
     state_.doneCount = 0;
     state_.itemTotal = 0;
-    state_.plusMode = 0;
+    state_.variant = Variant::standard;
 }
 
 // Writing the table afresh also puts back every row marked done.
@@ -182,5 +182,5 @@ void ModalFormDrill::fillVerbTable()
 
 int ModalFormDrill::lastRow() const
 {
-    return state_.plusMode == 0 ? standardLastRow : extendedLastRow;
+    return state_.variant == Variant::standard ? standardLastRow : extendedLastRow;
 }

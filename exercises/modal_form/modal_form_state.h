@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/program_state.h"
 #include "exercises/modal_form/verb_table.h"
 
 #include <QString>
@@ -11,7 +12,7 @@ struct ModalFormState {
     int doneCount = 0;  // rows done in the current run
     int itemTotal = 0;  // rows in the current run: 19 or 78; 0 while no run is under way
     bool wrongAttempt = false;  // from a wrong answer until the row on show is answered right
-    int plusMode = 0;  // the set the next Start uses: 0 standard, 1 extended
+    Variant variant = Variant::standard;  // the set the next Start uses
     QString expectedAnswer;
     QString typedAnswer;
     // The verb table as the drill works on it: an empty dictionary form marks a

@@ -55,7 +55,7 @@ public:
     virtual QString expectedAnswer() const = 0;
 
     // The last item of the variant in force; the draw takes items from 0.
-    int lastItem() const { return state_.plusMode == 0 ? standardLastItem() : listSize() - 1; }
+    int lastItem() const { return state_.variant == Variant::standard ? standardLastItem() : listSize() - 1; }
 
 protected:
     virtual int standardLastItem() const = 0;
@@ -92,10 +92,11 @@ public:
     {
         reaction.hidePictures = true;
         drill_.drawNextItem(*this, reaction);
-        if (state_.plusMode != 0) {
+        if (state_.variant == Variant::extended) {
             // 0 or 1, each equally likely.
-            state_.signChoice = static_cast<std::int16_t>(2 * drill_.random_.uniform());
-            reaction.shownPictures.push_back(state_.signChoice == 0 ? permissionSignPicture : prohibitionSignPicture);
+            state_.signChoice = drill_.random_.uniform() < 0.5 ? SignChoice::permission : SignChoice::prohibition;
+            reaction.shownPictures.push_back(
+                state_.signChoice == SignChoice::permission ? permissionSignPicture : prohibitionSignPicture);
         }
         if (hasItem()) {
             reaction.shownPictures.push_back(static_cast<int>(permissionItems[state_.itemIndex].sign));
@@ -140,7 +141,9 @@ public:
     QString expectedAnswer() const override
     {
         const auto item = static_cast<std::size_t>(state_.itemIndex);
-        return state_.plusMode == 1 && state_.signChoice == 1 ? state_.noAnswers[item] : state_.yesAnswers[item];
+        return state_.variant == Variant::extended && state_.signChoice == SignChoice::prohibition
+            ? state_.noAnswers[item]
+            : state_.yesAnswers[item];
     }
 
 protected:
@@ -264,10 +267,10 @@ SignQuestionReaction SignQuestionDrill::start()
     if (Exercise* current = exercise()) {
         current->fillLists();
         state_.itemTotal = current->lastItem() + 1;
-        if (state_.plusMode != 0 && current->extendedStartClearsLog())
+        if (state_.variant == Variant::extended && current->extendedStartClearsLog())
             reaction.clearLog = true;
         current->presentNextItem(reaction);
-        if (state_.plusMode == 0)
+        if (state_.variant == Variant::standard)
             reaction.plusInvitationVisible = true;
     }
     reaction.focusAnswerBox = true;
@@ -376,7 +379,7 @@ SignQuestionReaction SignQuestionDrill::help() const
 SignQuestionReaction SignQuestionDrill::chooseExtendedSet()
 {
     SignQuestionReaction reaction;
-    state_.plusMode = 1;
+    state_.variant = Variant::extended;
     state_.itemTotal = 0;
     state_.doneCount = 0;
     reaction.clearLog = true;
@@ -411,7 +414,7 @@ SignQuestionReaction SignQuestionDrill::switchTo(Exercise& chosen)
     reaction.clearSentence = true;
     reaction.startCaption = QStringLiteral("&Start&");
     reaction.startEnabled = true;
-    state_.plusMode = 0;
+    state_.variant = Variant::standard;
     reaction.hidePictures = !chosen.showsSigns();
     return reaction;
 }

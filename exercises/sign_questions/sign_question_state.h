@@ -1,10 +1,14 @@
 #pragma once
 
+#include "common/program_state.h"
 #include "exercises/sign_questions/sign_tables.h"
 
 #include <QString>
 #include <array>
-#include <cstdint>
+
+// Which answer extended exercise 2 asks for: the answer to a permission or
+// to a prohibition.
+enum class SignChoice { permission, prohibition };
 
 // What the sign-question window remembers while it is closed. Its lists are
 // the tables as the drill works on them: an emptied question (exercise 2) or
@@ -13,8 +17,8 @@ struct SignQuestionState {
     int itemIndex = 0;
     int doneCount = 0;  // exercise 2: items answered right; exercise 3: items drawn
     int itemTotal = 0;  // items in the drill: 7, 21, 14 or 33; 0 while no drill runs
-    int plusMode = 0;  // 0 standard variant, 1 extended variant
-    std::int16_t signChoice = 0;  // extended exercise 2: 0 permission, 1 prohibition
+    Variant variant = Variant::standard;
+    SignChoice signChoice = SignChoice::permission;  // the sign of extended exercise 2's item
 
     std::array<QString, permissionItemCount> questions;
     std::array<QString, permissionItemCount> yesAnswers;

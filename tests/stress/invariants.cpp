@@ -72,13 +72,10 @@ QString StressRun::checkInvariants()
     inRange("exercise 1 itemIndex", modalForm.itemIndex, 0, 77);
     inRange("exercise 1 itemTotal", modalForm.itemTotal, 0, 78);
     inRange("exercise 1 doneCount", modalForm.doneCount, 0, modalForm.itemTotal);
-    inRange("exercise 1 plusMode", modalForm.plusMode, 0, 1);
     const SignQuestionState& signs = p.signQuestionState();
     inRange("exercises 2/3 itemIndex", signs.itemIndex, 0, 32);
     inRange("exercises 2/3 itemTotal", signs.itemTotal, 0, 33);
     inRange("exercises 2/3 doneCount", signs.doneCount, 0, signs.itemTotal);
-    inRange("exercises 2/3 plusMode", signs.plusMode, 0, 1);
-    inRange("exercises 2/3 signChoice", signs.signChoice, 0, 1);
 
     // The focus is in a window of the program that the learner can use.
     if (QWidget* focus = QApplication::focusWidget()) {

@@ -160,7 +160,9 @@ std::optional<StressRun::Expectation> StressRun::expectation() const
         const auto item = static_cast<std::size_t>(state.itemIndex);
         QString text;
         if (program().state().exerciseNo == 2 && item < permissionItemCount)
-            text = state.plusMode == 1 && state.signChoice == 1 ? state.noAnswers[item] : state.yesAnswers[item];
+            text = state.variant == Variant::extended && state.signChoice == SignChoice::prohibition
+                ? state.noAnswers[item]
+                : state.yesAnswers[item];
         else if (program().state().exerciseNo == 3 && item < gapSentenceCount)
             text = state.gapAnswers[item];
         if (text.isEmpty() || !window->nextButton_->isEnabled())

@@ -156,7 +156,7 @@ void TestModalFormDrill::wholeRunTakesEveryItemOfItsSetOnce()
     QVERIFY(r.focusStartButton && r.focusAnswerBox);
     QCOMPARE(f.state.doneCount, 0);
     QCOMPARE(f.state.itemTotal, 0);
-    QCOMPARE(f.state.plusMode, plus ? 1 : 0);
+    QCOMPARE(f.state.variant, plus ? Variant::extended : Variant::standard);
 }
 
 void TestModalFormDrill::restartPutsEveryRowBackInPlay()
@@ -405,7 +405,7 @@ void TestModalFormDrill::plusReturnsToNoRunAndExtendsTheNextStart()
     QCOMPARE(r.plusInvitationVisible, false);
     QVERIFY(r.clearItem && r.clearLog && r.focusStartButton);
     QVERIFY(!r.focusAnswerBox && !r.focusAnswerBoxOnClear && !r.message && !r.item && !r.showHeading);
-    QCOMPARE(f.state.plusMode, 1);
+    QCOMPARE(f.state.variant, Variant::extended);
     QCOMPARE(f.state.itemTotal, 0);
     QCOMPARE(f.state.doneCount, 0);
     QCOMPARE(f.state.itemIndex, 0);
@@ -434,7 +434,7 @@ void TestModalFormDrill::exercise1ReturnsToNoRunOnTheStandardSet()
     QCOMPARE(r.startCaption, "&Start");
     QCOMPARE(r.plusInvitationVisible, true);
     QVERIFY(!r.focusStartButton && !r.focusAnswerBox && !r.message);
-    QCOMPARE(f.state.plusMode, 0);
+    QCOMPARE(f.state.variant, Variant::standard);
     QCOMPARE(f.state.itemTotal, 0);
     QCOMPARE(f.state.doneCount, 0);
     QCOMPARE(f.program.exerciseNo, 1);
@@ -456,7 +456,7 @@ void TestModalFormDrill::loadCountsAgainAndKeepsTheRest()
     QCOMPARE(f.state.doneCount, 0);
     QCOMPARE(f.state.itemIndex, 0);
     QCOMPARE(f.state.itemTotal, before.itemTotal);
-    QCOMPARE(f.state.plusMode, before.plusMode);
+    QCOMPARE(f.state.variant, before.variant);
     QVERIFY(f.state.wrongAttempt);
     QCOMPARE(f.state.expectedAnswer, before.expectedAnswer);
     QCOMPARE(f.state.typedAnswer, "rossz");

@@ -264,7 +264,8 @@ void TestSignQuestionDrill::exercise2RunFollowsTheSigns()
         // One person sign, the item's; in the extended variant one permission sign too.
         QSet<int> expected { int(permissionItems[item].sign) };
         if (plus)
-            expected.insert(f.state.signChoice == 0 ? permissionSignPicture : prohibitionSignPicture);
+            expected.insert(
+                f.state.signChoice == SignChoice::permission ? permissionSignPicture : prohibitionSignPicture);
         QCOMPARE(f.screen.pictures, expected);
         permissionSigns += f.screen.pictures & QSet<int> { permissionSignPicture, prohibitionSignPicture };
         answers << f.rightAnswer();
@@ -665,7 +666,7 @@ void TestSignQuestionDrill::plusAbandonsTheDrill()
     QCOMPARE(r.startEnabled, std::optional(true));
     // The caption of Start and the state of Next stay.
     QVERIFY(r.startCaption.isEmpty() && !r.nextActive && !r.nextEnabled);
-    QCOMPARE(f.state.plusMode, 1);
+    QCOMPARE(f.state.variant, Variant::extended);
     QCOMPARE(f.state.itemTotal, 0);
     QCOMPARE(f.state.doneCount, 0);
     f.start();
@@ -704,7 +705,7 @@ void TestSignQuestionDrill::switchBetweenTheExercises()
     QCOMPARE(to3.startCaption, "&Start&");
     QCOMPARE(to3.startEnabled, std::optional(true));
     QVERIFY(!to3.nextActive && !to3.nextEnabled && !to3.message);
-    QCOMPARE(f.state.plusMode, 0);
+    QCOMPARE(f.state.variant, Variant::standard);
     QCOMPARE(f.state.doneCount, before.doneCount);
     QCOMPARE(f.state.itemTotal, before.itemTotal);
     f.start();

@@ -191,7 +191,7 @@ void TestModalForm::standardRunTakes19RightAnswers()
 void TestModalForm::extendedRunAfterPlusTakes78()
 {
     QTest::mouseClick(w->plusButton_, Qt::LeftButton);
-    QCOMPARE(state().plusMode, 1);
+    QCOMPARE(state().variant, Variant::extended);
     QTest::mouseClick(w->startButton_, Qt::LeftButton);
     QCOMPARE(state().itemTotal, 78);
     QCOMPARE(answerRightUntilComplete(200), 78);
@@ -335,7 +335,7 @@ void TestModalForm::plusHidesItsInvitationUntilTheWindowReopens()
     QCOMPARE(w->startButton_->text(), "&Start");
     reopenWindow();
     QVERIFY(w->plusInvitationLabel_->isVisible() && w->plusButton_->isVisible());
-    QCOMPARE(state().plusMode, 1);
+    QCOMPARE(state().variant, Variant::extended);
     QTest::mouseClick(w->startButton_, Qt::LeftButton);
     QCOMPARE(state().itemTotal, 78);
 }
@@ -393,7 +393,7 @@ void TestModalForm::reopenedWindowComesBackAsDesignedWithItsState()
         && w->logBox_->toPlainText().isEmpty());
     QCOMPARE(state().doneCount, 0);
     QCOMPARE(state().itemIndex, 0);
-    QCOMPARE(state().plusMode, before.plusMode);
+    QCOMPARE(state().variant, before.variant);
     QVERIFY(state().wrongAttempt);
     QCOMPARE(state().itemTotal, before.itemTotal);
     QCOMPARE(state().expectedAnswer, before.expectedAnswer);
@@ -436,7 +436,7 @@ void TestModalForm::exerciseSwitchPutsTheWindowBackToNoRun()
     QTest::mouseClick(w->startButton_, Qt::LeftButton);
     answerRight();
     w->chooseExercise1();
-    QCOMPARE(state().plusMode, 0);
+    QCOMPARE(state().variant, Variant::standard);
     QCOMPARE(state().itemTotal, 0);
     QCOMPARE(w->startButton_->text(), "&Start");
     QVERIFY(w->startButton_->isEnabled());

@@ -109,7 +109,9 @@ void TestSignQuestions::answerRight()
     if (f->state().exerciseNo == 3)
         answer(state().gapAnswers[item]);
     else
-        answer(state().plusMode == 1 && state().signChoice == 1 ? state().noAnswers[item] : state().yesAnswers[item]);
+        answer(state().variant == Variant::extended && state().signChoice == SignChoice::prohibition
+                ? state().noAnswers[item]
+                : state().yesAnswers[item]);
 }
 
 int TestSignQuestions::answerRightUntilDone(int limit)
@@ -288,7 +290,7 @@ void TestSignQuestions::exercise2ExtendedDrillFollowsTheSigns()
     int answers = 0;
     while (w->nextButton_->isEnabled() && answers < 50) {
         QCOMPARE(shownPersonSign(), int(permissionItems[state().itemIndex].sign));
-        QCOMPARE(shownPermissionSign(), state().signChoice == 0 ? 6 : 7);
+        QCOMPARE(shownPermissionSign(), state().signChoice == SignChoice::permission ? 6 : 7);
         answerRight();
         ++answers;
     }
@@ -303,7 +305,7 @@ void TestSignQuestions::prohibitionSignExpectsTheNegativeAnswer()
     QTest::mouseClick(w->plusButton_, Qt::LeftButton);
     QTest::mouseClick(w->startButton_, Qt::LeftButton);
     QCOMPARE(state().itemIndex, 0);
-    QCOMPARE(state().signChoice, 1);
+    QCOMPARE(state().signChoice, SignChoice::prohibition);
     QVERIFY(w->signPictures_[7]->isVisible());
     QTest::mouseClick(w->solutionButton_, Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, "The correct solution is: Nem mehetsz el.");
@@ -500,7 +502,7 @@ void TestSignQuestions::switchInTheMiddleOfADrill()
     answerRight();
     QTest::mouseClick(w->exercise3Button_, Qt::LeftButton);
     QCOMPARE(f->state().exerciseNo, 3);
-    QCOMPARE(state().plusMode, 0);
+    QCOMPARE(state().variant, Variant::standard);
     QVERIFY(
         w->logBox_->toPlainText().isEmpty() && w->answerBox_->text().isEmpty() && w->promptLabel_->text().isEmpty());
     QCOMPARE(w->startButton_->text(), "&Start&");
@@ -584,7 +586,7 @@ void TestSignQuestions::stateSurvivesReopening()
     QVERIFY(w->plusInvitationLabel_->isVisible() && w->plusButton_->isVisible());
     QVERIFY(w->logBox_->toPlainText().isEmpty());
     QCOMPARE(w->startButton_->text(), "&Start");
-    QCOMPARE(state().plusMode, 1);
+    QCOMPARE(state().variant, Variant::extended);
     QCOMPARE(state().doneCount, before.doneCount);
     QCOMPARE(state().itemIndex, before.itemIndex);
     QVERIFY(state().sentenceTails == before.sentenceTails);
