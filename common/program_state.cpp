@@ -2,8 +2,6 @@
 
 void initMessages(ProgramState& state)
 {
-    state.msgWrong = QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
+    state.wrongMessageInForce = QStringLiteral("Sorry, it's wrong. Try again. Pay attention to the spelling too.");
     state.appTitle = QStringLiteral("  Vemsa!");
-    state.msgCapital = QStringLiteral("Attention to capital letters!");
-    state.msgFullStop = QStringLiteral("Don't forget to use a full stop at the end of the sentence.");
 }

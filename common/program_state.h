@@ -11,9 +11,10 @@ enum class Variant { standard, extended };
 struct ProgramState {
     int exerciseNo = 0;  // 1, 2, 3 or 5; 0 until the learner first chooses an exercise
     QString appTitle;
-    QString msgWrong;
-    QString msgCapital;
-    QString msgFullStop;
+    // What a wrong answer says: the menu's load sets it, and the sign-question
+    // window's load puts its own in force for every window until the menu
+    // loads again.
+    QString wrongMessageInForce;
     bool aboutShown = false;  // once the About window has closed for the first time
     QString lineBreak;
 };

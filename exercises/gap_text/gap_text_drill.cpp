@@ -159,7 +159,7 @@ void GapTextDrill::moveToNextOpenGap(GapTextReaction& reaction)
 void GapTextDrill::rejectAnswer(GapTextReaction& reaction) const
 {
     reaction.beep = true;
-    reaction.message = message(program_.msgWrong, MessageStyle::exclamation);
+    reaction.message = message(program_.wrongMessageInForce, MessageStyle::exclamation);
     reaction.focus = GapTextReaction::Focus { state_.gapIndex, GapTextReaction::FocusMove::returnUntested };
 }
 

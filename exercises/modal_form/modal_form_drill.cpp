@@ -70,7 +70,7 @@ void ModalFormDrill::rejectAnswer(ModalFormReaction& reaction)
 {
     state_.wrongAttempt = true;
     reaction.beep = true;
-    reaction.message = DrillMessage { program_.msgWrong, MessageStyle::exclamation, program_.appTitle };
+    reaction.message = DrillMessage { program_.wrongMessageInForce, MessageStyle::exclamation, program_.appTitle };
 }
 
 // A right answer is logged. The item is done only when it was right at the

@@ -10,6 +10,8 @@ namespace {
 const QString exercise2Task = QStringLiteral("2. Answer the questions according to the signs.");
 const QString exercise3Task = QStringLiteral("3. Put in the missing word or suffix.");
 const QString wrongAnswer = QStringLiteral("It's wrong. Try again. Pay attention to the spelling too.");
+const QString capitalWarning = QStringLiteral("Attention to capital letters!");
+const QString fullStopWarning = QStringLiteral("Don't forget to use a full stop at the end of the sentence.");
 // The end of an exercise-3 drill words it without the space before the quote.
 const QString accomplishedAtTheEnd
     = QStringLiteral("The exercise has been accomplished. If you want to restart it, click the\"Restart\" button.");
@@ -117,7 +119,7 @@ public:
         const FullStopCheck stop = withFullStop(text);
         if (stop.warn)
             reaction.tidying.push_back(
-                { std::nullopt, false, drill_.message(drill_.program_.msgFullStop, MessageStyle::exclamation) });
+                { std::nullopt, false, drill_.message(fullStopWarning, MessageStyle::exclamation) });
         reaction.tidying.push_back({ stop.text, false, std::nullopt });
         return stop.text;
     }
@@ -252,7 +254,7 @@ SignQuestionReaction SignQuestionDrill::load()
         reaction.taskCaption = current->task();
         reaction.windowCaption = program_.appTitle + QStringLiteral(": %1.").arg(current->number());
     }
-    program_.msgWrong = wrongAnswer;
+    program_.wrongMessageInForce = wrongAnswer;
     reaction.focusStartButton = true;
     return reaction;
 }
@@ -302,7 +304,7 @@ SignQuestionReaction SignQuestionDrill::next(const QString& answerText, const QS
 void SignQuestionDrill::rejectAnswer(SignQuestionReaction& reaction) const
 {
     reaction.beep = true;
-    reaction.message = message(program_.msgWrong, MessageStyle::exclamation);
+    reaction.message = message(program_.wrongMessageInForce, MessageStyle::exclamation);
     reaction.caretToEnd = true;
 }
 
@@ -312,7 +314,7 @@ QString SignQuestionDrill::checkCapital(const QString& text, SignQuestionReactio
     if (!check.write)
         return text;
     reaction.tidying.push_back({ check.text, check.warn,
-        check.warn ? std::optional(message(program_.msgCapital, MessageStyle::exclamation)) : std::nullopt });
+        check.warn ? std::optional(message(capitalWarning, MessageStyle::exclamation)) : std::nullopt });
     return check.text;
 }
 

@@ -77,7 +77,7 @@ void verifyRejected(const GapTextReaction& r, const DrillFixture& f, int gap)
 {
     QVERIFY(r.beep);
     QVERIFY(r.message);
-    QCOMPARE(r.message->text, f.program.msgWrong);
+    QCOMPARE(r.message->text, f.program.wrongMessageInForce);
     QCOMPARE(r.message->style, MessageStyle::exclamation);
     QCOMPARE(r.message->title, f.program.appTitle);
     QVERIFY(r.focus);

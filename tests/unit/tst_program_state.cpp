@@ -20,19 +20,16 @@ void TestProgramState::startsEmpty()
     QCOMPARE(state.exerciseNo, 0);
     QVERIFY(!state.aboutShown);
     QVERIFY(state.appTitle.isEmpty());
-    QVERIFY(state.msgWrong.isEmpty());
+    QVERIFY(state.wrongMessageInForce.isEmpty());
 }
 
 void TestProgramState::initMessagesFillsTexts_data()
 {
     QTest::addColumn<QString ProgramState::*>("field");
     QTest::addColumn<QString>("expected");
-    QTest::addRow("msgWrong") << &ProgramState::msgWrong
-                              << "Sorry, it's wrong. Try again. Pay attention to the spelling too.";
+    QTest::addRow("wrongMessageInForce") << &ProgramState::wrongMessageInForce
+                                         << "Sorry, it's wrong. Try again. Pay attention to the spelling too.";
     QTest::addRow("appTitle") << &ProgramState::appTitle << "  Vemsa!";
-    QTest::addRow("msgCapital") << &ProgramState::msgCapital << "Attention to capital letters!";
-    QTest::addRow("msgFullStop") << &ProgramState::msgFullStop
-                                 << "Don't forget to use a full stop at the end of the sentence.";
 }
 
 void TestProgramState::initMessagesFillsTexts()
@@ -50,10 +47,10 @@ void TestProgramState::initMessagesRestoresChangedTexts()
     state.exerciseNo = 3;
     state.aboutShown = true;
     initMessages(state);
-    state.msgWrong = "It's wrong. Try again. Pay attention to the spelling too.";
+    state.wrongMessageInForce = "It's wrong. Try again. Pay attention to the spelling too.";
     state.appTitle += " --- 10. lecke";
     initMessages(state);
-    QCOMPARE(state.msgWrong, "Sorry, it's wrong. Try again. Pay attention to the spelling too.");
+    QCOMPARE(state.wrongMessageInForce, "Sorry, it's wrong. Try again. Pay attention to the spelling too.");
     QCOMPARE(state.appTitle, "  Vemsa!");
     QCOMPARE(state.exerciseNo, 3);
     QVERIFY(state.aboutShown);

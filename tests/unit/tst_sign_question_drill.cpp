@@ -226,7 +226,7 @@ void TestSignQuestionDrill::loadNamesTheExercise()
     DrillFixture f(exercise);
     QCOMPARE(f.screen.task, task);
     QCOMPARE(f.screen.windowCaption, caption);
-    QCOMPARE(f.program.msgWrong, itsWrong);
+    QCOMPARE(f.program.wrongMessageInForce, itsWrong);
     QVERIFY(f.drill.load().focusStartButton);
 }
 

@@ -70,9 +70,7 @@ void TestMainMenu::loadFillsTitleAndTexts()
 {
     QCOMPARE(menu()->windowTitle(), "  Vemsa! --- 10. lecke");
     QCOMPARE(f->state().appTitle, "  Vemsa! --- 10. lecke");
-    QCOMPARE(f->state().msgWrong, "Sorry, it's wrong. Try again. Pay attention to the spelling too.");
-    QVERIFY(!f->state().msgCapital.isEmpty());
-    QVERIFY(!f->state().msgFullStop.isEmpty());
+    QCOMPARE(f->state().wrongMessageInForce, "Sorry, it's wrong. Try again. Pay attention to the spelling too.");
 }
 
 void TestMainMenu::loadShowsBackgroundMaximised()

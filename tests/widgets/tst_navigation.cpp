@@ -242,10 +242,10 @@ void TestNavigation::everyChangeNamesAControlOfItsTarget()
 void TestNavigation::exitLoadsTheMenuAnew()
 {
     QTest::mouseClick(f->program->window<MainMenu>()->exercise1Button_, Qt::LeftButton);
-    f->state().msgWrong = "It's wrong. Try again. Pay attention to the spelling too.";
+    f->state().wrongMessageInForce = "It's wrong. Try again. Pay attention to the spelling too.";
     QTest::mouseClick(f->program->window<ModalFormWindow>()->exitButton_, Qt::LeftButton);
     QVERIFY(f->program->window<MainMenu>()->isVisible());
-    QCOMPARE(f->state().msgWrong, "Sorry, it's wrong. Try again. Pay attention to the spelling too.");
+    QCOMPARE(f->state().wrongMessageInForce, "Sorry, it's wrong. Try again. Pay attention to the spelling too.");
     QCOMPARE(f->state().exerciseNo, 1);
     QVERIFY(centredOnScreen(f->program->window<MainMenu>()));
 }

@@ -557,7 +557,7 @@ void TestSignQuestions::solutionWithAnIndexBeyondTheList()
 void TestSignQuestions::wrongMessageOfThisWindowUntilTheMenuLoads()
 {
     QVERIFY(open(2));
-    QCOMPARE(f->state().msgWrong, itsWrong);
+    QCOMPARE(f->state().wrongMessageInForce, itsWrong);
     QTest::mouseClick(w->exercise1Button_, Qt::LeftButton);
     ModalFormWindow* exercise1 = f->program->window<ModalFormWindow>();
     QTest::mouseClick(exercise1->startButton_, Qt::LeftButton);
