@@ -11,17 +11,22 @@ const QString completed
     = QStringLiteral("You have completed the exercise. If you want to restart it, click the \"Restart\" button.");
 const QString exerciseCaption = QStringLiteral("5. Put in the missing words and suffexes.");
 
-struct Person {
+struct PersonWords {
     const char16_t* listEntry;  // as the person list shows it
     const char16_t* word;  // the first fixed word of the text
     const char16_t* today;  // the second fixed word, after Start
 };
-// By the person code: 0 "Mari", 1 "én", 2 "te".
-constexpr std::array<Person, 3> persons { {
+// In the order of Person: "Mari", "én", "te".
+constexpr std::array<PersonWords, 3> persons { {
     { u"Mari", u"Mari", u"ma" },
     { u"én", u"(Én)", u"Ma" },
     { u"te", u"(Te)", u"Ma" },
 } };
+
+const PersonWords& wordsOf(Person person)
+{
+    return persons[std::size_t(person)];
+}
 
 template <std::size_t size> void fill(std::array<QString, size>& list, const char16_t* GapForms::*field)
 {
@@ -29,7 +34,7 @@ template <std::size_t size> void fill(std::array<QString, size>& list, const cha
         list[i] = QString::fromUtf16(gapForms[i].*field);
 }
 
-void showPerson(const Person& person, bool withToday, GapTextReaction& reaction)
+void showPerson(const PersonWords& person, bool withToday, GapTextReaction& reaction)
 {
     reaction.wordChanges.push_back({ 0, QString::fromUtf16(person.word) });
     if (withToday)
@@ -46,11 +51,11 @@ GapTextReaction GapTextDrill::load()
 {
     GapTextReaction reaction;
     QStringList entries;
-    for (const Person& person : persons)
+    for (const PersonWords& person : persons)
         entries << QString::fromUtf16(person.listEntry);
     reaction.personList = entries;
-    state_.person = 0;
-    showPerson(persons[0], true, reaction);
+    state_.person = Person::third;
+    showPerson(wordsOf(Person::third), true, reaction);
     fill(state_.thirdPersonForms, &GapForms::third);
     reaction.windowCaption = program_.appTitle + QStringLiteral(": 5.");
     reaction.taskCaption = exerciseCaption;
@@ -68,11 +73,11 @@ GapTextReaction GapTextDrill::load()
 GapTextReaction GapTextDrill::choosePerson(const QString& picked)
 {
     GapTextReaction reaction;
-    for (int person = 0; person < int(persons.size()); ++person) {
-        if (picked == QString::fromUtf16(persons[person].listEntry)) {
+    for (Person person : { Person::third, Person::first, Person::second }) {
+        if (picked == QString::fromUtf16(wordsOf(person).listEntry)) {
             state_.person = person;
             fillFormsOf(person);
-            showPerson(persons[person], false, reaction);
+            showPerson(wordsOf(person), false, reaction);
             break;
         }
     }
@@ -80,19 +85,32 @@ GapTextReaction GapTextDrill::choosePerson(const QString& picked)
 }
 
 // Each person's forms are filled when the person is chosen.
-void GapTextDrill::fillFormsOf(int person)
+void GapTextDrill::fillFormsOf(Person person)
 {
-    if (person == 1)
+    switch (person) {
+    case Person::first:
         fill(state_.firstPersonForms, &GapForms::first);
-    else if (person == 2)
+        break;
+    case Person::second:
         fill(state_.secondPersonForms, &GapForms::second);
-    else
+        break;
+    case Person::third:
         fill(state_.thirdPersonForms, &GapForms::third);
+        break;
+    }
 }
 
-const std::array<QString, gapCount>& GapTextDrill::formsOf(int person) const
+const std::array<QString, gapCount>& GapTextDrill::formsOf(Person person) const
 {
-    return person == 1 ? state_.firstPersonForms : person == 2 ? state_.secondPersonForms : state_.thirdPersonForms;
+    switch (person) {
+    case Person::first:
+        return state_.firstPersonForms;
+    case Person::second:
+        return state_.secondPersonForms;
+    case Person::third:
+        return state_.thirdPersonForms;
+    }
+    Q_UNREACHABLE();
 }
 
 GapTextReaction GapTextDrill::start()
@@ -107,7 +125,7 @@ GapTextReaction GapTextDrill::start()
     // What was typed before is gone with the refill: it is not tested.
     state_.typedInGap = false;
     state_.answers = formsOf(state_.person);
-    showPerson(persons[state_.person], true, reaction);
+    showPerson(wordsOf(state_.person), true, reaction);
     reaction.focus = GapTextReaction::Focus { 0, GapTextReaction::FocusMove::enter };
     return reaction;
 }

@@ -106,8 +106,8 @@ private:
     void acceptAnswer(GapTextReaction& reaction);
     void rejectAnswer(GapTextReaction& reaction) const;
     void moveToNextOpenGap(GapTextReaction& reaction);
-    void fillFormsOf(int person);
-    const std::array<QString, gapCount>& formsOf(int person) const;
+    void fillFormsOf(Person person);
+    const std::array<QString, gapCount>& formsOf(Person person) const;
     DrillMessage message(const QString& text, MessageStyle style) const;
 
     GapTextState& state_;

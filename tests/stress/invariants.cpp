@@ -67,7 +67,6 @@ QString StressRun::checkInvariants()
     const GapTextState& gaps = p.gapTextState();
     inRange("exercise 5 gapIndex", gaps.gapIndex, 0, 23);
     inRange("exercise 5 doneCount", gaps.doneCount, 0, 24);
-    inRange("exercise 5 person", gaps.person, 0, 2);
     const ModalFormState& modalForm = p.modalFormState();
     inRange("exercise 1 itemIndex", modalForm.itemIndex, 0, 77);
     inRange("exercise 1 itemTotal", modalForm.itemTotal, 0, 78);

@@ -11,13 +11,13 @@ using FocusMove = GapTextReaction::FocusMove;
 
 const QString completed = "You have completed the exercise. If you want to restart it, click the \"Restart\" button.";
 
-// The table's column of forms for a person code: 0 "Mari", 1 "én", 2 "te".
-const char16_t* GapForms::*formsColumn(int person)
+// The table's column of forms for a person.
+const char16_t* GapForms::*formsColumn(Person person)
 {
-    return person == 1 ? &GapForms::first : person == 2 ? &GapForms::second : &GapForms::third;
+    return person == Person::first ? &GapForms::first : person == Person::second ? &GapForms::second : &GapForms::third;
 }
 
-QString formFor(int person, int gap)
+QString formFor(Person person, int gap)
 {
     return QString::fromUtf16(gapForms[gap].*formsColumn(person));
 }
@@ -126,7 +126,7 @@ void TestGapTextDrill::loadOpensOnMariWithGapZeroCurrent()
     ProgramState program;
     initMessages(program);
     GapTextDrill drill(state, program);
-    state.person = 2;
+    state.person = Person::second;
     state.gapIndex = 7;
     state.typedInGap = true;
     const GapTextReaction r = drill.load();
@@ -143,12 +143,12 @@ void TestGapTextDrill::loadOpensOnMariWithGapZeroCurrent()
     QCOMPARE(r.focus->gap, 0);
     QCOMPARE(r.focus->move, FocusMove::put);
     QCOMPARE(r.caretToEndOf, 0);
-    QCOMPARE(state.person, 0);
+    QCOMPARE(state.person, Person::third);
     QCOMPARE(state.gapIndex, 0);
     QVERIFY(!state.typedInGap);
     QCOMPARE(state.doneCount, 0);
     for (int gap = 0; gap < int(gapCount); ++gap)
-        QCOMPARE(state.thirdPersonForms[gap], formFor(0, gap));
+        QCOMPARE(state.thirdPersonForms[gap], formFor(Person::third, gap));
     // Nothing is expected before the first Start.
     QVERIFY(state.answers[0].isEmpty());
 }
@@ -158,16 +158,16 @@ void TestGapTextDrill::loadForgetsTheGapsDoneAndKeepsTheAnswers()
     DrillFixture f;
     f.drill.choosePerson("te");
     f.start();
-    f.drill.next(formFor(2, 0));
-    f.drill.next(formFor(2, 1));
+    f.drill.next(formFor(Person::second, 0));
+    f.drill.next(formFor(Person::second, 1));
     QCOMPARE(f.state.doneCount, 2);
 
     f.drill.load();
     QCOMPARE(f.state.doneCount, 0);
-    QCOMPARE(f.state.person, 0);
+    QCOMPARE(f.state.person, Person::third);
     // The reopened window's gaps are all open again, and the answers of the
     // last Start still hold.
-    const GapTextReaction r = f.drill.next(formFor(2, 0));
+    const GapTextReaction r = f.drill.next(formFor(Person::second, 0));
     QVERIFY(lockOf(r, 0));
     QCOMPARE(f.state.doneCount, 1);
 }
@@ -228,16 +228,16 @@ void TestGapTextDrill::startOpensEveryGapOnItsBaseForm()
 void TestGapTextDrill::wholeRunForEachPerson_data()
 {
     QTest::addColumn<QString>("picked");
-    QTest::addColumn<int>("person");
-    QTest::addRow("Mari") << "Mari" << 0;
-    QTest::addRow("én") << "én" << 1;
-    QTest::addRow("te") << "te" << 2;
+    QTest::addColumn<Person>("person");
+    QTest::addRow("Mari") << "Mari" << Person::third;
+    QTest::addRow("én") << "én" << Person::first;
+    QTest::addRow("te") << "te" << Person::second;
 }
 
 void TestGapTextDrill::wholeRunForEachPerson()
 {
     QFETCH(QString, picked);
-    QFETCH(int, person);
+    QFETCH(Person, person);
     DrillFixture f;
     f.drill.choosePerson(picked);
     QCOMPARE(f.state.person, person);
@@ -276,15 +276,15 @@ void TestGapTextDrill::personChosenAfterStartCountsFromTheNextStart()
     QCOMPARE(pick.wordChanges.size(), std::size_t(1));
     QCOMPARE(pick.wordChanges[0].text, "(Én)");
     QVERIFY(pick.gapChanges.empty() && !pick.focus);
-    QCOMPARE(f.state.person, 1);
+    QCOMPARE(f.state.person, Person::first);
     // The run under way still expects Mari's forms.
-    verifyRejected(f.drill.next(formFor(1, 0)), f, 0);
-    QVERIFY(lockOf(f.drill.next(formFor(0, 0)), 0));
+    verifyRejected(f.drill.next(formFor(Person::first, 0)), f, 0);
+    QVERIFY(lockOf(f.drill.next(formFor(Person::third, 0)), 0));
 
     f.start();
     QCOMPARE(f.state.doneCount, 0);
-    verifyRejected(f.drill.next(formFor(0, 0)), f, 0);
-    QVERIFY(lockOf(f.drill.next(formFor(1, 0)), 0));
+    verifyRejected(f.drill.next(formFor(Person::third, 0)), f, 0);
+    QVERIFY(lockOf(f.drill.next(formFor(Person::first, 0)), 0));
 }
 
 void TestGapTextDrill::unknownPickChangesNothing_data()
@@ -301,7 +301,7 @@ void TestGapTextDrill::unknownPickChangesNothing()
     DrillFixture f;
     f.drill.choosePerson("te");
     QVERIFY(changesNothingOnScreen(f.drill.choosePerson(picked)));
-    QCOMPARE(f.state.person, 2);
+    QCOMPARE(f.state.person, Person::second);
 }
 
 void TestGapTextDrill::answersAreComparedExactly_data()
@@ -309,14 +309,14 @@ void TestGapTextDrill::answersAreComparedExactly_data()
     QTest::addColumn<int>("gap");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("right");
-    QTest::addRow("as in the table") << 4 << formFor(0, 4) << true;
-    QTest::addRow("spaces round it") << 4 << " " + formFor(0, 4) + "  " << true;
+    QTest::addRow("as in the table") << 4 << formFor(Person::third, 4) << true;
+    QTest::addRow("spaces round it") << 4 << " " + formFor(Person::third, 4) + "  " << true;
     QTest::addRow("decomposed accents") << 4 << QString::fromUtf8("E\xCC\x81tva\xCC\x81gya") << true;
-    QTest::addRow("lower case") << 4 << formFor(0, 4).toLower() << false;
+    QTest::addRow("lower case") << 4 << formFor(Person::third, 4).toLower() << false;
     QTest::addRow("accent missing") << 4 << "Etvagya" << false;
     QTest::addRow("base form") << 4 << baseForm(4) << false;
     QTest::addRow("empty gap left empty") << 16 << QString() << false;
-    QTest::addRow("empty gap filled") << 16 << formFor(0, 16) << true;
+    QTest::addRow("empty gap filled") << 16 << formFor(Person::third, 16) << true;
 }
 
 void TestGapTextDrill::answersAreComparedExactly()
@@ -346,7 +346,7 @@ void TestGapTextDrill::wrongAnswerKeepsTheGapOpen()
     // The typing is still to be tested when the gap is left.
     QVERIFY(f.state.typedInGap);
     // Right at the next try.
-    QVERIFY(lockOf(f.drill.next(formFor(0, 3)), 3));
+    QVERIFY(lockOf(f.drill.next(formFor(Person::third, 3)), 3));
     QVERIFY(!f.state.typedInGap);
 }
 
@@ -365,7 +365,7 @@ void TestGapTextDrill::doubleSpacesAreCollapsedInTheGap()
     QVERIFY(lockOf(r, 2));
 
     // A text without double spaces is left as typed.
-    const GapTextReaction single = f.drill.next(formFor(0, 3));
+    const GapTextReaction single = f.drill.next(formFor(Person::third, 3));
     QVERIFY(!single.gapChanges.empty());
     QVERIFY(!single.gapChanges.front().text);
 }
@@ -379,7 +379,7 @@ void TestGapTextDrill::solutionShowsTheFormAndReturnsToTheGap()
     const GapTextState before = f.state;
     const GapTextReaction r = f.drill.solution();
     QVERIFY(r.message);
-    QCOMPARE(r.message->text, "The correct solution is: " + formFor(2, 9));
+    QCOMPARE(r.message->text, "The correct solution is: " + formFor(Person::second, 9));
     QCOMPARE(r.message->style, MessageStyle::exclamation);
     QCOMPARE(r.message->title, f.program.appTitle);
     QVERIFY(!r.beep && r.gapChanges.empty());
@@ -396,10 +396,10 @@ void TestGapTextDrill::solutionOnADoneGapLeavesTheFocus()
     DrillFixture f;
     f.start();
     for (int gap = 0; gap < int(gapCount); ++gap)
-        f.drill.next(formFor(0, gap));
+        f.drill.next(formFor(Person::third, gap));
     const GapTextReaction r = f.drill.solution();
     QVERIFY(r.message);
-    QCOMPARE(r.message->text, "The correct solution is: " + formFor(0, gapCount - 1));
+    QCOMPARE(r.message->text, "The correct solution is: " + formFor(Person::third, gapCount - 1));
     QVERIFY(!r.focus);
 }
 
@@ -408,9 +408,9 @@ void TestGapTextDrill::completedRunTestsNothingUntilRestart()
     DrillFixture f;
     f.start();
     for (int gap = 0; gap < int(gapCount); ++gap)
-        f.drill.next(formFor(0, gap));
+        f.drill.next(formFor(Person::third, gap));
     QCOMPARE(f.state.doneCount, int(gapCount));
-    QVERIFY(changesNothingOnScreen(f.drill.next(formFor(0, gapCount - 1))));
+    QVERIFY(changesNothingOnScreen(f.drill.next(formFor(Person::third, gapCount - 1))));
     QVERIFY(changesNothingOnScreen(f.drill.next("rossz")));
     f.drill.keyPressedInGap(Qt::Key_A);
     QVERIFY(changesNothingOnScreen(f.drill.gapEntered("rossz")));
@@ -421,7 +421,7 @@ void TestGapTextDrill::completedRunTestsNothingUntilRestart()
     QVERIFY(restart.startCaption.isEmpty());
     QCOMPARE(f.state.doneCount, 0);
     QVERIFY(!f.state.typedInGap);
-    QVERIFY(lockOf(f.drill.next(formFor(0, 0)), 0));
+    QVERIFY(lockOf(f.drill.next(formFor(Person::third, 0)), 0));
 }
 
 void TestGapTextDrill::searchForAnOpenGapWraps_data()
@@ -446,10 +446,10 @@ void TestGapTextDrill::searchForAnOpenGapWraps()
     f.start();
     for (int gap : doneBefore) {
         f.moveTo(gap);
-        QVERIFY(lockOf(f.drill.next(formFor(0, gap)), gap));
+        QVERIFY(lockOf(f.drill.next(formFor(Person::third, gap)), gap));
     }
     f.moveTo(answered);
-    const GapTextReaction r = f.drill.next(formFor(0, answered));
+    const GapTextReaction r = f.drill.next(formFor(Person::third, answered));
     QVERIFY(r.focus);
     QCOMPARE(r.focus->gap, nextOpen);
     QCOMPARE(r.focus->move, FocusMove::enter);
@@ -465,7 +465,7 @@ void TestGapTextDrill::searchStopsAfterOneRound()
     f.state.gapDone.fill(true);
     f.state.gapDone[12] = false;
     f.moveTo(12);
-    const GapTextReaction r = f.drill.next(formFor(0, 12));
+    const GapTextReaction r = f.drill.next(formFor(Person::third, 12));
     QVERIFY(lockOf(r, 12));
     QVERIFY(!r.focus && !r.message);
     QCOMPARE(f.drill.currentGap(), 12);
@@ -515,7 +515,7 @@ void TestGapTextDrill::enteringAGapAfterTypingTestsTheGapLeft()
     verifyRejected(f.drill.gapEntered("jó"), f, 1);
     QCOMPARE(f.drill.currentGap(), 1);
     // Right: the gap left is done and the focus moves on from it.
-    const GapTextReaction r = f.drill.gapEntered(formFor(0, 1));
+    const GapTextReaction r = f.drill.gapEntered(formFor(Person::third, 1));
     QVERIFY(lockOf(r, 1));
     QVERIFY(r.focus);
     QCOMPARE(r.focus->gap, 2);
@@ -558,7 +558,7 @@ void TestGapTextDrill::solutionsReturnTestsAgain()
     // The return counts as entering the gap: what was typed there is tested.
     verifyRejected(f.drill.gapEntered("nem van"), f, 0);
     f.drill.solution();
-    QVERIFY(lockOf(f.drill.gapEntered(formFor(0, 0)), 0));
+    QVERIFY(lockOf(f.drill.gapEntered(formFor(Person::third, 0)), 0));
     // Nothing typed since the right answer: the next return tests nothing.
     QCOMPARE(f.drill.solution().focus->gap, 1);
     QVERIFY(changesNothingOnScreen(f.drill.gapEntered(baseForm(1))));
@@ -572,7 +572,7 @@ void TestGapTextDrill::focusSettlingMakesTheGapCurrent()
     QCOMPARE(r.caretToEndOf, 17);
     QVERIFY(!r.focus && !r.message && r.gapChanges.empty());
     QCOMPARE(f.drill.currentGap(), 17);
-    QCOMPARE(f.drill.solution().message->text, "The correct solution is: " + formFor(0, 17));
+    QCOMPARE(f.drill.solution().message->text, "The correct solution is: " + formFor(Person::third, 17));
 }
 
 void TestGapTextDrill::helpIsAnInformationWithWindowsLineBreaks()

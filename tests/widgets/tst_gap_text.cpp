@@ -334,7 +334,7 @@ void TestGapText::personChosenAfterStartCountsFromTheNextStart()
     emit w->personBox_->activated(2);
     QCOMPARE(fixedWord(w, 0), "(Te)");
     QCOMPARE(fixedWord(w, 1), "ma");
-    QCOMPARE(state().person, 2);
+    QCOMPARE(state().person, Person::second);
     enterGap(9);
     answerCurrentGap("megy");
     QVERIFY(!w->gapBoxes_[9]->isEnabled());
@@ -359,7 +359,7 @@ void TestGapText::typingInThePersonFieldPicksNothing()
     QTest::keyClick(w->personBox_->lineEdit(), Qt::Key_Return);
     settle();
     enterGap(3);
-    QCOMPARE(state().person, 0);
+    QCOMPARE(state().person, Person::third);
     QCOMPARE(fixedWord(w, 0), "Mari");
     QCOMPARE(w->personBox_->count(), 3);
 }
@@ -371,7 +371,7 @@ void TestGapText::pickingFromTheListChoosesThePerson()
     QTRY_VERIFY(list->isVisible());
     list->setCurrentIndex(list->model()->index(1, 0));
     QTest::keyClick(list, Qt::Key_Return);
-    QTRY_COMPARE(state().person, 1);
+    QTRY_COMPARE(state().person, Person::first);
     QCOMPARE(fixedWord(w, 0), "(Én)");
     QCOMPARE(w->personBox_->currentText(), "én");
 }
@@ -532,7 +532,7 @@ void TestGapText::stateSurvivesReopening()
     w = f->program->window<GapTextWindow>();
     QVERIFY(activate(w));
     settle();
-    QCOMPARE(state().person, 0);
+    QCOMPARE(state().person, Person::third);
     QCOMPARE(fixedWord(w, 0), "Mari");
     QCOMPARE(w->startButton_->text(), "&Start");
     QCOMPARE(w->personBox_->currentText(), "Ki?");
