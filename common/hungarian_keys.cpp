@@ -41,6 +41,13 @@ QString mappedText(const QString& text)
 
 }  // namespace
 
+QString spokenHungarianKeyTable()
+{
+    return HungarianKeyFilter::tr(
+        "Keys for the accented letters: á apostrophe, é semicolon, í backquote, ó equals sign, ö zero, "
+        "ő left square bracket, ú right square bracket, ü minus, ű backslash. With Shift, the capital letters.");
+}
+
 void mapHungarianKey(QChar& typed)
 {
     for (const auto& [key, letter] : substitutions) {

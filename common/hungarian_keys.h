@@ -13,9 +13,7 @@ inline const QString hungarianKeyTable
     = QStringLiteral("á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )");
 
 // The key table as a screen reader speaks it, the keys by their names.
-inline const QString spokenHungarianKeyTable = QStringLiteral(
-    "Keys for the accented letters: á apostrophe, é semicolon, í backquote, ó equals sign, ö zero, "
-    "ő left square bracket, ú right square bracket, ü minus, ű backslash. With Shift, the capital letters.");
+QString spokenHungarianKeyTable();
 
 // Applies mapHungarianKey to the characters typed into the boxes it is
 // installed on, before the box takes them. Pasted text and text the program

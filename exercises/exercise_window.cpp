@@ -19,10 +19,25 @@
 namespace {
 
 // What a screen reader hears besides what the window shows.
-const QString spokenRightAnswer = QStringLiteral("Right.");
-const QString spokenPreFill = QStringLiteral("Already in the box: %1.");
-const QString spokenExercise = QStringLiteral("Exercise %1: ");
-const QString spokenHowToAnswer = QStringLiteral("Alt+S starts; type each answer and press Enter.");
+QString spokenRightAnswer()
+{
+    return ExerciseWindow::tr("Right.");
+}
+
+QString spokenPreFill(const QString& held)
+{
+    return ExerciseWindow::tr("Already in the box: %1.").arg(held);
+}
+
+QString spokenExercise(int exercise)
+{
+    return ExerciseWindow::tr("Exercise %1: ").arg(exercise);
+}
+
+QString spokenHowToAnswer()
+{
+    return ExerciseWindow::tr("Alt+S starts; type each answer and press Enter.");
+}
 
 QString headerCaption(HeaderButton role, const ExerciseWindowDesign& design)
 {
@@ -171,7 +186,7 @@ void ExerciseWindow::toggleKeyTable()
     }
     keyTableLabel_->show();
     keyTableShown();
-    announce(spokenHungarianKeyTable);
+    announce(spokenHungarianKeyTable());
 }
 
 QPushButton* ExerciseWindow::jumpButton(int exercise) const
@@ -232,23 +247,23 @@ void ExerciseWindow::setSpokenTask(const QString& task)
 
 QString ExerciseWindow::spokenTaskOf(int exercise, const QString& task, const QString& howTo)
 {
-    return spokenExercise.arg(exercise) + task + QLatin1Char(' ') + (howTo.isEmpty() ? spokenHowToAnswer : howTo);
+    return spokenExercise(exercise) + task + QLatin1Char(' ') + (howTo.isEmpty() ? spokenHowToAnswer() : howTo);
 }
 
 void ExerciseWindow::announceItem(const QString& said, const QString& preFill, bool afterRightAnswer)
 {
     QStringList spoken;
     if (afterRightAnswer)
-        spoken << spokenRightAnswer;
+        spoken << spokenRightAnswer();
     spoken << said;
     if (!preFill.trimmed().isEmpty())
-        spoken << spokenPreFill.arg(preFill.trimmed());
+        spoken << spokenPreFill(preFill.trimmed());
     announce(spoken.join(QLatin1Char(' ')));
 }
 
 void ExerciseWindow::announceRightAnswer()
 {
-    announce(spokenRightAnswer);
+    announce(spokenRightAnswer());
 }
 
 void ExerciseWindow::announce(const QString& text)

@@ -95,14 +95,32 @@ bool movedWithinTheWindow(Qt::FocusReason reason)
 const QString personQuestion = QStringLiteral("Ki?");
 
 // What a screen reader hears besides what the window shows.
-const QString spokenTask = QStringLiteral("Put in the missing words and suffixes.");
-const QString spokenHowTo = QStringLiteral(
-    "First choose the person in the list \"Ki?\": from the first gap, press Shift+Tab six times, then pick with "
-    "the arrow keys. Alt+S starts; fill each gap and press Enter.");
-const QString spokenPersonBox = QStringLiteral("Person");
-const QString spokenGapMarker = QStringLiteral("(gap)");
-const QString spokenGapHolds = QStringLiteral("In the gap: %1.");
-const QString spokenEmptyGap = QStringLiteral("In the gap: nothing.");
+QString spokenTask()
+{
+    return GapTextWindow::tr("Put in the missing words and suffixes.");
+}
+
+QString spokenHowTo()
+{
+    return GapTextWindow::tr("First choose the person in the list \"Ki?\": from the first gap, press Shift+Tab six "
+                             "times, then pick with the arrow keys. Alt+S starts; fill each gap and press Enter.");
+}
+
+QString spokenPersonBox()
+{
+    return GapTextWindow::tr("Person");
+}
+
+QString spokenGapMarker()
+{
+    return GapTextWindow::tr("(gap)");
+}
+
+// What a gap holds, or that it is empty.
+QString spokenGapContent(const QString& held)
+{
+    return held.isEmpty() ? GapTextWindow::tr("In the gap: nothing.") : GapTextWindow::tr("In the gap: %1.").arg(held);
+}
 
 }  // namespace
 
@@ -128,11 +146,11 @@ GapTextWindow::GapTextWindow(GapTextState& state, ProgramState& program, Notifie
     setBackColour(personBox_, QColor(0x00, 0xC0, 0x00));
     setBackColour(personBox_->lineEdit(), QColor(0x00, 0xC0, 0x00));
     personBox_->setEditText(personQuestion);
-    personBox_->setAccessibleName(spokenPersonBox);
-    personBox_->lineEdit()->setAccessibleName(spokenPersonBox);
+    personBox_->setAccessibleName(spokenPersonBox());
+    personBox_->lineEdit()->setAccessibleName(spokenPersonBox());
     // Under Linux a combo box's accessible name is its text ("Ki?"); a
     // screen reader names the box after the label it is the buddy of.
-    auto* personLabel = new QLabel(spokenPersonBox, form);
+    auto* personLabel = new QLabel(spokenPersonBox(), form);
     personLabel->setObjectName(QStringLiteral("personLabel"));
     personLabel->setBuddy(personBox_);
     personLabel->hide();
@@ -183,7 +201,7 @@ GapTextWindow::GapTextWindow(GapTextState& state, ProgramState& program, Notifie
 
 void GapTextWindow::loadDrill()
 {
-    setSpokenTask(spokenTaskOf(5, spokenTask, spokenHowTo));
+    setSpokenTask(spokenTaskOf(5, spokenTask(), spokenHowTo()));
     showReaction(drill_.load());
 }
 
@@ -293,12 +311,10 @@ void GapTextWindow::showReaction(const GapTextReaction& reaction)
 // learner types: a screen reader would read it out anew at each key.
 void GapTextWindow::describeGap(int gap)
 {
-    const QString sentence = sentenceAroundGap(gap, spokenGapMarker, [this](const TextPlace& place) {
+    const QString sentence = sentenceAroundGap(gap, spokenGapMarker(), [this](const TextPlace& place) {
         return place.kind == TextBoxKind::gap ? gapBoxes_[place.index]->toPlainText() : wordText(place.index);
     });
-    const QString held = gapBoxes_[gap]->toPlainText().trimmed();
-    const QString description
-        = sentence + QLatin1Char(' ') + (held.isEmpty() ? spokenEmptyGap : spokenGapHolds.arg(held));
+    const QString description = sentence + QLatin1Char(' ') + spokenGapContent(gapBoxes_[gap]->toPlainText().trimmed());
     if (gapBoxes_[gap]->accessibleDescription() != description)
         gapBoxes_[gap]->setAccessibleDescription(description);
 }

@@ -52,8 +52,11 @@ QLineEdit* sentenceBox(QWidget* parent, const char* name, const QRect& rect, Qt:
 }
 
 // Each exercise's task as a screen reader tells it.
-const QString spokenExercise2Task = QStringLiteral("Answer the questions according to the signs.");
-const QString spokenExercise3Task = QStringLiteral("Put in the missing word or suffix.");
+QString spokenTask(int exercise)
+{
+    return exercise == 2 ? SignQuestionWindow::tr("Answer the questions according to the signs.")
+                         : SignQuestionWindow::tr("Put in the missing word or suffix.");
+}
 
 struct SignPicture {
     const char* file;
@@ -179,8 +182,7 @@ void SignQuestionWindow::switchToExercise3()
 void SignQuestionWindow::showReaction(const SignQuestionReaction& reaction)
 {
     if (reaction.exerciseChosen != 0) {
-        setSpokenTask(spokenTaskOf(
-            reaction.exerciseChosen, reaction.exerciseChosen == 2 ? spokenExercise2Task : spokenExercise3Task));
+        setSpokenTask(spokenTaskOf(reaction.exerciseChosen, spokenTask(reaction.exerciseChosen)));
     }
     if (!reaction.taskCaption.isEmpty())
         taskLabel_->setText(reaction.taskCaption);

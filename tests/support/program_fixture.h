@@ -44,9 +44,24 @@ struct ProgramFixture {
         AnimatedButton* buttons[] = { menu->exercise1Button_, menu->exercise2Button_, menu->exercise3Button_, nullptr,
             menu->exercise5Button_ };
         QTest::mouseClick(buttons[exercise - 1], Qt::LeftButton);
-        return program->window(exercise == 1 ? WindowId::modalForm
-                : exercise == 5              ? WindowId::gapText
-                                             : WindowId::signQuestions);
+        return program->window(windowOf(exercise));
+    }
+
+    // The window that runs exercise 1, 2, 3 or 5.
+    static WindowId windowOf(int exercise)
+    {
+        return exercise == 1 ? WindowId::modalForm : exercise == 5 ? WindowId::gapText : WindowId::signQuestions;
+    }
+
+    // The answer the drill of exercise 1, 2 or 3 takes for the item on show
+    // (in exercise 2's standard variant).
+    QString rightAnswer(int exercise) const
+    {
+        const auto item = std::size_t(program->signQuestionState().itemIndex);
+        if (exercise == 1)
+            return program->modalFormState().expectedAnswer;
+        return exercise == 2 ? program->signQuestionState().yesAnswers[item]
+                             : program->signQuestionState().gapAnswers[item];
     }
 
     RecordingNotifier notifier;

@@ -1,4 +1,5 @@
 #include "program_fixture.h"
+#include "windows.h"
 
 #include <QLineEdit>
 #include <QMenuBar>
@@ -253,10 +254,7 @@ void TestKeyboardReach::anAltChordTypesNothing()
     QCoreApplication::processEvents();
     QWidget* box = QApplication::focusWidget();
     QVERIFY(qobject_cast<QPlainTextEdit*>(box) || qobject_cast<QLineEdit*>(box));
-    const auto text = [box] {
-        auto* line = qobject_cast<QLineEdit*>(box);
-        return line ? line->text() : qobject_cast<QPlainTextEdit*>(box)->toPlainText();
-    };
+    const auto text = [box] { return boxText(box); };
     const QString before = text();
     const qsizetype messages = f.notifier.messages.size();
 
@@ -307,7 +305,7 @@ void TestKeyboardReach::enteringAnAnswerBoxPutsTheCaretAtTheEnd()
     auto* line = qobject_cast<QLineEdit*>(control);
     auto* plain = qobject_cast<QPlainTextEdit*>(control);
     const QString text = QStringLiteral(" beszáll");
-    line ? line->setText(text) : plain->setPlainText(text);
+    setBoxText(control, text);
     const auto caret = [&] { return line ? line->cursorPosition() : plain->textCursor().position(); };
     const auto selected = [&] { return line ? line->hasSelectedText() : plain->textCursor().hasSelection(); };
     // Away first, to the control after it in the tab order.
@@ -323,7 +321,7 @@ void TestKeyboardReach::enteringAnAnswerBoxPutsTheCaretAtTheEnd()
     QTRY_VERIFY(control->hasFocus());
     QTRY_VERIFY(caret() == int(text.size()) && !selected());
     QTest::keyClick(control, Qt::Key_Y);
-    QCOMPARE(line ? line->text() : plain->toPlainText(), text + "y");
+    QCOMPARE(boxText(control), text + "y");
 }
 
 // With a screen reader on, the press of Alt may reach the window only after the
@@ -392,14 +390,8 @@ void TestKeyboardReach::theEndOfARunLeavesTheFocusWhereTheLearnerGoesOn()
     QTest::mouseClick(window->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     auto* next = window->findChild<QPushButton*>("Command2");
     QWidget* box = window->findChild<QWidget*>("Text1");
-    const ModalFormState& modalForm = f.program->modalFormState();
-    const SignQuestionState& signs = f.program->signQuestionState();
     for (int answers = 0; next->isEnabled() && answers < 50; ++answers) {
-        const auto item = std::size_t(signs.itemIndex);
-        if (auto* line = qobject_cast<QLineEdit*>(box))
-            line->setText(exercise == 2 ? signs.yesAnswers[item] : signs.gapAnswers[item]);
-        else
-            qobject_cast<QPlainTextEdit*>(box)->setPlainText(modalForm.expectedAnswer);
+        setBoxText(box, f.rightAnswer(exercise));
         QTest::keyClick(box, Qt::Key_Return);
     }
     QVERIFY(!next->isEnabled());

@@ -28,6 +28,16 @@ int openMainWindows(const Program& program)
     return open;
 }
 
+// The window of that name (its objectName).
+WindowId windowNamed(const QString& name)
+{
+    for (WindowId id : { WindowId::menu, WindowId::modalForm, WindowId::signQuestions, WindowId::gapText }) {
+        if (name == QLatin1String(windowName(id)))
+            return id;
+    }
+    qFatal("no window named %s", qPrintable(name));
+}
+
 QString buttonOf(const NavigationRow& row)
 {
     return row.exerciseNo ? QStringLiteral("to exercise %1").arg(*row.exerciseNo) : QStringLiteral("Exit");
@@ -173,10 +183,7 @@ void TestNavigation::aJumpOpensTheChosenExerciseReady()
     QFETCH(int, exercise);
     QFETCH(QString, target);
     QFETCH(QString, task);
-    const WindowId sourceId = source == "alap" ? WindowId::menu
-        : source == "h10d1"                    ? WindowId::modalForm
-        : source == "h10d4"                    ? WindowId::signQuestions
-                                               : WindowId::gapText;
+    const WindowId sourceId = windowNamed(source);
     Form* from = openSource(sourceId);
     QVERIFY(from);
     QAbstractButton* button = sourceId == WindowId::menu
@@ -187,9 +194,7 @@ void TestNavigation::aJumpOpensTheChosenExerciseReady()
 
     QCOMPARE(log.events, QStringList({ "show " + target, "close " + source }));
     QCOMPARE(f->state().exerciseNo, exercise);
-    auto* shown = qobject_cast<ExerciseWindow*>(f->program->window(target == "h10d1" ? WindowId::modalForm
-            : target == "h10d4"                                                      ? WindowId::signQuestions
-                                                                                     : WindowId::gapText));
+    auto* shown = qobject_cast<ExerciseWindow*>(f->program->window(windowNamed(target)));
     QVERIFY(shown && shown->isVisible());
     for (int jump : { 1, 2, 3, 5 })
         QVERIFY2(shown->jumpButton(jump)->isEnabled() == (jump != exercise), qPrintable(QString::number(jump)));
@@ -214,9 +219,7 @@ void TestNavigation::altEOfAnExerciseWindowLeavesForTheMenu()
 {
     QFETCH(int, exercise);
     QTest::mouseClick(f->program->window<MainMenu>()->exerciseButton(exercise), Qt::LeftButton);
-    QPointer<Form> window = f->program->window(exercise == 1 ? WindowId::modalForm
-            : exercise == 5                                  ? WindowId::gapText
-                                                             : WindowId::signQuestions);
+    QPointer<Form> window = f->program->window(ProgramFixture::windowOf(exercise));
     QVERIFY(window && activate(window));
     QTest::keyClick(window, Qt::Key_E, Qt::AltModifier);
     QTRY_VERIFY(!window);

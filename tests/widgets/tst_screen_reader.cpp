@@ -3,6 +3,7 @@
 #include "exercises/modal_form/modal_form_window.h"
 #include "exercises/sign_questions/sign_question_window.h"
 #include "program_fixture.h"
+#include "windows.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -164,19 +165,11 @@ void TestScreenReader::aNewItemTellsWhatTheBoxAlreadyHolds()
     Form* window = openActive(f, exercise);
     QVERIFY(window);
     QWidget* box = window->findChild<QWidget*>("Text1");
-    auto* line = qobject_cast<QLineEdit*>(box);
-    const auto held
-        = [&] { return (line ? line->text() : qobject_cast<QPlainTextEdit*>(box)->toPlainText()).trimmed(); };
-    const auto rightAnswer = [&] {
-        const auto item = std::size_t(f.program->signQuestionState().itemIndex);
-        return exercise == 1 ? f.program->modalFormState().expectedAnswer
-            : exercise == 2  ? f.program->signQuestionState().yesAnswers[item]
-                             : f.program->signQuestionState().gapAnswers[item];
-    };
+    const auto held = [box] { return boxText(box).trimmed(); };
     auto* next = window->findChild<QPushButton*>("Command2");
     click(window, "Command1");
     int withPreFill = 0;
-    while (next->isEnabled()) {
+    for (int answers = 0; next->isEnabled() && answers < 50; ++answers) {
         const QString said = announced(window);
         QVERIFY2(said.contains(description(box)), qPrintable(said));
         if (held().isEmpty()) {
@@ -185,12 +178,10 @@ void TestScreenReader::aNewItemTellsWhatTheBoxAlreadyHolds()
             QVERIFY2(said.endsWith(" Already in the box: " + held() + "."), qPrintable(said));
             ++withPreFill;
         }
-        if (line)
-            line->setText(rightAnswer());
-        else
-            qobject_cast<QPlainTextEdit*>(box)->setPlainText(rightAnswer());
+        setBoxText(box, f.rightAnswer(exercise));
         QTest::mouseClick(next, Qt::LeftButton);
     }
+    QVERIFY(!next->isEnabled());
     QCOMPARE(withPreFill > 0, exercise != 2);
 }
 
