@@ -42,7 +42,7 @@ AboutWindow::AboutWindow(ProgramState& state, Notifier& notifier)
       state_(state),
       notifier_(notifier)
 {
-    setWindowTitle(QStringLiteral("  About Vemsa!"));
+    setWindowTitle(tr("  About Vemsa!"));
     setBackColour(this, silver);
     setFont(designFont(QStringLiteral("MS Sans Serif"), 12, FontStyle::Bold));
     const QString times = QStringLiteral("Times New Roman");
@@ -56,12 +56,12 @@ AboutWindow::AboutWindow(ProgramState& state, Notifier& notifier)
     // Widened by 120 twips on each side about the same centre: the caption's
     // second line is a little wider in the substitute face.
     subtitleLabel_ = panelLabel(contentPanel_, "Label5", twips(960, 960, 3375, 615),
-        QStringLiteral("(Magyar mint idegen nyelv     Hungarian as a foreign language)"), designFont(times, 12));
+        tr("(Magyar mint idegen nyelv     Hungarian as a foreign language)"), designFont(times, 12));
     subtitleLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     textbookLabel_ = makeLabel(contentPanel_, "Label1", twips(360, 1680, 3975, 255),
-        QStringLiteral("Based on a Hungarian textbook for foreigners"), designFont(times, 9, FontStyle::Italic));
+        tr("Based on a Hungarian textbook for foreigners"), designFont(times, 9, FontStyle::Italic));
     imprintLabel_ = panelLabel(contentPanel_, "Label4", twips(360, 2040, 1455, 615),
-        QStringLiteral("Programmed in\nBudapest, 2026"), designFont(times, 9));
+        tr("Programmed in\nBudapest, 2026"), designFont(times, 9));
     frame1Picture_ = new PictureBox(
         client(), "Image3", twips(240, 3000, 615, 495), loadPicture(QStringLiteral(":/pictures/about_frame1.svg")));
     frame2Picture_ = new PictureBox(
@@ -71,13 +71,13 @@ AboutWindow::AboutWindow(ProgramState& state, Notifier& notifier)
     for (PictureBox* frame : { frame1Picture_, frame2Picture_, frame3Picture_ })
         frame->hide();
     animatedPicture_ = new PictureBox(contentPanel_, "Image1", twips(4560, 120, 495, 495));
-    animatedPicture_->setAccessibleName(QStringLiteral("Animated picture"));
+    animatedPicture_->setAccessibleName(tr("Animated picture"));
     informationPicture_ = new PictureBox(contentPanel_, "Image2", twips(4680, 2640, 360, 360),
         loadPicture(QStringLiteral(":/pictures/information.svg")));
-    informationPicture_->setAccessibleName(QStringLiteral("More information"));
+    informationPicture_->setAccessibleName(tr("More information"));
     informationInvitationLabel_ = panelLabel(contentPanel_, "Label6", twips(1920, 2760, 2775, 255),
-        QStringLiteral("For more information click here:"), designFont(times, 9.75, FontStyle::Italic));
-    closeButton_ = makeButton(client(), "Command1", twips(360, 2760, 855, 375), QStringLiteral("&OK"),
+        tr("For more information click here:"), designFont(times, 9.75, FontStyle::Italic));
+    closeButton_ = makeButton(client(), "Command1", twips(360, 2760, 855, 375), tr("&OK"),
         designFont(QStringLiteral("MS Sans Serif"), 9.75, FontStyle::Bold));
     setBackColour(closeButton_, silver);
     closeButton_->hide();
@@ -159,7 +159,7 @@ void AboutWindow::nextFrame()
 void AboutWindow::showInformation()
 {
     informationOpen_ = true;
-    notifier_.message(aboutInformation(), MessageStyle::information, QStringLiteral("About Vemsa!"));
+    notifier_.message(aboutInformation(), MessageStyle::information, tr("About Vemsa!"));
     informationOpen_ = false;
     if (splashEndDue_) {
         splashEndDue_ = false;

@@ -7,6 +7,7 @@
 #include "common/placement.h"
 #include "common/program_state.h"
 #include "common/twips.h"
+#include "exercises/modal_form/modal_form_window.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -38,35 +39,35 @@ MainMenu::MainMenu(ProgramState& state)
 {
     setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, FontStyle::Bold));
 
-    instructionPanel_ = new BevelPanel(
-        client(), "Panel3D1", twips(360, 240, 5295, 750), QStringLiteral("Choose an exercise and click the icon"));
+    instructionPanel_
+        = new BevelPanel(client(), "Panel3D1", twips(360, 240, 5295, 750), tr("Choose an exercise and click the icon"));
     instructionPanel_->setFont(designFont(QStringLiteral("Times New Roman"), 14.25, FontStyle::Bold));
     setTextColour(instructionPanel_, QColor(0x00, 0x80, 0x80));
     setBackColour(instructionPanel_, QColor(0xC0, 0xC0, 0xC0));
 
     exercise1Button_ = makeExerciseButton("AniButton1", twips(240, 1560, 1215, 510), QStringLiteral("&1"));
-    exercise1TaskLabel_ = makeLabel(client(), "Label1", twips(1680, 1560, 3855, 495),
-        QStringLiteral("Write the \"-hat/-het\" modal form of the verbs."), taskFont());
+    exercise1TaskLabel_
+        = makeLabel(client(), "Label1", twips(1680, 1560, 3855, 495), ModalFormWindow::taskCaption(), taskFont());
     exercise2Button_ = makeExerciseButton("AniPushButton1", twips(240, 2160, 1215, 510), QStringLiteral("&2"));
     exercise2TaskLabel_ = makeLabel(client(), "Label3", twips(1680, 2160, 3855, 495),
-        QStringLiteral("Answer the qustions according to the signs. (-hat/-het)"), taskFont());
+        tr("Answer the qustions according to the signs. (-hat/-het)"), taskFont());
     exercise3Button_ = makeExerciseButton("AniButton4", twips(240, 2760, 1215, 510), QStringLiteral("&3"));
-    exercise3TaskLabel_ = makeLabel(client(), "Label4", twips(1680, 2880, 3855, 495),
-        QStringLiteral("Put in the missing word or suffix."), taskFont());
+    exercise3TaskLabel_ = makeLabel(
+        client(), "Label4", twips(1680, 2880, 3855, 495), tr("Put in the missing word or suffix."), taskFont());
     exercise5Button_ = makeExerciseButton("AniPushButton3", twips(240, 3360, 1215, 510), QStringLiteral("&5"));
-    exercise5TaskLabel_ = makeLabel(client(), "Label6", twips(1680, 3480, 4215, 375),
-        QStringLiteral("Put in the missing words and suffixis."), taskFont());
+    exercise5TaskLabel_ = makeLabel(
+        client(), "Label6", twips(1680, 3480, 4215, 375), tr("Put in the missing words and suffixis."), taskFont());
     // Each button is heard with the task beside it.
     for (int exercise : exerciseNumbers)
         exerciseButton(exercise)->setAccessibleDescription(taskLabel(exercise)->text());
-    endButton_ = makeButton(client(), "Command1", twips(2040, 5880, 1215, 495), QStringLiteral("&End"),
+    endButton_ = makeButton(client(), "Command1", twips(2040, 5880, 1215, 495), tr("&End"),
         designFont(QStringLiteral("MS Sans Serif"), 12, FontStyle::Bold));
     setBackColour(endButton_, QApplication::palette().color(QPalette::Base));
     connect(endButton_, &QPushButton::clicked, this, &MainMenu::endRequested);
 
-    helpMenu_ = menuBar()->addMenu(QStringLiteral("&Help"));
+    helpMenu_ = menuBar()->addMenu(tr("&Help"));
     helpMenu_->setObjectName(QStringLiteral("mnuHelp"));
-    aboutAction_ = helpMenu_->addAction(QStringLiteral("&About..."));
+    aboutAction_ = helpMenu_->addAction(tr("&About..."));
     aboutAction_->setObjectName(QStringLiteral("mnuabout"));
     connect(aboutAction_, &QAction::triggered, this, &MainMenu::aboutRequested);
     finishDesign();

@@ -3,8 +3,11 @@
 #include "app/main_menu.h"
 #include "common/animated_button.h"
 #include "common/controls.h"
+#include "exercises/modal_form/modal_form_window.h"
+#include "exercises/sign_questions/sign_question_window.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -14,26 +17,49 @@ using Kind = ControlChange::Kind;
 using Role = ControlRole;
 
 // What each target window gets when it is opened for an exercise.
-const std::vector<ControlChange> intoExercise1 {
-    { Role::exercise1Button, Kind::disable },
-    { Role::exerciseNumberLabel, Kind::caption, QStringLiteral("1.") },
-    { Role::suffixLabel, Kind::show },
-    { Role::suffixLabel, Kind::caption, QStringLiteral("-hat/-het") },
-};
-const std::vector<ControlChange> intoExercise2 { { Role::exercise2Button, Kind::disable },
-    { Role::promptLabel, Kind::show } };
-const std::vector<ControlChange> intoExercise3 { { Role::exercise3Button, Kind::disable },
-    { Role::promptLabel, Kind::show } };
-const std::vector<ControlChange> intoExercise5 { { Role::exercise5Button, Kind::disable } };
-// From exercise 1 the sign-question window gets its header from the opener.
-const std::vector<ControlChange> intoExercise2FromExercise1 {
-    { Role::exercise2Button, Kind::disable },
-    { Role::taskLabel, Kind::caption, QStringLiteral("2. Answer the question according to the signs.") },
-};
-const std::vector<ControlChange> intoExercise3FromExercise1 {
-    { Role::exercise3Button, Kind::disable },
-    { Role::taskLabel, Kind::caption, QStringLiteral("3. Put in the missing word or suffix.") },
-};
+std::vector<ControlChange> intoExercise1()
+{
+    return {
+        { Role::exercise1Button, Kind::disable },
+        { Role::exerciseNumberLabel, Kind::caption, ModalFormWindow::numberCaption() },
+        { Role::suffixLabel, Kind::show },
+        { Role::suffixLabel, Kind::caption, ModalFormWindow::suffixCaption() },
+    };
+}
+
+std::vector<ControlChange> intoExercise2()
+{
+    return { { Role::exercise2Button, Kind::disable }, { Role::promptLabel, Kind::show } };
+}
+
+std::vector<ControlChange> intoExercise3()
+{
+    return { { Role::exercise3Button, Kind::disable }, { Role::promptLabel, Kind::show } };
+}
+
+std::vector<ControlChange> intoExercise5()
+{
+    return { { Role::exercise5Button, Kind::disable } };
+}
+
+// From exercise 1 the sign-question window gets its header from the opener,
+// exercise 2's in the singular.
+std::vector<ControlChange> intoExercise2FromExercise1()
+{
+    return {
+        { Role::exercise2Button, Kind::disable },
+        { Role::taskLabel, Kind::caption,
+            QCoreApplication::translate("Navigation", "2. Answer the question according to the signs.") },
+    };
+}
+
+std::vector<ControlChange> intoExercise3FromExercise1()
+{
+    return {
+        { Role::exercise3Button, Kind::disable },
+        { Role::taskLabel, Kind::caption, SignQuestionWindow::taskCaption(3) },
+    };
+}
 
 void setCaption(QWidget* control, const QString& caption)
 {
@@ -48,18 +74,18 @@ void setCaption(QWidget* control, const QString& caption)
 const std::vector<NavigationRow>& navigationTable()
 {
     static const std::vector<NavigationRow> table {
-        { WindowId::menu, 1, WindowId::modalForm, intoExercise1 },
-        { WindowId::menu, 2, WindowId::signQuestions, intoExercise2 },
-        { WindowId::menu, 3, WindowId::signQuestions, intoExercise3 },
-        { WindowId::menu, 5, WindowId::gapText, intoExercise5 },
-        { WindowId::modalForm, 2, WindowId::signQuestions, intoExercise2FromExercise1 },
-        { WindowId::modalForm, 3, WindowId::signQuestions, intoExercise3FromExercise1 },
-        { WindowId::modalForm, 5, WindowId::gapText, intoExercise5 },
-        { WindowId::signQuestions, 1, WindowId::modalForm, intoExercise1 },
-        { WindowId::signQuestions, 5, WindowId::gapText, intoExercise5 },
-        { WindowId::gapText, 1, WindowId::modalForm, intoExercise1 },
-        { WindowId::gapText, 2, WindowId::signQuestions, intoExercise2 },
-        { WindowId::gapText, 3, WindowId::signQuestions, intoExercise3 },
+        { WindowId::menu, 1, WindowId::modalForm, intoExercise1() },
+        { WindowId::menu, 2, WindowId::signQuestions, intoExercise2() },
+        { WindowId::menu, 3, WindowId::signQuestions, intoExercise3() },
+        { WindowId::menu, 5, WindowId::gapText, intoExercise5() },
+        { WindowId::modalForm, 2, WindowId::signQuestions, intoExercise2FromExercise1() },
+        { WindowId::modalForm, 3, WindowId::signQuestions, intoExercise3FromExercise1() },
+        { WindowId::modalForm, 5, WindowId::gapText, intoExercise5() },
+        { WindowId::signQuestions, 1, WindowId::modalForm, intoExercise1() },
+        { WindowId::signQuestions, 5, WindowId::gapText, intoExercise5() },
+        { WindowId::gapText, 1, WindowId::modalForm, intoExercise1() },
+        { WindowId::gapText, 2, WindowId::signQuestions, intoExercise2() },
+        { WindowId::gapText, 3, WindowId::signQuestions, intoExercise3() },
         { WindowId::modalForm, std::nullopt, WindowId::menu, {} },
         { WindowId::signQuestions, std::nullopt, WindowId::menu, {} },
         { WindowId::gapText, std::nullopt, WindowId::menu, {} },

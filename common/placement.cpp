@@ -1,6 +1,7 @@
 #include "common/placement.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
@@ -97,9 +98,9 @@ void setTopmost(QWidget* window, bool topmost)
 
 QAction* addOnTopMenu(QMenuBar* menuBar, QWidget* window)
 {
-    QMenu* optionsMenu = menuBar->addMenu(QStringLiteral("&Options"));
+    QMenu* optionsMenu = menuBar->addMenu(QCoreApplication::translate("OptionsMenu", "&Options"));
     optionsMenu->setObjectName(QStringLiteral("mnuOptions"));
-    QAction* onTopAction = optionsMenu->addAction(QStringLiteral("On&Top"));
+    QAction* onTopAction = optionsMenu->addAction(QCoreApplication::translate("OptionsMenu", "On&Top"));
     onTopAction->setObjectName(QStringLiteral("mnuOntop"));
     onTopAction->setCheckable(true);
     // Qt has already flipped the check mark when triggered() arrives; follow it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 
@@ -36,11 +37,19 @@ template <class Thing> Thing* forExercise(int exercise, const std::array<Thing*,
 // Carriage return followed by line feed, the line break of the program's texts.
 inline const QString crlf = QStringLiteral("\r\n");
 
-// What every exercise's Solution message begins with, before the expected answer.
-inline const QString solutionIntro = QStringLiteral("The correct solution is: ");
-// What a drill says once every item of its run has been answered.
-inline const QString drillAccomplished
-    = QStringLiteral("The exercise has been accomplished. If you want to restart it, click the \"Restart\" button.");
+// The texts that the drills share.
+class DrillTexts {
+    Q_DECLARE_TR_FUNCTIONS(DrillTexts)
+public:
+    // What every exercise's Solution message begins with, before the expected answer.
+    static QString solutionIntro();
+    // What a drill says once every item of its run has been answered.
+    static QString accomplished();
+    // The last paragraph of every help text: how to see the key table.
+    static QString keyTableHelp();
+    // What a wrong answer says as the menu loads.
+    static QString wrongAnswer();
+};
 
 // Fills the shared texts anew; the menu calls it every time it loads.
 void initMessages(ProgramState& state);

@@ -39,11 +39,24 @@ QString spokenHowToAnswer()
     return ExerciseWindow::tr("Alt+S starts; type each answer and press Enter.");
 }
 
+QString startCaption(StartCaption caption)
+{
+    switch (caption) {
+    case StartCaption::start:
+        return QStringLiteral("&Start");
+    case StartCaption::restart:
+        return QStringLiteral("&Restart");
+    case StartCaption::startAfterSwitch:
+        return QStringLiteral("&Start&");
+    }
+    Q_UNREACHABLE();
+}
+
 QString headerCaption(HeaderButton role, const ExerciseWindowDesign& design)
 {
     switch (role) {
     case HeaderButton::start:
-        return QStringLiteral("&Start");
+        return startCaption(StartCaption::start);
     case HeaderButton::solution:
         return QString::fromLatin1(design.solutionCaption);
     case HeaderButton::help:
@@ -71,8 +84,8 @@ QRect jumpButtonPlace(std::size_t index, int top)
 
 }  // namespace
 
-ExerciseWindow::ExerciseWindow(const ExerciseWindowDesign& design, Notifier& notifier)
-    : Form(design.name, design.size), notifier_(notifier)
+ExerciseWindow::ExerciseWindow(const ExerciseWindowDesign& design, const ProgramState& program, Notifier& notifier)
+    : Form(design.name, design.size), program_(program), notifier_(notifier)
 {
     if (design.title)
         setWindowTitle(QString::fromLatin1(design.title));
@@ -224,6 +237,38 @@ void ExerciseWindow::enableJumpsExcept(int ownExercise)
         jumpButton(exercise)->setEnabled(exercise != ownExercise);
     for (QPushButton* spare : spareJumpButtons_)
         spare->setEnabled(true);
+}
+
+void ExerciseWindow::showSharedChanges(const SharedChanges& changes)
+{
+    if (changes.nextEnabled)
+        nextButton_->setEnabled(*changes.nextEnabled);
+    if (changes.enterClicksNext)
+        setDefaultButton(*changes.enterClicksNext ? nextButton_ : nullptr);
+    if (changes.startEnabled)
+        startButton_->setEnabled(*changes.startEnabled);
+    if (changes.startCaption)
+        setButtonCaption(startButton_, startCaption(*changes.startCaption));
+    if (changes.plusOffered)
+        offerPlus(*changes.plusOffered);
+    if (changes.ownExercise)
+        enableJumpsExcept(*changes.ownExercise);
+    switch (changes.focus) {
+    case FocusTarget::unchanged:
+        break;
+    case FocusTarget::startButton:
+        startButton_->setFocus();
+        break;
+    case FocusTarget::answerBox:
+        if (QWidget* box = answerBox())
+            box->setFocus();
+        break;
+    }
+}
+
+void ExerciseWindow::showExerciseTitle(int exercise)
+{
+    setWindowTitle(program_.appTitle + QStringLiteral(": %1.").arg(exercise));
 }
 
 void ExerciseWindow::showMessage(const DrillMessage& message)

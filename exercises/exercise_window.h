@@ -3,6 +3,7 @@
 #include "common/fonts.h"
 #include "common/form.h"
 #include "common/message_style.h"
+#include "exercises/exercise_reaction.h"
 
 #include <QRect>
 #include <QSet>
@@ -12,6 +13,7 @@ class Notifier;
 class QAction;
 class QLabel;
 class QPushButton;
+struct ProgramState;
 
 // The buttons of an exercise window's header bar, left of "Go to exercise:".
 enum class HeaderButton { start, solution, help, exit };
@@ -118,7 +120,7 @@ public:
     QAction* onTopAction_ = nullptr;
 
 protected:
-    ExerciseWindow(const ExerciseWindowDesign& design, Notifier& notifier);
+    ExerciseWindow(const ExerciseWindowDesign& design, const ProgramState& program, Notifier& notifier);
 
     virtual void loadDrill() = 0;
     // Runs when "&Char" has shown the key table.
@@ -150,10 +152,25 @@ protected:
     // Speaks a text while the window is active, without moving the focus.
     void announce(const QString& text);
 
-    // Shows or hides the Plus button with its invitation.
-    void offerPlus(bool offered);
-    // Enables every jump button but the window's own.
-    void enableJumpsExcept(int ownExercise);
+    // Makes a reaction's changes phase by phase. The shared changes stand
+    // next to the message: before it they follow the window's own changes,
+    // which `showOwnBefore` makes; after it they come first, and
+    // `showOwnAfter` makes the window's own.
+    template <class Before, class After, class ShowBefore, class ShowAfter>
+    void showReaction(
+        const ExerciseReaction<Before, After>& reaction, ShowBefore&& showOwnBefore, ShowAfter&& showOwnAfter)
+    {
+        showOwnBefore(reaction.beforeMessage.own);
+        showSharedChanges(reaction.beforeMessage.shared);
+        if (reaction.beep)
+            beep();
+        if (reaction.message)
+            showMessage(*reaction.message);
+        showSharedChanges(reaction.afterMessage.shared);
+        showOwnAfter(reaction.afterMessage.own);
+    }
+    // The window's title: the program's title and the exercise's number.
+    void showExerciseTitle(int exercise);
     void showMessage(const DrillMessage& message);
     void beep();
 
@@ -162,7 +179,16 @@ protected:
 
 private:
     void addHeaderBar(const ExerciseWindowDesign& design);
+    void showSharedChanges(const SharedChanges& changes);
+    // Shows or hides the Plus button with its invitation.
+    void offerPlus(bool offered);
+    // Enables every jump button but the window's own.
+    void enableJumpsExcept(int ownExercise);
+    // The answer box of exercise 1, 2 or 3; none in exercise 5, whose gaps
+    // take the focus by rules of their own.
+    virtual QWidget* answerBox() const { return nullptr; }
 
+    const ProgramState& program_;
     Notifier& notifier_;
     QSet<const QObject*> caretAtEndBoxes_;
     bool spokenTaskDue_ = false;

@@ -3,13 +3,7 @@
 #include "common/answer_text.h"
 #include "common/program_state.h"
 
-#include <qnamespace.h>
-
 namespace {
-
-const QString completed
-    = QStringLiteral("You have completed the exercise. If you want to restart it, click the \"Restart\" button.");
-const QString exerciseCaption = QStringLiteral("5. Put in the missing words and suffexes.");
 
 struct PersonWords {
     const char16_t* listEntry;  // as the person list shows it
@@ -36,9 +30,10 @@ template <std::size_t size> void fill(std::array<QString, size>& list, const cha
 
 void showPerson(const PersonWords& person, bool withToday, GapTextReaction& reaction)
 {
-    reaction.wordChanges.push_back({ 0, QString::fromUtf16(person.word) });
+    std::vector<GapTextChanges::WordChange>& words = reaction.beforeMessage.own.wordChanges;
+    words.push_back({ 0, QString::fromUtf16(person.word) });
     if (withToday)
-        reaction.wordChanges.push_back({ 1, QString::fromUtf16(person.today) });
+        words.push_back({ 1, QString::fromUtf16(person.today) });
 }
 
 }  // namespace
@@ -53,20 +48,19 @@ GapTextReaction GapTextDrill::load()
     QStringList entries;
     for (const PersonWords& person : persons)
         entries << QString::fromUtf16(person.listEntry);
-    reaction.personList = entries;
+    reaction.beforeMessage.own.personList = entries;
     state_.person = Person::third;
     showPerson(wordsOf(Person::third), true, reaction);
     fill(state_.thirdPersonForms, &GapForms::third);
-    reaction.windowCaption = program_.appTitle + QStringLiteral(": 5.");
-    reaction.taskCaption = exerciseCaption;
+    reaction.beforeMessage.own.showHeading = true;
     // The window opens with gap 0 current. Its gaps are as the window builds them:
     // none is done, and nothing typed is waiting to be tested.
     state_.doneCount = 0;
     state_.gapDone.fill(false);
     state_.typedInGap = false;
-    reaction.focus = GapTextReaction::Focus { 0, GapTextReaction::FocusMove::put };
+    reaction.afterMessage.own.focus = GapTextChangesAfter::Focus { 0, GapTextChangesAfter::FocusMove::put };
     state_.gapIndex = 0;
-    reaction.caretToEndOf = 0;
+    reaction.afterMessage.own.caretToEndOf = 0;
     return reaction;
 }
 
@@ -119,14 +113,15 @@ GapTextReaction GapTextDrill::start()
     fill(state_.baseForms, &GapForms::base);
     fill(state_.thirdPersonForms, &GapForms::third);
     for (std::size_t i = 0; i < gapCount; ++i)
-        reaction.gapChanges.push_back({ int(i), GapTextReaction::Look::open, true, state_.baseForms[i], false });
+        reaction.beforeMessage.own.gapChanges.push_back(
+            { int(i), GapTextChanges::Look::open, true, state_.baseForms[i], false });
     state_.doneCount = 0;
     state_.gapDone.fill(false);
     // What was typed before is gone with the refill: it is not tested.
     state_.typedInGap = false;
     state_.answers = formsOf(state_.person);
     showPerson(wordsOf(state_.person), true, reaction);
-    reaction.focus = GapTextReaction::Focus { 0, GapTextReaction::FocusMove::enter };
+    reaction.afterMessage.own.focus = GapTextChangesAfter::Focus { 0, GapTextChangesAfter::FocusMove::enter };
     return reaction;
 }
 
@@ -138,7 +133,8 @@ GapTextReaction GapTextDrill::next(const QString& gapText)
         return reaction;
     const QString collapsed = replaceRepeatedly(gapText, QStringLiteral("  "), QStringLiteral(" "));
     if (collapsed != gapText)
-        reaction.gapChanges.push_back({ state_.gapIndex, std::nullopt, std::nullopt, collapsed, true });
+        reaction.beforeMessage.own.gapChanges.push_back(
+            { state_.gapIndex, std::nullopt, std::nullopt, collapsed, true });
     if (sameAnswer(trimSpaces(collapsed), state_.answers[state_.gapIndex])) {
         acceptAnswer(reaction);
         state_.typedInGap = false;
@@ -151,12 +147,15 @@ GapTextReaction GapTextDrill::next(const QString& gapText)
 void GapTextDrill::acceptAnswer(GapTextReaction& reaction)
 {
     reaction.answeredRight = true;
-    reaction.gapChanges.push_back({ state_.gapIndex, GapTextReaction::Look::done, false, std::nullopt, false });
+    reaction.beforeMessage.own.gapChanges.push_back(
+        { state_.gapIndex, GapTextChanges::Look::done, false, std::nullopt, false });
     state_.gapDone[state_.gapIndex] = true;
     ++state_.doneCount;
     if (state_.doneCount == int(gapCount)) {
-        reaction.message = message(completed, MessageStyle::stop);
-        reaction.startCaption = QStringLiteral("&Restart");
+        reaction.message
+            = message(tr("You have completed the exercise. If you want to restart it, click the \"Restart\" button."),
+                MessageStyle::stop);
+        reaction.afterMessage.shared.startCaption = StartCaption::restart;
         return;
     }
     moveToNextOpenGap(reaction);
@@ -168,7 +167,8 @@ void GapTextDrill::moveToNextOpenGap(GapTextReaction& reaction)
     for (std::size_t step = 0; step < gapCount; ++step) {
         state_.gapIndex = state_.gapIndex < int(gapCount) - 1 ? state_.gapIndex + 1 : 0;
         if (!state_.gapDone[state_.gapIndex]) {
-            reaction.focus = GapTextReaction::Focus { state_.gapIndex, GapTextReaction::FocusMove::enter };
+            reaction.afterMessage.own.focus
+                = GapTextChangesAfter::Focus { state_.gapIndex, GapTextChangesAfter::FocusMove::enter };
             return;
         }
     }
@@ -178,17 +178,20 @@ void GapTextDrill::rejectAnswer(GapTextReaction& reaction) const
 {
     reaction.beep = true;
     reaction.message = message(program_.wrongMessageInForce, MessageStyle::exclamation);
-    reaction.focus = GapTextReaction::Focus { state_.gapIndex, GapTextReaction::FocusMove::returnUntested };
+    reaction.afterMessage.own.focus
+        = GapTextChangesAfter::Focus { state_.gapIndex, GapTextChangesAfter::FocusMove::returnUntested };
 }
 
 GapTextReaction GapTextDrill::solution() const
 {
     GapTextReaction reaction;
-    reaction.message = message(solutionIntro + state_.answers[state_.gapIndex], MessageStyle::exclamation);
+    reaction.message
+        = message(DrillTexts::solutionIntro() + state_.answers[state_.gapIndex], MessageStyle::exclamation);
     // On a desktop the focus comes back only as the window is activated again
     // after the message, which would not count as a move into the gap.
     if (!state_.gapDone[state_.gapIndex])
-        reaction.focus = GapTextReaction::Focus { state_.gapIndex, GapTextReaction::FocusMove::returnTested };
+        reaction.afterMessage.own.focus
+            = GapTextChangesAfter::Focus { state_.gapIndex, GapTextChangesAfter::FocusMove::returnTested };
     return reaction;
 }
 
@@ -196,22 +199,16 @@ GapTextReaction GapTextDrill::help()
 {
     GapTextReaction reaction;
     program_.lineBreak = crlf;
-    reaction.message = message(
-        QStringLiteral("Click the \"Start\" button and put your solution in any of the gaps. Then press the \"Enter\" "
-                       "key. Go on.")
-            + program_.lineBreak + program_.lineBreak
-            + QStringLiteral("If you want to see how to type the special Hungarian characters (á, é etc.) on an "
-                             "English keyboard, click the \"Char\" button. If you want that information to "
-                             "desappear, click again."),
+    reaction.message = message(tr("Click the \"Start\" button and put your solution in any of the gaps. Then press "
+                                  "the \"Enter\" key. Go on.")
+            + program_.lineBreak + program_.lineBreak + DrillTexts::keyTableHelp(),
         MessageStyle::information);
     return reaction;
 }
 
-void GapTextDrill::keyPressedInGap(int key)
+void GapTextDrill::typedInGap()
 {
-    // Tab and Shift+Tab only leave the gap.
-    if (key != Qt::Key_Tab && key != Qt::Key_Backtab && !typesNothingAlone(key))
-        state_.typedInGap = true;
+    state_.typedInGap = true;
 }
 
 GapTextReaction GapTextDrill::gapEntered(const QString& textOfGapLeft)
@@ -225,28 +222,8 @@ GapTextReaction GapTextDrill::focusSettledIn(int gap)
 {
     GapTextReaction reaction;
     state_.gapIndex = gap;
-    reaction.caretToEndOf = gap;
+    reaction.afterMessage.own.caretToEndOf = gap;
     return reaction;
-}
-
-// Pressing one of these in a gap is no typing there (Shift+Tab must still move
-// back a gap).
-bool GapTextDrill::typesNothingAlone(int key)
-{
-    switch (key) {
-    case Qt::Key_Shift:
-    case Qt::Key_Control:
-    case Qt::Key_Alt:
-    case Qt::Key_AltGr:
-    case Qt::Key_Meta:
-    case Qt::Key_Super_L:
-    case Qt::Key_Super_R:
-    case Qt::Key_CapsLock:
-    case Qt::Key_NumLock:
-        return true;
-    default:
-        return false;
-    }
 }
 
 DrillMessage GapTextDrill::message(const QString& text, MessageStyle style) const

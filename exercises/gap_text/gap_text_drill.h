@@ -1,8 +1,9 @@
 #pragma once
 
-#include "common/message_style.h"
+#include "exercises/exercise_reaction.h"
 #include "exercises/gap_text/gap_text_state.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -10,11 +11,8 @@
 
 struct ProgramState;
 
-// What the gap-text window must show and say after one action of the learner.
-// The window makes the changes in the order of the fields: what comes before
-// the message is on screen while its box is open, what comes after follows
-// once the learner has closed it.
-struct GapTextReaction {
+// What the gap-text window changes of its own before a message.
+struct GapTextChanges {
     // How a gap looks: as designed (black on white), open for an answer (blue
     // on white) or answered right (black on cyan).
     enum class Look { designed, open, done };
@@ -31,6 +29,18 @@ struct GapTextReaction {
         int word = 0;  // the fixed word, 0 to 18 (see gap_text_tables.h)
         QString text;
     };
+
+    // The person list's entries, none of them picked and the list showing its
+    // question.
+    std::optional<QStringList> personList;
+    std::vector<GapChange> gapChanges;
+    std::vector<WordChange> wordChanges;
+    bool showHeading = false;  // the window's title and the task
+};
+
+// What it changes of its own once the message is closed: the focus and the
+// caret in the gaps.
+struct GapTextChangesAfter {
     // How the focus goes into a gap.
     enum class FocusMove {
         // Put there, as the window opens; nothing follows.
@@ -50,20 +60,11 @@ struct GapTextReaction {
         FocusMove move = FocusMove::put;
     };
 
-    // The person list's entries, none of them picked and the list showing its
-    // question.
-    std::optional<QStringList> personList;
-    bool answeredRight = false;  // a screen reader says so
-    std::vector<GapChange> gapChanges;
-    std::vector<WordChange> wordChanges;
-    QString windowCaption;  // unchanged when empty
-    QString taskCaption;  // unchanged when empty
-    bool beep = false;
-    std::optional<DrillMessage> message;
-    QString startCaption;  // unchanged when empty
     std::optional<Focus> focus;
     std::optional<int> caretToEndOf;  // the gap whose caret goes after its text
 };
+
+using GapTextReaction = ExerciseReaction<GapTextChanges, GapTextChangesAfter>;
 
 // The rules of exercise 5: a text with 24 gaps, each to be filled with the
 // form the chosen person needs. Start fills the gaps with the base forms; a
@@ -72,6 +73,7 @@ struct GapTextReaction {
 // Whatever was typed in a gap is tested when the focus leaves it for another
 // gap, as though Next had been pressed there.
 class GapTextDrill {
+    Q_DECLARE_TR_FUNCTIONS(GapTextDrill)
 public:
     GapTextDrill(GapTextState& state, ProgramState& program);
 
@@ -87,8 +89,8 @@ public:
     // A pick from the person list, by the entry's text.
     GapTextReaction choosePerson(const QString& picked);
 
-    // A key went down in a gap; whether it counts as typing there.
-    void keyPressedInGap(int key);
+    // The learner has typed in the current gap.
+    void typedInGap();
     // The focus has arrived in a gap by a move between the window's controls;
     // what was typed in the gap left (the current gap, whose text this is) is
     // tested first.
@@ -98,9 +100,6 @@ public:
     GapTextReaction focusSettledIn(int gap);
 
     int currentGap() const { return state_.gapIndex; }
-
-    // Keys that arrive as presses of their own but type nothing alone.
-    static bool typesNothingAlone(int key);
 
 private:
     void acceptAnswer(GapTextReaction& reaction);

@@ -69,16 +69,16 @@ void setGapColours(QPlainTextEdit* gap, const QColor& text, const QColor& back)
     gap->setPalette(palette);
 }
 
-void setGapLook(QPlainTextEdit* gap, GapTextReaction::Look look)
+void setGapLook(QPlainTextEdit* gap, GapTextChanges::Look look)
 {
     switch (look) {
-    case GapTextReaction::Look::designed:
+    case GapTextChanges::Look::designed:
         setGapColours(gap, Qt::black, Qt::white);
         break;
-    case GapTextReaction::Look::open:
+    case GapTextChanges::Look::open:
         setGapColours(gap, openGapText, Qt::white);
         break;
-    case GapTextReaction::Look::done:
+    case GapTextChanges::Look::done:
         setGapColours(gap, Qt::black, doneGapBack);
         break;
     }
@@ -93,6 +93,25 @@ bool movedWithinTheWindow(Qt::FocusReason reason)
 }
 
 const QString personQuestion = QStringLiteral("Ki?");
+
+// Keys that arrive as presses of their own but type nothing alone.
+bool typesNothingAlone(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // What a screen reader hears besides what the window shows.
 QString spokenTask()
@@ -125,7 +144,7 @@ QString spokenGapContent(const QString& held)
 }  // namespace
 
 GapTextWindow::GapTextWindow(GapTextState& state, ProgramState& program, Notifier& notifier)
-    : ExerciseWindow(design, notifier), drill_(state, program)
+    : ExerciseWindow(design, program, notifier), drill_(state, program)
 {
     QWidget* form = client();
 
@@ -160,7 +179,7 @@ GapTextWindow::GapTextWindow(GapTextState& state, ProgramState& program, Notifie
             QPlainTextEdit* gap = textBox(form, QStringLiteral("Text1_%1").arg(place.index), place, Qt::AlignHCenter);
             gap->setPlainText(QString::fromUtf16(gapForms[place.index].base));
             gap->setAccessibleName(QStringLiteral("Gap %1").arg(place.index + 1));
-            setGapLook(gap, GapTextReaction::Look::designed);
+            setGapLook(gap, GapTextChanges::Look::designed);
             gapBoxes_[place.index] = gap;
         } else if (place.index == 9) {
             auto* word = ::place(new QLineEdit(QString::fromUtf16(place.text), form), "Text2_9",
@@ -205,6 +224,14 @@ void GapTextWindow::loadDrill()
     showReaction(drill_.load());
 }
 
+// Whether a key pressed in a gap counts as typing there. Tab and Shift+Tab
+// only leave the gap; an Alt chord types nothing.
+bool GapTextWindow::typesInGap(const QKeyEvent& key)
+{
+    return !isAltChord(key) && key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab
+        && !typesNothingAlone(key.key());
+}
+
 void GapTextWindow::choosePerson(const QString& picked)
 {
     showReaction(drill_.choosePerson(picked));
@@ -240,8 +267,8 @@ bool GapTextWindow::eventFilter(QObject* watched, QEvent* event)
         if (!returningToWrongGap_ && movedWithinTheWindow(reason))
             queueGapFocus();
         describeGap(int(gap - gapBoxes_.begin()));
-    } else if (event->type() == QEvent::KeyPress && !isAltChord(*static_cast<QKeyEvent*>(event))) {
-        drill_.keyPressedInGap(static_cast<QKeyEvent*>(event)->key());
+    } else if (event->type() == QEvent::KeyPress && typesInGap(*static_cast<QKeyEvent*>(event))) {
+        drill_.typedInGap();
     }
     return ExerciseWindow::eventFilter(watched, event);
 }
@@ -276,31 +303,41 @@ void GapTextWindow::settleGapFocus()
 
 void GapTextWindow::showReaction(const GapTextReaction& reaction)
 {
-    if (reaction.personList) {
-        personBox_->addItems(*reaction.personList);
+    ExerciseWindow::showReaction(
+        reaction,
+        [&](const GapTextChanges& changes) {
+            showChanges(changes);
+            if (reaction.answeredRight)
+                announceRightAnswer();
+        },
+        [this](const GapTextChangesAfter& changes) { showChanges(changes); });
+}
+
+void GapTextWindow::showChanges(const GapTextChanges& changes)
+{
+    if (changes.personList) {
+        personBox_->addItems(*changes.personList);
         personBox_->setCurrentIndex(-1);
         personBox_->setEditText(personQuestion);
     }
-    for (const GapTextReaction::GapChange& change : reaction.gapChanges)
+    for (const GapTextChanges::GapChange& change : changes.gapChanges)
         showGapChange(change);
-    for (const GapTextReaction::WordChange& change : reaction.wordChanges)
+    for (const GapTextChanges::WordChange& change : changes.wordChanges)
         setWordText(change.word, change.text);
-    if (!reaction.windowCaption.isEmpty())
-        setWindowTitle(reaction.windowCaption);
-    if (!reaction.taskCaption.isEmpty())
-        taskLabel_->setText(reaction.taskCaption);
-    if (reaction.answeredRight)
-        announceRightAnswer();
-    if (reaction.beep)
-        beep();
-    if (reaction.message)
-        showMessage(*reaction.message);
-    if (!reaction.startCaption.isEmpty())
-        setButtonCaption(startButton_, reaction.startCaption);
-    if (reaction.focus)
-        moveFocus(*reaction.focus);
-    if (reaction.caretToEndOf)
-        putCaretAtEnd(*reaction.caretToEndOf);
+    if (changes.showHeading) {
+        showExerciseTitle(5);
+        taskLabel_->setText(tr("5. Put in the missing words and suffexes."));
+    }
+}
+
+// The gap with the focus is described anew, as what the reaction changed
+// may be in its sentence.
+void GapTextWindow::showChanges(const GapTextChangesAfter& changes)
+{
+    if (changes.focus)
+        moveFocus(*changes.focus);
+    if (changes.caretToEndOf)
+        putCaretAtEnd(*changes.caretToEndOf);
     const auto focused = std::find(gapBoxes_.begin(), gapBoxes_.end(), QApplication::focusWidget());
     if (focused != gapBoxes_.end())
         describeGap(int(focused - gapBoxes_.begin()));
@@ -319,7 +356,7 @@ void GapTextWindow::describeGap(int gap)
         gapBoxes_[gap]->setAccessibleDescription(description);
 }
 
-void GapTextWindow::showGapChange(const GapTextReaction::GapChange& change)
+void GapTextWindow::showGapChange(const GapTextChanges::GapChange& change)
 {
     QPlainTextEdit* gap = gapBoxes_[change.gap];
     if (change.look)
@@ -348,22 +385,22 @@ QString GapTextWindow::wordText(int word) const
     return qobject_cast<QPlainTextEdit*>(wordBoxes_[word])->toPlainText();
 }
 
-void GapTextWindow::moveFocus(const GapTextReaction::Focus& focus)
+void GapTextWindow::moveFocus(const GapTextChangesAfter::Focus& focus)
 {
     QPlainTextEdit* gap = gapBoxes_[focus.gap];
     switch (focus.move) {
-    case GapTextReaction::FocusMove::put:
+    case GapTextChangesAfter::FocusMove::put:
         gap->setFocus();
         break;
-    case GapTextReaction::FocusMove::enter:
+    case GapTextChangesAfter::FocusMove::enter:
         focusGap(focus.gap);
         break;
-    case GapTextReaction::FocusMove::returnUntested:
+    case GapTextChangesAfter::FocusMove::returnUntested:
         returningToWrongGap_ = true;
         gap->setFocus();
         returningToWrongGap_ = false;
         break;
-    case GapTextReaction::FocusMove::returnTested:
+    case GapTextChangesAfter::FocusMove::returnTested:
         gap->setFocus();
         queueGapFocus();
         break;

@@ -8,6 +8,7 @@
 
 class Notifier;
 class QComboBox;
+class QKeyEvent;
 class QPlainTextEdit;
 struct ProgramState;
 
@@ -38,12 +39,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static bool typesInGap(const QKeyEvent& key);
     void showReaction(const GapTextReaction& reaction);
-    void showGapChange(const GapTextReaction::GapChange& change);
+    void showChanges(const GapTextChanges& changes);
+    void showChanges(const GapTextChangesAfter& changes);
+    void showGapChange(const GapTextChanges::GapChange& change);
     void setWordText(int word, const QString& text);
     QString wordText(int word) const;
     void describeGap(int gap);
-    void moveFocus(const GapTextReaction::Focus& focus);
+    void moveFocus(const GapTextChangesAfter::Focus& focus);
     void queueGapFocus();
     void settleGapFocus();
     void putCaretAtEnd(int gap);

@@ -4,17 +4,6 @@
 #include "common/program_state.h"
 #include "common/random_draw.h"
 
-namespace {
-
-const QString helpText
-    = QStringLiteral("Click on the \"Start\" button and write your solution in the white text field. Then "
-                     "press the \"Enter\" key or click on the \"Next\" button. Go on.")
-    + crlf + crlf
-    + QStringLiteral("If you want to see how to type the special Hungarian characters (á, é etc.) on an English "
-                     "keyboard, click the \"Char\" button. If you want that information to desappear, click again.");
-
-}  // namespace
-
 ModalFormDrill::ModalFormDrill(ModalFormState& state, ProgramState& program, RandomSource& random)
     : state_(state), program_(program), random_(random)
 {
@@ -26,22 +15,17 @@ void ModalFormDrill::load()
     state_.itemIndex = 0;
 }
 
-QString ModalFormDrill::windowCaption() const
-{
-    return program_.appTitle + QStringLiteral(": 1.");
-}
-
 ModalFormReaction ModalFormDrill::start()
 {
     ModalFormReaction reaction;
-    reaction.nextEnabled = true;
-    reaction.clearLog = true;
-    reaction.showHeading = true;
+    reaction.afterMessage.shared.nextEnabled = true;
+    reaction.beforeMessage.own.clearLog = true;
+    reaction.beforeMessage.own.showHeading = true;
     fillVerbTable();
     state_.itemTotal = lastRow() + 1;
     drawNextItem(reaction);
-    reaction.focusAnswerBox = true;
-    reaction.startEnabled = false;
+    reaction.afterMessage.shared.focus = FocusTarget::answerBox;
+    reaction.afterMessage.shared.startEnabled = false;
     return reaction;
 }
 
@@ -52,7 +36,7 @@ ModalFormReaction ModalFormDrill::next(const QString& boxText)
     // into the window chooses it.
     if (program_.exerciseNo == 1)
         checkAnswer(boxText, reaction);
-    reaction.focusAnswerBox = true;
+    reaction.afterMessage.shared.focus = FocusTarget::answerBox;
     return reaction;
 }
 
@@ -79,15 +63,15 @@ void ModalFormDrill::countAnswer(ModalFormReaction& reaction)
 {
     reaction.answeredRight = true;
     if (!state_.wrongAttempt) {
-        reaction.logEntry = state_.typedAnswer + QStringLiteral("; ");
+        reaction.beforeMessage.own.logEntry = state_.typedAnswer + QStringLiteral("; ");
         state_.dictionaryForms[state_.itemIndex].clear();
         ++state_.doneCount;
     } else {
-        reaction.logEntry = state_.typedAnswer + QStringLiteral("*; ");
+        reaction.beforeMessage.own.logEntry = state_.typedAnswer + QStringLiteral("*; ");
         state_.wrongAttempt = false;
     }
-    reaction.clearItem = true;
-    reaction.focusAnswerBoxOnClear = true;
+    reaction.beforeMessage.own.clearItem = true;
+    reaction.beforeMessage.shared.focus = FocusTarget::answerBox;
     drawNextItem(reaction);
 }
 
@@ -103,33 +87,35 @@ void ModalFormDrill::drawNextItem(ModalFormReaction& reaction)
         return;
     }
     state_.itemIndex = *drawn;
-    reaction.item = ModalFormReaction::Item { QLatin1Char(' ') + state_.dictionaryForms[state_.itemIndex],
-        QStringLiteral("  ") + state_.givenForms[state_.itemIndex] };
+    reaction.beforeMessage.own.item
+        = ModalFormChanges::Item { state_.dictionaryForms[state_.itemIndex], state_.givenForms[state_.itemIndex] };
     state_.expectedAnswer = state_.modalForms[state_.itemIndex];
 }
 
 void ModalFormDrill::finishDrill(ModalFormReaction& reaction)
 {
-    reaction.message = DrillMessage { drillAccomplished, MessageStyle::stop, program_.appTitle };
-    reaction.nextEnabled = false;
-    state_.doneCount = 0;
-    state_.itemTotal = 0;
-    reaction.startEnabled = true;
-    reaction.startCaption = QStringLiteral("&Restart");
-    reaction.focusStartButton = true;
+    reaction.message = DrillMessage { DrillTexts::accomplished(), MessageStyle::stop, program_.appTitle };
+    reaction.afterMessage.shared.nextEnabled = false;
+    state_.endRun();
+    reaction.afterMessage.shared.startEnabled = true;
+    reaction.afterMessage.shared.startCaption = StartCaption::restart;
+    reaction.afterMessage.shared.focus = FocusTarget::startButton;
 }
 
 ModalFormReaction ModalFormDrill::solution() const
 {
     ModalFormReaction reaction;
-    reaction.message
-        = DrillMessage { solutionIntro + state_.expectedAnswer, MessageStyle::exclamation, program_.appTitle };
+    reaction.message = DrillMessage { DrillTexts::solutionIntro() + state_.expectedAnswer, MessageStyle::exclamation,
+        program_.appTitle };
     return reaction;
 }
 
 ModalFormReaction ModalFormDrill::help() const
 {
     ModalFormReaction reaction;
+    const QString helpText = tr("Click on the \"Start\" button and write your solution in the white text field. Then "
+                                "press the \"Enter\" key or click on the \"Next\" button. Go on.")
+        + crlf + crlf + DrillTexts::keyTableHelp();
     reaction.message = DrillMessage { helpText, MessageStyle::information, program_.appTitle };
     return reaction;
 }
@@ -140,16 +126,16 @@ ModalFormReaction ModalFormDrill::chooseExtendedSet()
     ModalFormReaction reaction;
     returnToNoRun(reaction);
     state_.variant = Variant::extended;
-    reaction.plusInvitationVisible = false;
-    reaction.focusStartButton = true;
+    reaction.afterMessage.shared.plusOffered = false;
+    reaction.afterMessage.shared.focus = FocusTarget::startButton;
     return reaction;
 }
 
 ModalFormReaction ModalFormDrill::chooseExercise1()
 {
     ModalFormReaction reaction;
-    reaction.enableOtherExercises = true;
-    reaction.showHeading = true;
+    reaction.afterMessage.shared.ownExercise = 1;
+    reaction.beforeMessage.own.showHeading = true;
     returnToNoRun(reaction);
     program_.exerciseNo = 1;
     return reaction;
@@ -159,14 +145,13 @@ ModalFormReaction ModalFormDrill::chooseExercise1()
 // and a wrong attempt left standing stay as they are.
 void ModalFormDrill::returnToNoRun(ModalFormReaction& reaction)
 {
-    reaction.startEnabled = true;
-    reaction.startCaption = QStringLiteral("&Start");
-    reaction.plusInvitationVisible = true;
-    reaction.clearItem = true;
-    reaction.clearLog = true;
+    reaction.afterMessage.shared.startEnabled = true;
+    reaction.afterMessage.shared.startCaption = StartCaption::start;
+    reaction.afterMessage.shared.plusOffered = true;
+    reaction.beforeMessage.own.clearItem = true;
+    reaction.beforeMessage.own.clearLog = true;
     state_.itemIndex = 0;
-    state_.doneCount = 0;
-    state_.itemTotal = 0;
+    state_.endRun();
     state_.variant = Variant::standard;
 }
 

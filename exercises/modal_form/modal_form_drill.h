@@ -1,58 +1,48 @@
 #pragma once
 
-#include "common/message_style.h"
+#include "exercises/exercise_reaction.h"
 #include "exercises/modal_form/modal_form_state.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <optional>
 
 class RandomSource;
 struct ProgramState;
 
-// What the window must show and say after one action of the learner. The
-// window makes the changes in the order of the fields: what comes before the
-// message is on screen while its box is open, what comes after follows once
-// the learner has closed it.
-struct ModalFormReaction {
+// What exercise 1's window changes of its own before a message: the log,
+// the heading, the item. After the message it changes only what every
+// exercise window has.
+struct ModalFormChanges {
+    // The item drawn: its prompt (the conjugated form), its pre-fill in the
+    // answer box (the dictionary form), and the answer box focused with the
+    // caret after the pre-fill.
     struct Item {
-        QString answerText;  // the pre-fill of the answer box
+        QString preFill;
         QString prompt;
     };
 
-    bool answeredRight = false;  // a screen reader says so with the next item
     bool clearLog = false;
     QString logEntry;  // added after the last entry of the log; nothing when empty
     // "-hat/-het", "1." and the task shown above the answer box, the picture hidden.
     bool showHeading = false;
     bool clearItem = false;  // the answer box and the prompt emptied
-    bool focusAnswerBoxOnClear = false;
-    // The item drawn: its prompt, its pre-fill in the answer box, and the
-    // answer box focused with the caret after the pre-fill.
     std::optional<Item> item;
-    bool beep = false;
-    std::optional<DrillMessage> message;
-    std::optional<bool> nextEnabled;
-    std::optional<bool> startEnabled;
-    QString startCaption;  // unchanged when empty
-    std::optional<bool> plusInvitationVisible;  // the invitation and "&Plus" together
-    bool enableOtherExercises = false;  // "&2", "&3" and "&5" enabled, "&1" disabled
-    // The focus moves last: to Start, then to the answer box where both are set.
-    bool focusStartButton = false;
-    bool focusAnswerBox = false;
 };
+using ModalFormReaction = ExerciseReaction<ModalFormChanges, NoOwnChanges>;
 
 // The rules of exercise 1: a run draws the items of the standard set (or,
 // after Plus, the extended set) in random order; an item counts as done when
 // it is answered right with no wrong attempt in the same draw, and the run
 // ends when every item of its set is done.
 class ModalFormDrill {
+    Q_DECLARE_TR_FUNCTIONS(ModalFormDrill)
 public:
     ModalFormDrill(ModalFormState& state, ProgramState& program, RandomSource& random);
 
     // As the window opens (its load()): a visit counts from nothing again and starts at row 0;
     // the set, the verb table and the item of the last visit stay.
     void load();
-    QString windowCaption() const;
 
     ModalFormReaction start();  // "&Start" and "&Restart"
     ModalFormReaction next(const QString& boxText);  // "&Next" with the answer box's text

@@ -15,6 +15,16 @@ struct ModalFormState {
     Variant variant = Variant::standard;  // the set the next Start uses
     QString expectedAnswer;
     QString typedAnswer;
+
+    // A run is under way from Start until it ends or is given up.
+    bool runUnderWay() const { return itemTotal > 0; }
+    // Nothing is left to draw, and nothing counted.
+    void endRun()
+    {
+        itemTotal = 0;
+        doneCount = 0;
+    }
+
     // The verb table as the drill works on it: an empty dictionary form marks a
     // row done in the current run.
     std::array<QString, verbRowCount> dictionaryForms;

@@ -11,7 +11,6 @@
 
 namespace {
 
-const QString exerciseCaption = QStringLiteral("Write the \"-hat/-het\" modal form of the verbs.");
 const QString plusInvitation
     = QStringLiteral(" If you want to practise with an extended variant  of this exercise, click the \"Plus\" button:");
 
@@ -44,7 +43,7 @@ const KeyTableDesign keyTable {
 }  // namespace
 
 ModalFormWindow::ModalFormWindow(ModalFormState& state, ProgramState& program, Notifier& notifier, RandomSource& random)
-    : ExerciseWindow(design, notifier), drill_(state, program, random)
+    : ExerciseWindow(design, program, notifier), drill_(state, program, random)
 {
     QWidget* form = client();
     const QColor darkGrey(0x40, 0x40, 0x40);
@@ -52,7 +51,7 @@ ModalFormWindow::ModalFormWindow(ModalFormState& state, ProgramState& program, N
 
     exerciseNumberLabel_ = addWhiteLabel("Label7", twips(120, 600, 495, 375), QString(), arial12);
     exerciseNumberLabel_->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    taskLabel_ = addWhiteLabel("Label2", twips(720, 600, 5295, 375), exerciseCaption, arial12);
+    taskLabel_ = addWhiteLabel("Label2", twips(720, 600, 5295, 375), taskCaption(), arial12);
     logBox_ = makeTextBox(form, "Text3", twips(240, 1080, 8655, 2535), exerciseFont(ExerciseFace::serif, 12));
     logBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     logBox_->setReadOnly(true);
@@ -87,9 +86,30 @@ ModalFormWindow::ModalFormWindow(ModalFormState& state, ProgramState& program, N
 
 void ModalFormWindow::loadDrill()
 {
-    setWindowTitle(drill_.windowCaption());
-    setSpokenTask(spokenTaskOf(1, exerciseCaption));
+    showExerciseTitle(1);
+    setSpokenTask(spokenTaskOf(1, taskCaption()));
     drill_.load();
+}
+
+QString ModalFormWindow::taskCaption()
+{
+    return tr("Write the \"-hat/-het\" modal form of the verbs.");
+}
+
+QString ModalFormWindow::numberCaption()
+{
+    return QStringLiteral("1.");
+}
+
+// Hungarian, never translated.
+QString ModalFormWindow::suffixCaption()
+{
+    return QStringLiteral("-hat/-het");
+}
+
+QWidget* ModalFormWindow::answerBox() const
+{
+    return answerBox_;
 }
 
 QWidget* ModalFormWindow::control(ControlRole role) const
@@ -144,48 +164,41 @@ void ModalFormWindow::keyTableShown()
 
 void ModalFormWindow::showReaction(const ModalFormReaction& reaction)
 {
-    if (reaction.clearLog)
+    ExerciseWindow::showReaction(
+        reaction, [&](const ModalFormChanges& changes) { showChanges(changes, reaction.answeredRight); },
+        [](NoOwnChanges) {});
+}
+
+void ModalFormWindow::showChanges(const ModalFormChanges& changes, bool afterRightAnswer)
+{
+    if (changes.clearLog)
         logBox_->clear();
-    if (!reaction.logEntry.isEmpty())
-        appendToEnd(logBox_, reaction.logEntry);
-    if (reaction.showHeading) {
+    if (!changes.logEntry.isEmpty())
+        appendToEnd(logBox_, changes.logEntry);
+    if (changes.showHeading) {
         suffixLabel_->show();
         pictureBox_->hide();
-        suffixLabel_->setText(QStringLiteral("-hat/-het"));
-        exerciseNumberLabel_->setText(QStringLiteral("1."));
-        taskLabel_->setText(exerciseCaption);
+        suffixLabel_->setText(suffixCaption());
+        exerciseNumberLabel_->setText(numberCaption());
+        taskLabel_->setText(taskCaption());
     }
-    if (reaction.clearItem) {
+    if (changes.clearItem) {
         answerBox_->clear();
         setPrompt(promptLabel_, answerBox_, QString());
     }
-    if (reaction.focusAnswerBoxOnClear)
-        answerBox_->setFocus();
-    if (reaction.item) {
-        answerBox_->setPlainText(reaction.item->answerText);
-        setPrompt(promptLabel_, answerBox_, reaction.item->prompt);
-        // Out of the answer box and in again: entering it puts the caret
-        // after the pre-fill.
-        helpButton_->setFocus();
-        answerBox_->setFocus();
-        announceItem(answerBox_->accessibleDescription(), reaction.item->answerText, reaction.answeredRight);
-    }
-    if (reaction.beep)
-        beep();
-    if (reaction.message)
-        showMessage(*reaction.message);
-    if (reaction.nextEnabled)
-        nextButton_->setEnabled(*reaction.nextEnabled);
-    if (reaction.startEnabled)
-        startButton_->setEnabled(*reaction.startEnabled);
-    if (!reaction.startCaption.isEmpty())
-        setButtonCaption(startButton_, reaction.startCaption);
-    if (reaction.plusInvitationVisible)
-        offerPlus(*reaction.plusInvitationVisible);
-    if (reaction.enableOtherExercises)
-        enableJumpsExcept(1);
-    if (reaction.focusStartButton)
-        startButton_->setFocus();
-    if (reaction.focusAnswerBox)
-        answerBox_->setFocus();
+    if (changes.item)
+        showItem(*changes.item, afterRightAnswer);
+}
+
+// The pre-fill and the prompt stand a space and two spaces in from the left.
+void ModalFormWindow::showItem(const ModalFormChanges::Item& item, bool afterRightAnswer)
+{
+    const QString preFill = QLatin1Char(' ') + item.preFill;
+    answerBox_->setPlainText(preFill);
+    setPrompt(promptLabel_, answerBox_, QStringLiteral("  ") + item.prompt);
+    // Out of the answer box and in again: entering it puts the caret after
+    // the pre-fill.
+    helpButton_->setFocus();
+    answerBox_->setFocus();
+    announceItem(answerBox_->accessibleDescription(), preFill, afterRightAnswer);
 }

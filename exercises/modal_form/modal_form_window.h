@@ -28,6 +28,12 @@ public:
 
     QWidget* control(ControlRole role) const override;
 
+    // The exercise's task above its log, its number beside it, and the
+    // suffix its items ask for.
+    static QString taskCaption();
+    static QString numberCaption();
+    static QString suffixCaption();
+
     QLabel* exerciseNumberLabel_;
     QPlainTextEdit* logBox_;
     QLabel* promptLabel_;
@@ -41,7 +47,10 @@ protected:
     void keyTableShown() override;
 
 private:
+    QWidget* answerBox() const override;
     void showReaction(const ModalFormReaction& reaction);
+    void showChanges(const ModalFormChanges& changes, bool afterRightAnswer);
+    void showItem(const ModalFormChanges::Item& item, bool afterRightAnswer);
 
     ModalFormDrill drill_;
 };

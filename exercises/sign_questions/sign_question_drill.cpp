@@ -7,21 +7,6 @@
 
 namespace {
 
-const QString exercise2Task = QStringLiteral("2. Answer the questions according to the signs.");
-const QString exercise3Task = QStringLiteral("3. Put in the missing word or suffix.");
-const QString wrongAnswer = QStringLiteral("It's wrong. Try again. Pay attention to the spelling too.");
-const QString capitalWarning = QStringLiteral("Attention to capital letters!");
-const QString fullStopWarning = QStringLiteral("Don't forget to use a full stop at the end of the sentence.");
-// The end of an exercise-3 drill words it without the space before the quote.
-const QString accomplishedAtTheEnd
-    = QStringLiteral("The exercise has been accomplished. If you want to restart it, click the\"Restart\" button.");
-const QString helpText
-    = QStringLiteral("Click the on \"Start\" button and write your solution in the white text field.. Then press "
-                     "the \"Enter\" key or click on the \"Next\" button. Go on.")
-    + crlf + crlf
-    + QStringLiteral("If you want to see how to type the special Hungarian characters (á, é etc.) on an English "
-                     "keyboard, click the \"Char\" button. If you want that information to desappear, click again.");
-
 template <std::size_t size, class Item>
 void fill(std::array<QString, size>& list, const std::array<Item, size>& table, const char16_t* Item::*field)
 {
@@ -38,7 +23,6 @@ public:
     virtual ~Exercise() = default;
 
     virtual int number() const = 0;
-    virtual QString task() const = 0;
     virtual bool showsSigns() const = 0;
     virtual int listSize() const = 0;
     virtual void fillLists() = 0;
@@ -48,7 +32,7 @@ public:
     // Draws the next item and shows it with what belongs to it.
     virtual void presentNextItem(SignQuestionReaction& reaction) = 0;
     // What the boxes show of the item just drawn.
-    virtual SignQuestionReaction::Item drawnItem() = 0;
+    virtual SignQuestionChanges::Item drawnItem() = 0;
     // The answer box's text once tidied as this exercise wants it.
     virtual QString tidied(
         const QString& answerText, const QString& headText, SignQuestionReaction& reaction) const = 0;
@@ -73,7 +57,6 @@ public:
     using Exercise::Exercise;
 
     int number() const override { return 2; }
-    QString task() const override { return exercise2Task; }
     bool showsSigns() const override { return true; }
     int listSize() const override { return int(permissionItemCount); }
     bool extendedStartClearsLog() const override { return false; }
@@ -92,21 +75,22 @@ public:
     // come back once the message is closed.
     void presentNextItem(SignQuestionReaction& reaction) override
     {
-        reaction.hidePictures = true;
+        reaction.beforeMessage.own.hidePictures = true;
         drill_.drawNextItem(*this, reaction);
+        SignQuestionChangesAfter& after = reaction.afterMessage.own;
         if (state_.variant == Variant::extended) {
             // 0 or 1, each equally likely.
             state_.signChoice = drill_.random_.uniform() < 0.5 ? SignChoice::permission : SignChoice::prohibition;
-            reaction.shownPictures.push_back(
+            after.shownPictures.push_back(
                 state_.signChoice == SignChoice::permission ? permissionSignPicture : prohibitionSignPicture);
         }
         if (hasItem()) {
-            reaction.shownPictures.push_back(static_cast<int>(permissionItems[state_.itemIndex].sign));
-            reaction.question = state_.questions[state_.itemIndex];
+            after.shownPictures.push_back(static_cast<int>(permissionItems[state_.itemIndex].sign));
+            after.question = state_.questions[state_.itemIndex];
         }
     }
 
-    SignQuestionReaction::Item drawnItem() override { return { QStringLiteral(" "), std::nullopt }; }
+    SignQuestionChanges::Item drawnItem() override { return { QString(), std::nullopt }; }
 
     // A missing capital or full stop is put right, with a warning, and does
     // not by itself make the answer wrong.
@@ -114,27 +98,29 @@ public:
     {
         QString text = withoutDoubleSpaces(answerText);
         if (text != answerText)
-            reaction.tidying.push_back({ text, false, std::nullopt });
+            reaction.beforeMessage.own.tidying.push_back({ text, false, std::nullopt });
         text = drill_.checkCapital(text, reaction);
         const FullStopCheck stop = withFullStop(text);
+        std::vector<SignQuestionChanges::TidyingStep>& tidying = reaction.beforeMessage.own.tidying;
         if (stop.warn)
-            reaction.tidying.push_back(
-                { std::nullopt, false, drill_.message(fullStopWarning, MessageStyle::exclamation) });
-        reaction.tidying.push_back({ stop.text, false, std::nullopt });
+            tidying.push_back({ std::nullopt, false,
+                drill_.message(
+                    tr("Don't forget to use a full stop at the end of the sentence."), MessageStyle::exclamation) });
+        tidying.push_back({ stop.text, false, std::nullopt });
         return stop.text;
     }
 
     bool isRight(const QString& answer) const override { return sameAnswer(answer, expectedAnswer()); }
 
     // A right answer with no drill under way (after Plus, or once a drill is
-    // drillAccomplished) ends the drill again.
+    // done) ends the drill again.
     void acceptAnswer(const QString& answer, SignQuestionReaction& reaction) override
     {
-        if (state_.itemIndex >= state_.itemTotal) {
+        if (!state_.runUnderWay() || state_.itemIndex >= state_.itemTotal) {
             drill_.finishDrill(reaction);
             return;
         }
-        reaction.logEntry = answer + QLatin1Char('\n');
+        reaction.beforeMessage.own.logEntry = answer + QLatin1Char('\n');
         ++state_.doneCount;
         state_.questions[state_.itemIndex].clear();
         presentNextItem(reaction);
@@ -161,7 +147,6 @@ public:
     using Exercise::Exercise;
 
     int number() const override { return 3; }
-    QString task() const override { return exercise3Task; }
     bool showsSigns() const override { return false; }
     int listSize() const override { return int(gapSentenceCount); }
     bool extendedStartClearsLog() const override { return true; }
@@ -180,14 +165,14 @@ public:
 
     // Items count as they are drawn; the next is drawn only once this one is
     // answered.
-    SignQuestionReaction::Item drawnItem() override
+    SignQuestionChanges::Item drawnItem() override
     {
         const auto item = static_cast<std::size_t>(state_.itemIndex);
         const bool hint = gapSentences[item].stem[0] != u'\0';
         ++state_.doneCount;
-        return { QLatin1Char(' ') + state_.stems[item],
-            SignQuestionReaction::Sentence { state_.sentenceHeads[item], QLatin1Char(' ') + state_.sentenceTails[item],
-                hint ? QStringLiteral("  ") + state_.stems[item] + QStringLiteral("...") : state_.stems[item] } };
+        return { state_.stems[item],
+            SignQuestionChanges::Sentence { state_.sentenceHeads[item], state_.sentenceTails[item],
+                hint ? std::optional(state_.stems[item]) : std::nullopt } };
     }
 
     // Only a gap that starts the sentence wants a capital; otherwise the
@@ -212,7 +197,8 @@ public:
         const QString& tail = state_.sentenceTails[item];
         const QString logTail
             = tail == QStringLiteral("?") || tail == QStringLiteral(".") ? tail : QLatin1Char(' ') + tail;
-        reaction.logEntry = state_.sentenceHeads[item] + QLatin1Char(' ') + answer + logTail + QLatin1Char('\n');
+        reaction.beforeMessage.own.logEntry
+            = state_.sentenceHeads[item] + QLatin1Char(' ') + answer + logTail + QLatin1Char('\n');
         state_.sentenceTails[item].clear();
         if (state_.doneCount < state_.itemTotal)
             presentNextItem(reaction);
@@ -250,12 +236,11 @@ SignQuestionReaction SignQuestionDrill::load()
 {
     SignQuestionReaction reaction;
     if (const Exercise* current = exercise()) {
-        reaction.exerciseChosen = current->number();
-        reaction.taskCaption = current->task();
-        reaction.windowCaption = program_.appTitle + QStringLiteral(": %1.").arg(current->number());
+        reaction.beforeMessage.own.chosenExercise = current->number();
+        reaction.beforeMessage.own.titledExercise = current->number();
     }
-    program_.wrongMessageInForce = wrongAnswer;
-    reaction.focusStartButton = true;
+    program_.wrongMessageInForce = tr("It's wrong. Try again. Pay attention to the spelling too.");
+    reaction.afterMessage.shared.focus = FocusTarget::startButton;
     return reaction;
 }
 
@@ -264,19 +249,20 @@ SignQuestionReaction SignQuestionDrill::load()
 SignQuestionReaction SignQuestionDrill::start()
 {
     SignQuestionReaction reaction;
-    reaction.nextActive = true;
+    reaction.beforeMessage.shared.nextEnabled = true;
+    reaction.beforeMessage.shared.enterClicksNext = true;
     state_.doneCount = 0;
     if (Exercise* current = exercise()) {
         current->fillLists();
         state_.itemTotal = current->lastItem() + 1;
         if (state_.variant == Variant::extended && current->extendedStartClearsLog())
-            reaction.clearLog = true;
+            reaction.beforeMessage.own.clearLog = true;
         current->presentNextItem(reaction);
         if (state_.variant == Variant::standard)
-            reaction.plusInvitationVisible = true;
+            reaction.afterMessage.shared.plusOffered = true;
     }
-    reaction.focusAnswerBox = true;
-    reaction.startEnabled = false;
+    reaction.afterMessage.shared.focus = FocusTarget::answerBox;
+    reaction.afterMessage.shared.startEnabled = false;
     return reaction;
 }
 
@@ -305,7 +291,7 @@ void SignQuestionDrill::rejectAnswer(SignQuestionReaction& reaction) const
 {
     reaction.beep = true;
     reaction.message = message(program_.wrongMessageInForce, MessageStyle::exclamation);
-    reaction.caretToEnd = true;
+    reaction.afterMessage.own.caretToEnd = true;
 }
 
 QString SignQuestionDrill::checkCapital(const QString& text, SignQuestionReaction& reaction) const
@@ -313,12 +299,13 @@ QString SignQuestionDrill::checkCapital(const QString& text, SignQuestionReactio
     const CapitalCheck check = capitalisedAnswer(text);
     if (!check.write)
         return text;
-    reaction.tidying.push_back({ check.text, check.warn,
-        check.warn ? std::optional(message(capitalWarning, MessageStyle::exclamation)) : std::nullopt });
+    reaction.beforeMessage.own.tidying.push_back({ check.text, check.warn,
+        check.warn ? std::optional(message(tr("Attention to capital letters!"), MessageStyle::exclamation))
+                   : std::nullopt });
     return check.text;
 }
 
-// Once no item is left to draw the drill is drillAccomplished, also where the
+// Once no item is left to draw the drill is done, also where the
 // counters promise more (left by the other exercise, or its lists never
 // written), so that the draw always ends.
 void SignQuestionDrill::drawNextItem(Exercise& current, SignQuestionReaction& reaction)
@@ -331,30 +318,33 @@ void SignQuestionDrill::drawNextItem(Exercise& current, SignQuestionReaction& re
         return;
     }
     state_.itemIndex = *drawn;
-    reaction.item = current.drawnItem();
+    reaction.beforeMessage.own.item = current.drawnItem();
 }
 
 void SignQuestionDrill::endByDraw(SignQuestionReaction& reaction)
 {
-    reaction.message = message(drillAccomplished, MessageStyle::stop);
-    reaction.nextEnabled = false;
-    state_.doneCount = 0;
-    state_.itemTotal = 0;
-    reaction.startEnabled = true;
-    reaction.startCaption = QStringLiteral("&Restart");
-    reaction.focusStartButton = true;
+    reaction.message = message(DrillTexts::accomplished(), MessageStyle::stop);
+    reaction.afterMessage.shared.nextEnabled = false;
+    state_.endRun();
+    reaction.afterMessage.shared.startEnabled = true;
+    reaction.afterMessage.shared.startCaption = StartCaption::restart;
+    reaction.afterMessage.shared.focus = FocusTarget::startButton;
 }
 
 // The counters keep their values; the sentence line is emptied.
 void SignQuestionDrill::finishDrill(SignQuestionReaction& reaction)
 {
     reaction.beep = true;
-    reaction.nextActive = false;
-    reaction.message = message(accomplishedAtTheEnd, MessageStyle::stop);
-    reaction.startEnabled = true;
-    reaction.startCaption = QStringLiteral("&Restart");
-    reaction.clearSentence = true;
-    reaction.focusStartButton = true;
+    reaction.beforeMessage.shared.nextEnabled = false;
+    reaction.beforeMessage.shared.enterClicksNext = false;
+    // The last answer's message words it without the space before the quote.
+    reaction.message
+        = message(tr("The exercise has been accomplished. If you want to restart it, click the\"Restart\" button."),
+            MessageStyle::stop);
+    reaction.afterMessage.shared.startEnabled = true;
+    reaction.afterMessage.shared.startCaption = StartCaption::restart;
+    reaction.afterMessage.own.clearSentence = true;
+    reaction.afterMessage.shared.focus = FocusTarget::startButton;
 }
 
 // Nothing is counted: the learner may type the solution and go on.
@@ -363,16 +353,19 @@ SignQuestionReaction SignQuestionDrill::solution() const
     SignQuestionReaction reaction;
     const Exercise* current = exercise();
     const QString expected = current && isCurrentItemInLists(*current) ? current->expectedAnswer() : QString();
-    reaction.message = message(solutionIntro + expected, MessageStyle::information);
-    reaction.focusAnswerBox = true;
+    reaction.message = message(DrillTexts::solutionIntro() + expected, MessageStyle::information);
+    reaction.afterMessage.shared.focus = FocusTarget::answerBox;
     return reaction;
 }
 
 SignQuestionReaction SignQuestionDrill::help() const
 {
     SignQuestionReaction reaction;
+    const QString helpText = tr("Click the on \"Start\" button and write your solution in the white text field.. "
+                                "Then press the \"Enter\" key or click on the \"Next\" button. Go on.")
+        + crlf + crlf + DrillTexts::keyTableHelp();
     reaction.message = message(helpText, MessageStyle::information);
-    reaction.focusAnswerBox = true;
+    reaction.afterMessage.shared.focus = FocusTarget::answerBox;
     return reaction;
 }
 
@@ -382,13 +375,12 @@ SignQuestionReaction SignQuestionDrill::chooseExtendedSet()
 {
     SignQuestionReaction reaction;
     state_.variant = Variant::extended;
-    state_.itemTotal = 0;
-    state_.doneCount = 0;
-    reaction.clearLog = true;
-    reaction.clearSentence = true;
-    reaction.plusInvitationVisible = false;
-    reaction.hidePictures = true;
-    reaction.startEnabled = true;
+    state_.endRun();
+    reaction.beforeMessage.own.clearLog = true;
+    reaction.afterMessage.own.clearSentence = true;
+    reaction.afterMessage.shared.plusOffered = false;
+    reaction.beforeMessage.own.hidePictures = true;
+    reaction.afterMessage.shared.startEnabled = true;
     return reaction;
 }
 
@@ -409,15 +401,15 @@ SignQuestionReaction SignQuestionDrill::switchTo(Exercise& chosen)
 {
     SignQuestionReaction reaction;
     program_.exerciseNo = chosen.number();
-    reaction.exerciseChosen = chosen.number();
-    reaction.taskCaption = chosen.task();
-    reaction.ownJumpButton = chosen.number();
-    reaction.clearLog = true;
-    reaction.clearSentence = true;
-    reaction.startCaption = QStringLiteral("&Start&");
-    reaction.startEnabled = true;
+    reaction.beforeMessage.own.chosenExercise = chosen.number();
+    reaction.beforeMessage.shared.ownExercise = chosen.number();
+    reaction.beforeMessage.own.showPrompt = true;
+    reaction.beforeMessage.own.clearLog = true;
+    reaction.afterMessage.own.clearSentence = true;
+    reaction.afterMessage.shared.startCaption = StartCaption::startAfterSwitch;
+    reaction.afterMessage.shared.startEnabled = true;
     state_.variant = Variant::standard;
-    reaction.hidePictures = !chosen.showsSigns();
+    reaction.beforeMessage.own.hidePictures = !chosen.showsSigns();
     return reaction;
 }
 

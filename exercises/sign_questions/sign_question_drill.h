@@ -1,8 +1,9 @@
 #pragma once
 
-#include "common/message_style.h"
+#include "exercises/exercise_reaction.h"
 #include "exercises/sign_questions/sign_question_state.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -11,11 +12,8 @@
 class RandomSource;
 struct ProgramState;
 
-// What the sign-question window must show and say after one action of the
-// learner. The window makes the changes in the order of the fields: what comes
-// before the message is on screen while its box is open, what comes after
-// follows once the learner has closed it.
-struct SignQuestionReaction {
+// What the sign-question window changes of its own before a message.
+struct SignQuestionChanges {
     // One step of tidying the typed answer: the answer box's new text, then a
     // beep, then a warning, each where set.
     struct TidyingStep {
@@ -23,50 +21,43 @@ struct SignQuestionReaction {
         bool beep = false;
         std::optional<DrillMessage> warning;
     };
-    // The sentence around the gap of exercise 3 and the hint above it.
+    // The sentence around the gap of exercise 3, and the stem of the word
+    // that goes in the gap where the hint above it shows one.
     struct Sentence {
         QString head;
-        QString tail;  // as the tail box shows it
-        QString prompt;
+        QString tail;
+        std::optional<QString> hint;
     };
     // The item drawn: the answer box's pre-fill (and in exercise 3 its
     // sentence), then the answer box focused with the caret at its end.
     struct Item {
-        QString answerText;
+        QString preFill;
         std::optional<Sentence> sentence;
     };
 
     // The exercise chosen in the window (as it opens or by "&2" / "&3"): its
-    // number, whose task a screen reader tells; none when 0.
-    int exerciseChosen = 0;
-    QString taskCaption;  // unchanged when empty
-    QString windowCaption;  // unchanged when empty
-    // Every jump button enabled, then the one of this exercise (2 or 3)
-    // disabled, and the prompt label shown; nothing when 0.
-    int ownJumpButton = 0;
+    // task shown, and told by a screen reader.
+    std::optional<int> chosenExercise;
+    std::optional<int> titledExercise;  // the window's title names it
+    bool showPrompt = false;
     std::vector<TidyingStep> tidying;
-    bool answeredRight = false;  // a screen reader says so with the next item
     bool clearLog = false;
     QString logEntry;  // added after the last entry of the log; nothing when empty
     bool hidePictures = false;
-    bool beep = false;
-    // "&Next" enabled and the default button, or neither.
-    std::optional<bool> nextActive;
     std::optional<Item> item;
-    std::optional<DrillMessage> message;
+};
+
+// What it changes of its own once the message is closed.
+struct SignQuestionChangesAfter {
     bool caretToEnd = false;  // the answer box's caret after its text
-    std::optional<bool> nextEnabled;
-    bool focusAnswerBox = false;
-    std::optional<bool> startEnabled;
-    QString startCaption;  // unchanged when empty
     bool clearSentence = false;  // the three boxes of the sentence line and the prompt emptied
-    bool focusStartButton = false;
-    std::optional<bool> plusInvitationVisible;  // the invitation and "&Plus" together
     std::vector<int> shownPictures;  // by their number, 0 to 7 (see sign_tables.h)
     // The question of exercise 2 as the prompt; a screen reader reads it with
     // the signs then on show.
     std::optional<QString> question;
 };
+
+using SignQuestionReaction = ExerciseReaction<SignQuestionChanges, SignQuestionChangesAfter>;
 
 // The rules of exercises 2 and 3, which share the window: a drill draws the
 // items of the standard variant (or, after Plus, the extended one) in random
@@ -74,6 +65,7 @@ struct SignQuestionReaction {
 // ends when every item of the variant is done. exerciseNo chooses the
 // exercise; with any other number the window finds no exercise to run.
 class SignQuestionDrill {
+    Q_DECLARE_TR_FUNCTIONS(SignQuestionDrill)
 public:
     SignQuestionDrill(SignQuestionState& state, ProgramState& program, RandomSource& random);
     ~SignQuestionDrill();

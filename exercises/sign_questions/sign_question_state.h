@@ -16,9 +16,18 @@ enum class SignChoice { permission, prohibition };
 struct SignQuestionState {
     int itemIndex = 0;
     int doneCount = 0;  // exercise 2: items answered right; exercise 3: items drawn
-    int itemTotal = 0;  // items in the drill: 7, 21, 14 or 33; 0 while no drill runs
+    int itemTotal = 0;  // items in the drill: 7, 21, 14 or 33; 0 while no run is under way
     Variant variant = Variant::standard;
     SignChoice signChoice = SignChoice::permission;  // the sign of extended exercise 2's item
+
+    // A run is under way from Start until it ends or is given up.
+    bool runUnderWay() const { return itemTotal > 0; }
+    // Nothing is left to draw, and nothing counted.
+    void endRun()
+    {
+        itemTotal = 0;
+        doneCount = 0;
+    }
 
     std::array<QString, permissionItemCount> questions;
     std::array<QString, permissionItemCount> yesAnswers;

@@ -79,7 +79,7 @@ constexpr std::array<SignPicture, 8> signPictures { {
 
 SignQuestionWindow::SignQuestionWindow(
     SignQuestionState& state, ProgramState& program, Notifier& notifier, RandomSource& random)
-    : ExerciseWindow(design, notifier), drill_(state, program, random)
+    : ExerciseWindow(design, program, notifier), drill_(state, program, random)
 {
     QWidget* form = client();
     const QFont arial12 = exerciseFont(ExerciseFace::arial, 12);
@@ -139,6 +139,17 @@ void SignQuestionWindow::loadDrill()
     showReaction(drill_.load());
 }
 
+QString SignQuestionWindow::taskCaption(int exercise)
+{
+    return exercise == 2 ? tr("2. Answer the questions according to the signs.")
+                         : tr("3. Put in the missing word or suffix.");
+}
+
+QWidget* SignQuestionWindow::answerBox() const
+{
+    return answerBox_;
+}
+
 QWidget* SignQuestionWindow::control(ControlRole role) const
 {
     return role == ControlRole::promptLabel ? promptLabel_ : ExerciseWindow::control(role);
@@ -181,18 +192,27 @@ void SignQuestionWindow::switchToExercise3()
 
 void SignQuestionWindow::showReaction(const SignQuestionReaction& reaction)
 {
-    if (reaction.exerciseChosen != 0) {
-        setSpokenTask(spokenTaskOf(reaction.exerciseChosen, spokenTask(reaction.exerciseChosen)));
+    ExerciseWindow::showReaction(
+        reaction, [this](const SignQuestionChanges& changes) { showChanges(changes); },
+        [this](const SignQuestionChangesAfter& changes) { showChanges(changes); });
+    const std::optional<SignQuestionChanges::Item>& item = reaction.beforeMessage.own.item;
+    if (item || reaction.afterMessage.own.question) {
+        announceItem(
+            answerBox_->accessibleDescription(), item ? paddedPreFill(*item) : QString(), reaction.answeredRight);
     }
-    if (!reaction.taskCaption.isEmpty())
-        taskLabel_->setText(reaction.taskCaption);
-    if (!reaction.windowCaption.isEmpty())
-        setWindowTitle(reaction.windowCaption);
-    if (reaction.ownJumpButton != 0) {
-        enableJumpsExcept(reaction.ownJumpButton);
+}
+
+void SignQuestionWindow::showChanges(const SignQuestionChanges& changes)
+{
+    if (changes.chosenExercise) {
+        setSpokenTask(spokenTaskOf(*changes.chosenExercise, spokenTask(*changes.chosenExercise)));
+        taskLabel_->setText(taskCaption(*changes.chosenExercise));
+    }
+    if (changes.titledExercise)
+        showExerciseTitle(*changes.titledExercise);
+    if (changes.showPrompt)
         promptLabel_->show();
-    }
-    for (const SignQuestionReaction::TidyingStep& step : reaction.tidying) {
+    for (const SignQuestionChanges::TidyingStep& step : changes.tidying) {
         if (step.answerText)
             answerBox_->setText(*step.answerText);
         if (step.beep)
@@ -200,71 +220,57 @@ void SignQuestionWindow::showReaction(const SignQuestionReaction& reaction)
         if (step.warning)
             showMessage(*step.warning);
     }
-    if (reaction.clearLog)
+    if (changes.clearLog)
         logBox_->clear();
-    if (!reaction.logEntry.isEmpty())
-        appendToEnd(logBox_, reaction.logEntry);
-    if (reaction.hidePictures) {
+    if (!changes.logEntry.isEmpty())
+        appendToEnd(logBox_, changes.logEntry);
+    if (changes.hidePictures) {
         for (PictureBox* picture : signPictures_)
             picture->hide();
     }
-    if (reaction.beep)
-        beep();
-    if (reaction.nextActive) {
-        if (*reaction.nextActive) {
-            nextButton_->setEnabled(true);
-            setDefaultButton(nextButton_);
-        } else {
-            setDefaultButton(nullptr);
-            nextButton_->setEnabled(false);
-        }
-    }
-    if (reaction.item)
-        showItem(*reaction.item);
-    if (reaction.message)
-        showMessage(*reaction.message);
-    if (reaction.caretToEnd)
+    if (changes.item)
+        showItem(*changes.item);
+}
+
+void SignQuestionWindow::showChanges(const SignQuestionChangesAfter& changes)
+{
+    if (changes.caretToEnd)
         answerBox_->end(false);
-    if (reaction.nextEnabled)
-        nextButton_->setEnabled(*reaction.nextEnabled);
-    if (reaction.focusAnswerBox)
-        answerBox_->setFocus();
-    if (reaction.startEnabled)
-        startButton_->setEnabled(*reaction.startEnabled);
-    if (!reaction.startCaption.isEmpty())
-        setButtonCaption(startButton_, reaction.startCaption);
-    if (reaction.clearSentence) {
+    if (changes.clearSentence) {
         for (QLineEdit* box : { sentenceHeadBox_, answerBox_, sentenceTailBox_ })
             box->clear();
         setPrompt(promptLabel_, answerBox_, QString());
     }
-    if (reaction.focusStartButton)
-        startButton_->setFocus();
-    if (reaction.plusInvitationVisible)
-        offerPlus(*reaction.plusInvitationVisible);
-    for (int picture : reaction.shownPictures)
+    for (int picture : changes.shownPictures)
         signPictures_[std::size_t(picture)]->show();
-    if (reaction.question)
-        setPrompt(promptLabel_, answerBox_, *reaction.question, questionWithSigns(*reaction.question));
-    if (reaction.item || reaction.question) {
-        announceItem(answerBox_->accessibleDescription(), reaction.item ? reaction.item->answerText : QString(),
-            reaction.answeredRight);
-    }
+    if (changes.question)
+        setPrompt(promptLabel_, answerBox_, *changes.question, questionWithSigns(*changes.question));
+}
+
+// The pre-fill stands a space in from the left.
+QString SignQuestionWindow::paddedPreFill(const SignQuestionChanges::Item& item)
+{
+    return QLatin1Char(' ') + item.preFill;
 }
 
 // The sentence around the gap goes in first, so that the prompt is read with
-// it; the caret follows the pre-fill.
-void SignQuestionWindow::showItem(const SignQuestionReaction::Item& item)
+// it; the caret follows the pre-fill. The tail and the hint stand a space and
+// two spaces in from the left.
+void SignQuestionWindow::showItem(const SignQuestionChanges::Item& item)
 {
-    if (item.sentence) {
-        sentenceHeadBox_->setText(item.sentence->head);
-        sentenceTailBox_->setText(item.sentence->tail);
+    const std::optional<SignQuestionChanges::Sentence>& sentence = item.sentence;
+    const QString tail = sentence ? QLatin1Char(' ') + sentence->tail : QString();
+    if (sentence) {
+        sentenceHeadBox_->setText(sentence->head);
+        sentenceTailBox_->setText(tail);
     }
-    answerBox_->setText(item.answerText);
-    if (item.sentence) {
+    answerBox_->setText(paddedPreFill(item));
+    if (sentence) {
+        const QString hint
+            = sentence->hint ? QStringLiteral("  ") + *sentence->hint + QStringLiteral("...") : QString();
         // The answer completes the sentence around it.
-        const QString sentence = item.sentence->head.trimmed() + QStringLiteral(" … ") + item.sentence->tail.trimmed();
-        setPrompt(promptLabel_, answerBox_, item.sentence->prompt, sentence);
+        const QString spoken = sentence->head.trimmed() + QStringLiteral(" … ") + tail.trimmed();
+        setPrompt(promptLabel_, answerBox_, hint, spoken);
     }
     answerBox_->setFocus();
     answerBox_->end(false);

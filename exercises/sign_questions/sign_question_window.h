@@ -34,6 +34,9 @@ public:
 
     QWidget* control(ControlRole role) const override;
 
+    // The task of exercise 2 or 3 above the log, as the exercise is chosen.
+    static QString taskCaption(int exercise);
+
     QPlainTextEdit* logBox_;
     // The person signs 0 to 5, then the permission and prohibition signs.
     std::array<PictureBox*, 8> signPictures_;
@@ -46,8 +49,12 @@ protected:
     void loadDrill() override;
 
 private:
+    QWidget* answerBox() const override;
     void showReaction(const SignQuestionReaction& reaction);
-    void showItem(const SignQuestionReaction::Item& item);
+    void showChanges(const SignQuestionChanges& changes);
+    void showChanges(const SignQuestionChangesAfter& changes);
+    void showItem(const SignQuestionChanges::Item& item);
+    static QString paddedPreFill(const SignQuestionChanges::Item& item);
     QString questionWithSigns(const QString& question) const;
 
     SignQuestionDrill drill_;

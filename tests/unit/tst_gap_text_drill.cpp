@@ -6,8 +6,8 @@
 
 namespace {
 
-using Look = GapTextReaction::Look;
-using FocusMove = GapTextReaction::FocusMove;
+using Look = GapTextChanges::Look;
+using FocusMove = GapTextChangesAfter::FocusMove;
 
 const QString completed = "You have completed the exercise. If you want to restart it, click the \"Restart\" button.";
 
@@ -41,7 +41,7 @@ struct DrillFixture {
     GapTextReaction start()
     {
         GapTextReaction r = drill.start();
-        drill.focusSettledIn(r.focus->gap);
+        drill.focusSettledIn(r.afterMessage.own.focus->gap);
         return r;
     }
 
@@ -57,16 +57,26 @@ struct DrillFixture {
     GapTextDrill drill;
 };
 
+bool changesNothing(const SharedChanges& shared)
+{
+    return !shared.nextEnabled && !shared.enterClicksNext && !shared.startEnabled && !shared.startCaption
+        && !shared.plusOffered && !shared.ownExercise && shared.focus == FocusTarget::unchanged;
+}
+
+// Nothing changes on screen and nothing is said.
 bool changesNothingOnScreen(const GapTextReaction& r)
 {
-    return !r.personList && r.gapChanges.empty() && r.wordChanges.empty() && r.windowCaption.isEmpty()
-        && r.taskCaption.isEmpty() && !r.beep && !r.message && r.startCaption.isEmpty() && !r.focus && !r.caretToEndOf;
+    const GapTextChanges& before = r.beforeMessage.own;
+    const GapTextChangesAfter& after = r.afterMessage.own;
+    return !before.personList && before.gapChanges.empty() && before.wordChanges.empty() && !before.showHeading
+        && changesNothing(r.beforeMessage.shared) && !r.beep && !r.message && changesNothing(r.afterMessage.shared)
+        && !after.focus && !after.caretToEndOf && !r.answeredRight;
 }
 
 // The gap's change that locks it as done, where the reaction has one.
-const GapTextReaction::GapChange* lockOf(const GapTextReaction& r, int gap)
+const GapTextChanges::GapChange* lockOf(const GapTextReaction& r, int gap)
 {
-    for (const GapTextReaction::GapChange& change : r.gapChanges) {
+    for (const GapTextChanges::GapChange& change : r.beforeMessage.own.gapChanges) {
         if (change.gap == gap && change.enabled == false)
             return &change;
     }
@@ -80,9 +90,10 @@ void verifyRejected(const GapTextReaction& r, const DrillFixture& f, int gap)
     QCOMPARE(r.message->text, f.program.wrongMessageInForce);
     QCOMPARE(r.message->style, MessageStyle::exclamation);
     QCOMPARE(r.message->title, f.program.appTitle);
-    QVERIFY(r.focus);
-    QCOMPARE(r.focus->gap, gap);
-    QCOMPARE(r.focus->move, FocusMove::returnUntested);
+    const std::optional<GapTextChangesAfter::Focus>& focus = r.afterMessage.own.focus;
+    QVERIFY(focus);
+    QCOMPARE(focus->gap, gap);
+    QCOMPARE(focus->move, FocusMove::returnUntested);
     QVERIFY(!lockOf(r, gap));
 }
 
@@ -110,8 +121,6 @@ private slots:
     void searchForAnOpenGapWraps_data();
     void searchForAnOpenGapWraps();
     void searchStopsAfterOneRound();
-    void keysThatCountAsTyping_data();
-    void keysThatCountAsTyping();
     void enteringAGapAfterTypingTestsTheGapLeft();
     void enteringAGapWithoutTypingTestsNothing();
     void aWrongAnswerIsReturnedToWithoutATest();
@@ -130,19 +139,20 @@ void TestGapTextDrill::loadOpensOnMariWithGapZeroCurrent()
     state.gapIndex = 7;
     state.typedInGap = true;
     const GapTextReaction r = drill.load();
-    QCOMPARE(r.personList, QStringList({ "Mari", "én", "te" }));
-    QCOMPARE(r.wordChanges.size(), std::size_t(2));
-    QCOMPARE(r.wordChanges[0].word, 0);
-    QCOMPARE(r.wordChanges[0].text, "Mari");
-    QCOMPARE(r.wordChanges[1].word, 1);
-    QCOMPARE(r.wordChanges[1].text, "ma");
-    QCOMPARE(r.windowCaption, program.appTitle + ": 5.");
-    QCOMPARE(r.taskCaption, "5. Put in the missing words and suffexes.");
-    QVERIFY(r.gapChanges.empty() && !r.message && !r.beep && r.startCaption.isEmpty());
-    QVERIFY(r.focus);
-    QCOMPARE(r.focus->gap, 0);
-    QCOMPARE(r.focus->move, FocusMove::put);
-    QCOMPARE(r.caretToEndOf, 0);
+    const GapTextChanges& before = r.beforeMessage.own;
+    QCOMPARE(before.personList, QStringList({ "Mari", "én", "te" }));
+    QCOMPARE(before.wordChanges.size(), std::size_t(2));
+    QCOMPARE(before.wordChanges[0].word, 0);
+    QCOMPARE(before.wordChanges[0].text, "Mari");
+    QCOMPARE(before.wordChanges[1].word, 1);
+    QCOMPARE(before.wordChanges[1].text, "ma");
+    QVERIFY(before.showHeading);
+    QVERIFY(before.gapChanges.empty() && !r.message && !r.beep && !r.afterMessage.shared.startCaption);
+    const std::optional<GapTextChangesAfter::Focus>& focus = r.afterMessage.own.focus;
+    QVERIFY(focus);
+    QCOMPARE(focus->gap, 0);
+    QCOMPARE(focus->move, FocusMove::put);
+    QCOMPARE(r.afterMessage.own.caretToEndOf, 0);
     QCOMPARE(state.person, Person::third);
     QCOMPARE(state.gapIndex, 0);
     QVERIFY(!state.typedInGap);
@@ -198,28 +208,32 @@ void TestGapTextDrill::startOpensEveryGapOnItsBaseForm()
     DrillFixture f;
     if (!picked.isEmpty()) {
         const GapTextReaction pick = f.drill.choosePerson(picked);
-        QCOMPARE(pick.wordChanges.size(), std::size_t(1));
-        QCOMPARE(pick.wordChanges[0].word, 0);
-        QCOMPARE(pick.wordChanges[0].text, word);
+        const std::vector<GapTextChanges::WordChange>& words = pick.beforeMessage.own.wordChanges;
+        QCOMPARE(words.size(), std::size_t(1));
+        QCOMPARE(words[0].word, 0);
+        QCOMPARE(words[0].text, word);
     }
     f.state.typedInGap = true;
     const GapTextReaction r = f.drill.start();
-    QCOMPARE(r.gapChanges.size(), gapCount);
+    const std::vector<GapTextChanges::GapChange>& gaps = r.beforeMessage.own.gapChanges;
+    QCOMPARE(gaps.size(), gapCount);
     for (int gap = 0; gap < int(gapCount); ++gap) {
-        const GapTextReaction::GapChange& change = r.gapChanges[gap];
+        const GapTextChanges::GapChange& change = gaps[gap];
         QCOMPARE(change.gap, gap);
         QCOMPARE(change.look, Look::open);
         QCOMPARE(change.enabled, true);
         QCOMPARE(change.text, baseForm(gap));
         QVERIFY(!change.caretToEnd);
     }
-    QCOMPARE(r.wordChanges.size(), std::size_t(2));
-    QCOMPARE(r.wordChanges[0].text, word);
-    QCOMPARE(r.wordChanges[1].text, today);
-    QVERIFY(r.focus);
-    QCOMPARE(r.focus->gap, 0);
-    QCOMPARE(r.focus->move, FocusMove::enter);
-    QVERIFY(!r.message && !r.beep && r.startCaption.isEmpty());
+    const std::vector<GapTextChanges::WordChange>& words = r.beforeMessage.own.wordChanges;
+    QCOMPARE(words.size(), std::size_t(2));
+    QCOMPARE(words[0].text, word);
+    QCOMPARE(words[1].text, today);
+    const std::optional<GapTextChangesAfter::Focus>& focus = r.afterMessage.own.focus;
+    QVERIFY(focus);
+    QCOMPARE(focus->gap, 0);
+    QCOMPARE(focus->move, FocusMove::enter);
+    QVERIFY(!r.message && !r.beep && !r.afterMessage.shared.startCaption);
     // What was typed before the refill is not tested.
     QVERIFY(!f.state.typedInGap);
     QCOMPARE(f.state.doneCount, 0);
@@ -245,25 +259,26 @@ void TestGapTextDrill::wholeRunForEachPerson()
     for (int gap = 0; gap < int(gapCount); ++gap) {
         QCOMPARE(f.drill.currentGap(), gap);
         const GapTextReaction r = f.drill.next(formFor(person, gap));
-        const GapTextReaction::GapChange* lock = lockOf(r, gap);
+        const GapTextChanges::GapChange* lock = lockOf(r, gap);
         QVERIFY(lock);
         QCOMPARE(lock->look, Look::done);
         QVERIFY(!r.beep);
         QCOMPARE(f.state.doneCount, gap + 1);
+        const std::optional<GapTextChangesAfter::Focus>& focus = r.afterMessage.own.focus;
         if (gap + 1 < int(gapCount)) {
             QVERIFY(!r.message);
-            QVERIFY(r.focus);
-            QCOMPARE(r.focus->gap, gap + 1);
-            QCOMPARE(r.focus->move, FocusMove::enter);
-            QVERIFY(r.startCaption.isEmpty());
-            f.drill.focusSettledIn(r.focus->gap);
+            QVERIFY(focus);
+            QCOMPARE(focus->gap, gap + 1);
+            QCOMPARE(focus->move, FocusMove::enter);
+            QVERIFY(!r.afterMessage.shared.startCaption);
+            f.drill.focusSettledIn(focus->gap);
         } else {
             QVERIFY(r.message);
             QCOMPARE(r.message->text, completed);
             QCOMPARE(r.message->style, MessageStyle::stop);
             QCOMPARE(r.message->title, f.program.appTitle);
-            QCOMPARE(r.startCaption, "&Restart");
-            QVERIFY(!r.focus);
+            QCOMPARE(r.afterMessage.shared.startCaption, StartCaption::restart);
+            QVERIFY(!focus);
         }
     }
 }
@@ -273,9 +288,9 @@ void TestGapTextDrill::personChosenAfterStartCountsFromTheNextStart()
     DrillFixture f;
     f.start();
     const GapTextReaction pick = f.drill.choosePerson("én");
-    QCOMPARE(pick.wordChanges.size(), std::size_t(1));
-    QCOMPARE(pick.wordChanges[0].text, "(Én)");
-    QVERIFY(pick.gapChanges.empty() && !pick.focus);
+    QCOMPARE(pick.beforeMessage.own.wordChanges.size(), std::size_t(1));
+    QCOMPARE(pick.beforeMessage.own.wordChanges[0].text, "(Én)");
+    QVERIFY(pick.beforeMessage.own.gapChanges.empty() && !pick.afterMessage.own.focus);
     QCOMPARE(f.state.person, Person::first);
     // The run under way still expects Mari's forms.
     verifyRejected(f.drill.next(formFor(Person::first, 0)), f, 0);
@@ -338,7 +353,7 @@ void TestGapTextDrill::wrongAnswerKeepsTheGapOpen()
     DrillFixture f;
     f.start();
     f.moveTo(3);
-    f.drill.keyPressedInGap(Qt::Key_X);
+    f.drill.typedInGap();
     const GapTextReaction r = f.drill.next("a gyomor");
     verifyRejected(r, f, 3);
     QCOMPARE(f.drill.currentGap(), 3);
@@ -356,8 +371,8 @@ void TestGapTextDrill::doubleSpacesAreCollapsedInTheGap()
     f.start();
     f.moveTo(2);
     const GapTextReaction r = f.drill.next("a    feje ");
-    QVERIFY(!r.gapChanges.empty());
-    const GapTextReaction::GapChange& tidied = r.gapChanges.front();
+    QVERIFY(!r.beforeMessage.own.gapChanges.empty());
+    const GapTextChanges::GapChange& tidied = r.beforeMessage.own.gapChanges.front();
     QCOMPARE(tidied.gap, 2);
     QCOMPARE(tidied.text, "a feje ");
     QVERIFY(tidied.caretToEnd);
@@ -366,8 +381,8 @@ void TestGapTextDrill::doubleSpacesAreCollapsedInTheGap()
 
     // A text without double spaces is left as typed.
     const GapTextReaction single = f.drill.next(formFor(Person::third, 3));
-    QVERIFY(!single.gapChanges.empty());
-    QVERIFY(!single.gapChanges.front().text);
+    QVERIFY(!single.beforeMessage.own.gapChanges.empty());
+    QVERIFY(!single.beforeMessage.own.gapChanges.front().text);
 }
 
 void TestGapTextDrill::solutionShowsTheFormAndReturnsToTheGap()
@@ -382,10 +397,11 @@ void TestGapTextDrill::solutionShowsTheFormAndReturnsToTheGap()
     QCOMPARE(r.message->text, "The correct solution is: " + formFor(Person::second, 9));
     QCOMPARE(r.message->style, MessageStyle::exclamation);
     QCOMPARE(r.message->title, f.program.appTitle);
-    QVERIFY(!r.beep && r.gapChanges.empty());
-    QVERIFY(r.focus);
-    QCOMPARE(r.focus->gap, 9);
-    QCOMPARE(r.focus->move, FocusMove::returnTested);
+    QVERIFY(!r.beep && r.beforeMessage.own.gapChanges.empty());
+    const std::optional<GapTextChangesAfter::Focus>& focus = r.afterMessage.own.focus;
+    QVERIFY(focus);
+    QCOMPARE(focus->gap, 9);
+    QCOMPARE(focus->move, FocusMove::returnTested);
     QCOMPARE(f.state.gapIndex, before.gapIndex);
     QCOMPARE(f.state.doneCount, before.doneCount);
     QCOMPARE(f.state.typedInGap, before.typedInGap);
@@ -400,7 +416,7 @@ void TestGapTextDrill::solutionOnADoneGapLeavesTheFocus()
     const GapTextReaction r = f.drill.solution();
     QVERIFY(r.message);
     QCOMPARE(r.message->text, "The correct solution is: " + formFor(Person::third, gapCount - 1));
-    QVERIFY(!r.focus);
+    QVERIFY(!r.afterMessage.own.focus);
 }
 
 void TestGapTextDrill::completedRunTestsNothingUntilRestart()
@@ -412,13 +428,13 @@ void TestGapTextDrill::completedRunTestsNothingUntilRestart()
     QCOMPARE(f.state.doneCount, int(gapCount));
     QVERIFY(changesNothingOnScreen(f.drill.next(formFor(Person::third, gapCount - 1))));
     QVERIFY(changesNothingOnScreen(f.drill.next("rossz")));
-    f.drill.keyPressedInGap(Qt::Key_A);
+    f.drill.typedInGap();
     QVERIFY(changesNothingOnScreen(f.drill.gapEntered("rossz")));
     QCOMPARE(f.state.doneCount, int(gapCount));
 
     const GapTextReaction restart = f.start();
-    QCOMPARE(restart.gapChanges.size(), gapCount);
-    QVERIFY(restart.startCaption.isEmpty());
+    QCOMPARE(restart.beforeMessage.own.gapChanges.size(), gapCount);
+    QVERIFY(!restart.afterMessage.shared.startCaption);
     QCOMPARE(f.state.doneCount, 0);
     QVERIFY(!f.state.typedInGap);
     QVERIFY(lockOf(f.drill.next(formFor(Person::third, 0)), 0));
@@ -450,9 +466,10 @@ void TestGapTextDrill::searchForAnOpenGapWraps()
     }
     f.moveTo(answered);
     const GapTextReaction r = f.drill.next(formFor(Person::third, answered));
-    QVERIFY(r.focus);
-    QCOMPARE(r.focus->gap, nextOpen);
-    QCOMPARE(r.focus->move, FocusMove::enter);
+    const std::optional<GapTextChangesAfter::Focus>& focus = r.afterMessage.own.focus;
+    QVERIFY(focus);
+    QCOMPARE(focus->gap, nextOpen);
+    QCOMPARE(focus->move, FocusMove::enter);
     QCOMPARE(f.drill.currentGap(), nextOpen);
 }
 
@@ -467,42 +484,8 @@ void TestGapTextDrill::searchStopsAfterOneRound()
     f.moveTo(12);
     const GapTextReaction r = f.drill.next(formFor(Person::third, 12));
     QVERIFY(lockOf(r, 12));
-    QVERIFY(!r.focus && !r.message);
+    QVERIFY(!r.afterMessage.own.focus && !r.message);
     QCOMPARE(f.drill.currentGap(), 12);
-}
-
-void TestGapTextDrill::keysThatCountAsTyping_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::addColumn<bool>("typing");
-    QTest::addRow("letter") << int(Qt::Key_A) << true;
-    QTest::addRow("space") << int(Qt::Key_Space) << true;
-    QTest::addRow("Backspace") << int(Qt::Key_Backspace) << true;
-    QTest::addRow("Delete") << int(Qt::Key_Delete) << true;
-    QTest::addRow("arrow") << int(Qt::Key_Left) << true;
-    QTest::addRow("Return") << int(Qt::Key_Return) << true;
-    QTest::addRow("Tab") << int(Qt::Key_Tab) << false;
-    QTest::addRow("Shift+Tab") << int(Qt::Key_Backtab) << false;
-    QTest::addRow("Shift") << int(Qt::Key_Shift) << false;
-    QTest::addRow("Control") << int(Qt::Key_Control) << false;
-    QTest::addRow("Alt") << int(Qt::Key_Alt) << false;
-    QTest::addRow("AltGr") << int(Qt::Key_AltGr) << false;
-    QTest::addRow("Meta") << int(Qt::Key_Meta) << false;
-    QTest::addRow("Super left") << int(Qt::Key_Super_L) << false;
-    QTest::addRow("Super right") << int(Qt::Key_Super_R) << false;
-    QTest::addRow("Caps Lock") << int(Qt::Key_CapsLock) << false;
-    QTest::addRow("Num Lock") << int(Qt::Key_NumLock) << false;
-}
-
-void TestGapTextDrill::keysThatCountAsTyping()
-{
-    QFETCH(int, key);
-    QFETCH(bool, typing);
-    DrillFixture f;
-    f.start();
-    f.drill.keyPressedInGap(key);
-    QCOMPARE(f.state.typedInGap, typing);
-    QCOMPARE(GapTextDrill::typesNothingAlone(key), !typing && key != Qt::Key_Tab && key != Qt::Key_Backtab);
 }
 
 void TestGapTextDrill::enteringAGapAfterTypingTestsTheGapLeft()
@@ -510,15 +493,15 @@ void TestGapTextDrill::enteringAGapAfterTypingTestsTheGapLeft()
     DrillFixture f;
     f.start();
     f.moveTo(1);
-    f.drill.keyPressedInGap(Qt::Key_L);
+    f.drill.typedInGap();
     // Wrong: back to the gap left.
     verifyRejected(f.drill.gapEntered("jó"), f, 1);
     QCOMPARE(f.drill.currentGap(), 1);
     // Right: the gap left is done and the focus moves on from it.
     const GapTextReaction r = f.drill.gapEntered(formFor(Person::third, 1));
     QVERIFY(lockOf(r, 1));
-    QVERIFY(r.focus);
-    QCOMPARE(r.focus->gap, 2);
+    QVERIFY(r.afterMessage.own.focus);
+    QCOMPARE(r.afterMessage.own.focus->gap, 2);
     QVERIFY(!f.state.typedInGap);
     f.drill.focusSettledIn(7);
     QCOMPARE(f.drill.currentGap(), 7);
@@ -529,8 +512,7 @@ void TestGapTextDrill::enteringAGapWithoutTypingTestsNothing()
 {
     DrillFixture f;
     f.start();
-    for (int key : { Qt::Key_Shift, Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Control })
-        f.drill.keyPressedInGap(key);
+    QVERIFY(!f.state.typedInGap);
     QVERIFY(changesNothingOnScreen(f.drill.gapEntered("rossz")));
     QCOMPARE(f.state.doneCount, 0);
     QCOMPARE(f.drill.currentGap(), 0);
@@ -542,9 +524,10 @@ void TestGapTextDrill::aWrongAnswerIsReturnedToWithoutATest()
 {
     DrillFixture f;
     f.start();
-    f.drill.keyPressedInGap(Qt::Key_X);
+    f.drill.typedInGap();
     const GapTextReaction r = f.drill.next("nem van");
-    QCOMPARE(r.focus->move, FocusMove::returnUntested);
+    QVERIFY(r.afterMessage.own.focus);
+    QCOMPARE(r.afterMessage.own.focus->move, FocusMove::returnUntested);
     QVERIFY(f.state.typedInGap);
     verifyRejected(f.drill.gapEntered("nem van"), f, 0);
 }
@@ -553,14 +536,14 @@ void TestGapTextDrill::solutionsReturnTestsAgain()
 {
     DrillFixture f;
     f.start();
-    f.drill.keyPressedInGap(Qt::Key_X);
-    QCOMPARE(f.drill.solution().focus->move, FocusMove::returnTested);
+    f.drill.typedInGap();
+    QCOMPARE(f.drill.solution().afterMessage.own.focus->move, FocusMove::returnTested);
     // The return counts as entering the gap: what was typed there is tested.
     verifyRejected(f.drill.gapEntered("nem van"), f, 0);
     f.drill.solution();
     QVERIFY(lockOf(f.drill.gapEntered(formFor(Person::third, 0)), 0));
     // Nothing typed since the right answer: the next return tests nothing.
-    QCOMPARE(f.drill.solution().focus->gap, 1);
+    QCOMPARE(f.drill.solution().afterMessage.own.focus->gap, 1);
     QVERIFY(changesNothingOnScreen(f.drill.gapEntered(baseForm(1))));
 }
 
@@ -569,8 +552,8 @@ void TestGapTextDrill::focusSettlingMakesTheGapCurrent()
     DrillFixture f;
     f.start();
     const GapTextReaction r = f.drill.focusSettledIn(17);
-    QCOMPARE(r.caretToEndOf, 17);
-    QVERIFY(!r.focus && !r.message && r.gapChanges.empty());
+    QCOMPARE(r.afterMessage.own.caretToEndOf, 17);
+    QVERIFY(!r.afterMessage.own.focus && !r.message && r.beforeMessage.own.gapChanges.empty());
     QCOMPARE(f.drill.currentGap(), 17);
     QCOMPARE(f.drill.solution().message->text, "The correct solution is: " + formFor(Person::third, 17));
 }
@@ -586,7 +569,7 @@ void TestGapTextDrill::helpIsAnInformationWithWindowsLineBreaks()
     QCOMPARE(r.message->title, f.program.appTitle);
     QVERIFY(r.message->text.startsWith("Click the \"Start\" button and put your solution in any of the gaps."));
     QVERIFY(r.message->text.contains("Go on.\r\n\r\nIf you want to see"));
-    QVERIFY(!r.focus && !r.beep);
+    QVERIFY(!r.afterMessage.own.focus && !r.beep);
 }
 
 QTEST_APPLESS_MAIN(TestGapTextDrill)

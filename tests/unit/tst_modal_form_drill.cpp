@@ -21,7 +21,7 @@ const QString title = "  Vemsa! --- 10. lecke";
 int rowOfPrompt(const QString& prompt)
 {
     for (std::size_t row = 0; row < verbRowCount; ++row) {
-        if (prompt == "  " + QString::fromUtf16(verbTable[row].givenForm))
+        if (prompt == QString::fromUtf16(verbTable[row].givenForm))
             return int(row);
     }
     return -1;
@@ -50,7 +50,7 @@ struct DrillFixture {
     }
 
     // The right answer to the item on show, found from its prompt.
-    ModalFormReaction answerRight(const ModalFormReaction::Item& item)
+    ModalFormReaction answerRight(const ModalFormChanges::Item& item)
     {
         const int row = rowOfPrompt(item.prompt);
         return drill.next(row < 0 ? QString() : modalForm(row));
@@ -62,11 +62,19 @@ struct DrillFixture {
     ModalFormDrill drill;
 };
 
-bool changesNothingOnScreen(const ModalFormReaction& r)
+bool changesNothing(const SharedChanges& shared, FocusTarget focus = FocusTarget::unchanged)
 {
-    return !r.clearLog && r.logEntry.isEmpty() && !r.showHeading && !r.clearItem && !r.focusAnswerBoxOnClear && !r.item
-        && !r.beep && !r.message && !r.nextEnabled && !r.startEnabled && r.startCaption.isEmpty()
-        && !r.plusInvitationVisible && !r.enableOtherExercises && !r.focusStartButton;
+    return !shared.nextEnabled && !shared.enterClicksNext && !shared.startEnabled && !shared.startCaption
+        && !shared.plusOffered && !shared.ownExercise && shared.focus == focus;
+}
+
+// Nothing changes on screen and nothing is said; the focus ends where given.
+bool changesNothingOnScreen(const ModalFormReaction& r, FocusTarget focusAfter = FocusTarget::unchanged)
+{
+    const ModalFormChanges& own = r.beforeMessage.own;
+    return !own.clearLog && own.logEntry.isEmpty() && !own.showHeading && !own.clearItem && !own.item
+        && changesNothing(r.beforeMessage.shared) && !r.beep && !r.message
+        && changesNothing(r.afterMessage.shared, focusAfter) && !r.answeredRight;
 }
 
 }  // namespace
@@ -114,48 +122,55 @@ void TestModalFormDrill::wholeRunTakesEveryItemOfItsSetOnce()
         f.drill.chooseExtendedSet();
 
     ModalFormReaction r = f.drill.start();
-    QVERIFY(r.clearLog && r.showHeading);
-    QCOMPARE(r.nextEnabled, true);
-    QCOMPARE(r.startEnabled, false);
-    QVERIFY(r.focusAnswerBox && !r.focusStartButton);
-    QVERIFY(!r.message && !r.beep && r.logEntry.isEmpty());
+    QVERIFY(r.beforeMessage.own.clearLog && r.beforeMessage.own.showHeading);
+    QCOMPARE(r.afterMessage.shared.nextEnabled, true);
+    QCOMPARE(r.afterMessage.shared.startEnabled, false);
+    QCOMPARE(r.afterMessage.shared.focus, FocusTarget::answerBox);
+    QVERIFY(!r.message && !r.beep && r.beforeMessage.own.logEntry.isEmpty());
     QCOMPARE(f.state.itemTotal, total);
+    QVERIFY(f.state.runUnderWay());
 
     QSet<int> rows;
     int answers = 0;
-    while (r.item && answers <= total) {
-        const int row = rowOfPrompt(r.item->prompt);
-        QVERIFY2(row >= 0 && row < total, qPrintable(r.item->prompt));
-        QVERIFY2(!rows.contains(row), qPrintable(r.item->prompt));
+    while (r.beforeMessage.own.item && answers <= total) {
+        const ModalFormChanges::Item item = *r.beforeMessage.own.item;
+        const int row = rowOfPrompt(item.prompt);
+        QVERIFY2(row >= 0 && row < total, qPrintable(item.prompt));
+        QVERIFY2(!rows.contains(row), qPrintable(item.prompt));
         rows.insert(row);
-        QCOMPARE(r.item->answerText, " " + dictionaryForm(row));
+        QCOMPARE(item.preFill, dictionaryForm(row));
         QCOMPARE(f.state.expectedAnswer, modalForm(row));
 
         r = f.drill.next(modalForm(row));
         ++answers;
-        QCOMPARE(r.logEntry, modalForm(row) + "; ");
-        QVERIFY(r.clearItem && r.focusAnswerBoxOnClear && r.focusAnswerBox);
-        QVERIFY(!r.beep && !r.clearLog);
+        QCOMPARE(r.beforeMessage.own.logEntry, modalForm(row) + "; ");
+        QVERIFY(r.beforeMessage.own.clearItem);
+        QCOMPARE(r.beforeMessage.shared.focus, FocusTarget::answerBox);
+        QCOMPARE(r.afterMessage.shared.focus, FocusTarget::answerBox);
+        QVERIFY(!r.beep && !r.beforeMessage.own.clearLog);
         QCOMPARE(f.state.doneCount, answers < total ? answers : 0);
         QVERIFY(f.state.dictionaryForms[row].isEmpty());
-        if (answers < total)
-            QVERIFY(r.item && !r.message && !r.nextEnabled && !r.startEnabled);
+        if (answers < total) {
+            QVERIFY(r.beforeMessage.own.item && !r.message);
+            QVERIFY(!r.afterMessage.shared.nextEnabled && !r.afterMessage.shared.startEnabled);
+        }
     }
     QCOMPARE(answers, total);
     QCOMPARE(rows.size(), total);
 
-    QVERIFY(!r.item);
+    QVERIFY(!r.beforeMessage.own.item);
     QVERIFY(r.message);
     QCOMPARE(r.message->text, accomplished);
     QCOMPARE(r.message->style, MessageStyle::stop);
     QCOMPARE(r.message->title, title);
-    QCOMPARE(r.nextEnabled, false);
-    QCOMPARE(r.startEnabled, true);
-    QCOMPARE(r.startCaption, "&Restart");
-    // The focus goes to Restart, then back to the answer box as after every Next.
-    QVERIFY(r.focusStartButton && r.focusAnswerBox);
+    QCOMPARE(r.afterMessage.shared.nextEnabled, false);
+    QCOMPARE(r.afterMessage.shared.startEnabled, true);
+    QCOMPARE(r.afterMessage.shared.startCaption, StartCaption::restart);
+    // The focus ends in the answer box, as after every Next.
+    QCOMPARE(r.afterMessage.shared.focus, FocusTarget::answerBox);
     QCOMPARE(f.state.doneCount, 0);
     QCOMPARE(f.state.itemTotal, 0);
+    QVERIFY(!f.state.runUnderWay());
     QCOMPARE(f.state.variant, plus ? Variant::extended : Variant::standard);
 }
 
@@ -163,20 +178,20 @@ void TestModalFormDrill::restartPutsEveryRowBackInPlay()
 {
     DrillFixture f;
     ModalFormReaction r = f.drill.start();
-    while (r.item)
-        r = f.answerRight(*r.item);
-    QCOMPARE(r.startCaption, "&Restart");
+    while (r.beforeMessage.own.item)
+        r = f.answerRight(*r.beforeMessage.own.item);
+    QCOMPARE(r.afterMessage.shared.startCaption, StartCaption::restart);
 
     r = f.drill.start();
-    QVERIFY(r.clearLog && r.item);
-    QCOMPARE(r.startEnabled, false);
-    QCOMPARE(r.nextEnabled, true);
+    QVERIFY(r.beforeMessage.own.clearLog && r.beforeMessage.own.item);
+    QCOMPARE(r.afterMessage.shared.startEnabled, false);
+    QCOMPARE(r.afterMessage.shared.nextEnabled, true);
     QCOMPARE(f.state.itemTotal, 19);
     for (const QString& form : f.state.dictionaryForms)
         QVERIFY(!form.isEmpty());
     int answers = 0;
-    while (r.item && answers <= 19) {
-        r = f.answerRight(*r.item);
+    while (r.beforeMessage.own.item && answers <= 19) {
+        r = f.answerRight(*r.beforeMessage.own.item);
         ++answers;
     }
     QCOMPARE(answers, 19);
@@ -210,13 +225,13 @@ void TestModalFormDrill::answersAreComparedExactly()
 
     const ModalFormReaction r = f.drill.next(typed);
     QCOMPARE(f.state.typedAnswer, trimSpaces(typed));
-    QVERIFY(r.focusAnswerBox);
+    QCOMPARE(r.afterMessage.shared.focus, FocusTarget::answerBox);
     if (right) {
-        QCOMPARE(r.logEntry, trimSpaces(typed) + "; ");
+        QCOMPARE(r.beforeMessage.own.logEntry, trimSpaces(typed) + "; ");
         QVERIFY(!r.beep);
         QCOMPARE(f.state.doneCount, 1);
         QVERIFY(!f.state.wrongAttempt);
-        QVERIFY(r.item);
+        QVERIFY(r.beforeMessage.own.item);
         return;
     }
     // A wrong answer leaves the item and the typed text on show.
@@ -225,8 +240,9 @@ void TestModalFormDrill::answersAreComparedExactly()
     QCOMPARE(r.message->text, sorryWrong);
     QCOMPARE(r.message->style, MessageStyle::exclamation);
     QCOMPARE(r.message->title, title);
-    QVERIFY(r.logEntry.isEmpty() && !r.clearItem && !r.focusAnswerBoxOnClear && !r.item);
-    QVERIFY(!r.nextEnabled && !r.startEnabled && !r.focusStartButton);
+    QVERIFY(r.beforeMessage.own.logEntry.isEmpty() && !r.beforeMessage.own.clearItem && !r.beforeMessage.own.item);
+    QCOMPARE(r.beforeMessage.shared.focus, FocusTarget::unchanged);
+    QVERIFY(!r.afterMessage.shared.nextEnabled && !r.afterMessage.shared.startEnabled);
     QVERIFY(f.state.wrongAttempt);
     QCOMPARE(f.state.doneCount, 0);
     QCOMPARE(f.state.itemIndex, 0);
@@ -243,20 +259,20 @@ void TestModalFormDrill::wrongThenRightIsStarredAndStaysInPlay()
     QVERIFY(f.state.wrongAttempt);
 
     ModalFormReaction r = f.drill.next("sétálhatok");
-    QCOMPARE(r.logEntry, "sétálhatok*; ");
+    QCOMPARE(r.beforeMessage.own.logEntry, "sétálhatok*; ");
     QVERIFY(!f.state.wrongAttempt);
     QCOMPARE(f.state.doneCount, 0);
     QVERIFY(!f.state.dictionaryForms[0].isEmpty());
     // Still in play, it can come back at the very next draw.
-    QVERIFY(r.item);
-    QCOMPARE(rowOfPrompt(r.item->prompt), 0);
+    QVERIFY(r.beforeMessage.own.item);
+    QCOMPARE(rowOfPrompt(r.beforeMessage.own.item->prompt), 0);
 
     r = f.drill.next("sétálhatok");
-    QCOMPARE(r.logEntry, "sétálhatok; ");
+    QCOMPARE(r.beforeMessage.own.logEntry, "sétálhatok; ");
     QCOMPARE(f.state.doneCount, 1);
     QVERIFY(f.state.dictionaryForms[0].isEmpty());
-    QVERIFY(r.item);
-    QVERIFY(rowOfPrompt(r.item->prompt) != 0);
+    QVERIFY(r.beforeMessage.own.item);
+    QVERIFY(rowOfPrompt(r.beforeMessage.own.item->prompt) != 0);
 }
 
 void TestModalFormDrill::drawSkipsDoneRows()
@@ -265,10 +281,12 @@ void TestModalFormDrill::drawSkipsDoneRows()
     ScriptedRandomSource& draws = *source;
     DrillFixture f(std::move(source));
     const ModalFormReaction first = f.drill.start();
-    QCOMPARE(rowOfPrompt(first.item->prompt), 0);
-    const ModalFormReaction second = f.answerRight(*first.item);
+    QVERIFY(first.beforeMessage.own.item);
+    QCOMPARE(rowOfPrompt(first.beforeMessage.own.item->prompt), 0);
+    const ModalFormReaction second = f.answerRight(*first.beforeMessage.own.item);
     // 0.0 again hits the done row 0; 0.5 gives the whole part of 19 * 0.5.
-    QCOMPARE(rowOfPrompt(second.item->prompt), 9);
+    QVERIFY(second.beforeMessage.own.item);
+    QCOMPARE(rowOfPrompt(second.beforeMessage.own.item->prompt), 9);
     QCOMPARE(f.state.itemIndex, 9);
     QCOMPARE(draws.draws, 3);
 }
@@ -280,9 +298,9 @@ void TestModalFormDrill::aSourceStuckOnDoneRowsStillEndsTheRun()
     DrillFixture f(std::move(source));
     ModalFormReaction r = f.drill.start();
     QSet<int> rows;
-    while (r.item && rows.size() <= 19) {
-        rows.insert(rowOfPrompt(r.item->prompt));
-        r = f.answerRight(*r.item);
+    while (r.beforeMessage.own.item && rows.size() <= 19) {
+        rows.insert(rowOfPrompt(r.beforeMessage.own.item->prompt));
+        r = f.answerRight(*r.beforeMessage.own.item);
     }
     QCOMPARE(rows.size(), 19);
     QCOMPARE(r.message->text, accomplished);
@@ -297,19 +315,20 @@ void TestModalFormDrill::reopenedUnfinishedRunEndsWhenNoRowIsLeft()
     DrillFixture f;
     ModalFormReaction r = f.drill.start();
     for (int answer = 0; answer < 18; ++answer)
-        r = f.answerRight(*r.item);
+        r = f.answerRight(*r.beforeMessage.own.item);
     QCOMPARE(f.state.doneCount, 18);
-    const int lastOpen = rowOfPrompt(r.item->prompt);
+    QVERIFY(r.beforeMessage.own.item);
+    const int lastOpen = rowOfPrompt(r.beforeMessage.own.item->prompt);
 
     f.drill.load();
     QCOMPARE(f.state.itemTotal, 19);
     r = f.drill.next(f.state.expectedAnswer);
-    QVERIFY(r.item);
-    QCOMPARE(rowOfPrompt(r.item->prompt), lastOpen);
+    QVERIFY(r.beforeMessage.own.item);
+    QCOMPARE(rowOfPrompt(r.beforeMessage.own.item->prompt), lastOpen);
     r = f.drill.next(f.state.expectedAnswer);
-    QVERIFY(!r.item);
+    QVERIFY(!r.beforeMessage.own.item);
     QCOMPARE(r.message->text, accomplished);
-    QCOMPARE(r.startCaption, "&Restart");
+    QCOMPARE(r.afterMessage.shared.startCaption, StartCaption::restart);
     QCOMPARE(f.state.itemTotal, 0);
     QCOMPARE(f.state.doneCount, 0);
 }
@@ -319,12 +338,12 @@ void TestModalFormDrill::nextBeforeAnyStartEndsTheRunAtOnce()
 {
     DrillFixture f;
     const ModalFormReaction r = f.drill.next("");
-    QCOMPARE(r.logEntry, "; ");
-    QVERIFY(!r.item);
+    QCOMPARE(r.beforeMessage.own.logEntry, "; ");
+    QVERIFY(!r.beforeMessage.own.item);
     QCOMPARE(r.message->text, accomplished);
-    QCOMPARE(r.nextEnabled, false);
-    QCOMPARE(r.startEnabled, true);
-    QCOMPARE(r.startCaption, "&Restart");
+    QCOMPARE(r.afterMessage.shared.nextEnabled, false);
+    QCOMPARE(r.afterMessage.shared.startEnabled, true);
+    QCOMPARE(r.afterMessage.shared.startCaption, StartCaption::restart);
     QCOMPARE(f.state.itemTotal, 0);
     QCOMPARE(f.state.doneCount, 0);
 }
@@ -338,10 +357,10 @@ void TestModalFormDrill::rightAnswerWithNoRunUnderWayEndsAtOnce()
     f.drill.chooseExtendedSet();
     const QString expected = f.state.expectedAnswer;
     const ModalFormReaction r = f.drill.next(expected);
-    QCOMPARE(r.logEntry, expected + "; ");
-    QVERIFY(!r.item);
+    QCOMPARE(r.beforeMessage.own.logEntry, expected + "; ");
+    QVERIFY(!r.beforeMessage.own.item);
     QCOMPARE(r.message->text, accomplished);
-    QCOMPARE(r.startCaption, "&Restart");
+    QCOMPARE(r.afterMessage.shared.startCaption, StartCaption::restart);
     QCOMPARE(f.state.itemTotal, 0);
 }
 
@@ -351,8 +370,7 @@ void TestModalFormDrill::nextOutsideExercise1ChecksNothing()
     f.drill.start();
     f.program.exerciseNo = 2;
     const ModalFormReaction r = f.drill.next(f.state.expectedAnswer);
-    QVERIFY(changesNothingOnScreen(r));
-    QVERIFY(r.focusAnswerBox);
+    QVERIFY(changesNothingOnScreen(r, FocusTarget::answerBox));
     QCOMPARE(f.state.doneCount, 0);
     QVERIFY(f.state.typedAnswer.isEmpty());
 }
@@ -369,7 +387,7 @@ void TestModalFormDrill::solutionShowsTheExpectedAnswerAndChangesNothing()
     r = f.drill.solution();
     QCOMPARE(r.message->text, "The correct solution is: " + f.state.expectedAnswer);
     r.message.reset();
-    QVERIFY(changesNothingOnScreen(r) && !r.focusAnswerBox);
+    QVERIFY(changesNothingOnScreen(r));
     // Typing the solution counts as right at the first attempt.
     QVERIFY(!f.state.wrongAttempt);
     f.drill.next(f.state.expectedAnswer);
@@ -388,23 +406,25 @@ void TestModalFormDrill::helpIsAnInformation()
     QVERIFY(
         paragraphs[1].endsWith("click the \"Char\" button. If you want that information to desappear, click again."));
     r.message.reset();
-    QVERIFY(changesNothingOnScreen(r) && !r.focusAnswerBox);
+    QVERIFY(changesNothingOnScreen(r));
 }
 
 void TestModalFormDrill::plusReturnsToNoRunAndExtendsTheNextStart()
 {
     DrillFixture f;
     ModalFormReaction r = f.drill.start();
-    r = f.answerRight(*r.item);
+    r = f.answerRight(*r.beforeMessage.own.item);
     f.drill.next("rossz");
     const QString expected = f.state.expectedAnswer;
 
     r = f.drill.chooseExtendedSet();
-    QCOMPARE(r.startEnabled, true);
-    QCOMPARE(r.startCaption, "&Start");
-    QCOMPARE(r.plusInvitationVisible, false);
-    QVERIFY(r.clearItem && r.clearLog && r.focusStartButton);
-    QVERIFY(!r.focusAnswerBox && !r.focusAnswerBoxOnClear && !r.message && !r.item && !r.showHeading);
+    QCOMPARE(r.afterMessage.shared.startEnabled, true);
+    QCOMPARE(r.afterMessage.shared.startCaption, StartCaption::start);
+    QCOMPARE(r.afterMessage.shared.plusOffered, false);
+    QVERIFY(r.beforeMessage.own.clearItem && r.beforeMessage.own.clearLog);
+    QCOMPARE(r.afterMessage.shared.focus, FocusTarget::startButton);
+    QCOMPARE(r.beforeMessage.shared.focus, FocusTarget::unchanged);
+    QVERIFY(!r.message && !r.beforeMessage.own.item && !r.beforeMessage.own.showHeading);
     QCOMPARE(f.state.variant, Variant::extended);
     QCOMPARE(f.state.itemTotal, 0);
     QCOMPARE(f.state.doneCount, 0);
@@ -416,8 +436,8 @@ void TestModalFormDrill::plusReturnsToNoRunAndExtendsTheNextStart()
     r = f.drill.start();
     QCOMPARE(f.state.itemTotal, 78);
     const int row = f.state.itemIndex;
-    r = f.answerRight(*r.item);
-    QVERIFY(r.logEntry.endsWith("*; "));
+    r = f.answerRight(*r.beforeMessage.own.item);
+    QVERIFY(r.beforeMessage.own.logEntry.endsWith("*; "));
     QVERIFY(!f.state.dictionaryForms[row].isEmpty());
 }
 
@@ -426,14 +446,16 @@ void TestModalFormDrill::exercise1ReturnsToNoRunOnTheStandardSet()
     DrillFixture f;
     f.drill.chooseExtendedSet();
     ModalFormReaction r = f.drill.start();
-    f.answerRight(*r.item);
+    f.answerRight(*r.beforeMessage.own.item);
 
     r = f.drill.chooseExercise1();
-    QVERIFY(r.enableOtherExercises && r.showHeading && r.clearItem && r.clearLog);
-    QCOMPARE(r.startEnabled, true);
-    QCOMPARE(r.startCaption, "&Start");
-    QCOMPARE(r.plusInvitationVisible, true);
-    QVERIFY(!r.focusStartButton && !r.focusAnswerBox && !r.message);
+    QCOMPARE(r.afterMessage.shared.ownExercise, 1);
+    QVERIFY(r.beforeMessage.own.showHeading && r.beforeMessage.own.clearItem && r.beforeMessage.own.clearLog);
+    QCOMPARE(r.afterMessage.shared.startEnabled, true);
+    QCOMPARE(r.afterMessage.shared.startCaption, StartCaption::start);
+    QCOMPARE(r.afterMessage.shared.plusOffered, true);
+    QCOMPARE(r.afterMessage.shared.focus, FocusTarget::unchanged);
+    QVERIFY(!r.message);
     QCOMPARE(f.state.variant, Variant::standard);
     QCOMPARE(f.state.itemTotal, 0);
     QCOMPARE(f.state.doneCount, 0);
@@ -447,7 +469,7 @@ void TestModalFormDrill::loadCountsAgainAndKeepsTheRest()
     DrillFixture f;
     f.drill.chooseExtendedSet();
     ModalFormReaction r = f.drill.start();
-    r = f.answerRight(*r.item);
+    r = f.answerRight(*r.beforeMessage.own.item);
     f.drill.next("rossz");
     const ModalFormState before = f.state;
     QVERIFY(before.itemIndex != 0 || before.doneCount != 0);
@@ -461,7 +483,6 @@ void TestModalFormDrill::loadCountsAgainAndKeepsTheRest()
     QCOMPARE(f.state.expectedAnswer, before.expectedAnswer);
     QCOMPARE(f.state.typedAnswer, "rossz");
     QVERIFY(f.state.dictionaryForms == before.dictionaryForms);
-    QCOMPARE(f.drill.windowCaption(), title + ": 1.");
 }
 
 QTEST_APPLESS_MAIN(TestModalFormDrill)

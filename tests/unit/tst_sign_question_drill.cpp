@@ -20,8 +20,6 @@ const QString itsWrong = "It's wrong. Try again. Pay attention to the spelling t
 const QString capital = "Attention to capital letters!";
 const QString fullStop = "Don't forget to use a full stop at the end of the sentence.";
 const QString title = "  Vemsa! --- 10. lecke";
-const QString task2 = "2. Answer the questions according to the signs.";
-const QString task3 = "3. Put in the missing word or suffix.";
 
 // The number that makes the draw over items 0..count-1 pick the item.
 double pick(int item, int count)
@@ -30,10 +28,14 @@ double pick(int item, int count)
 }
 
 // What the learner sees of the window, kept up to date from the reactions in
-// the order the window applies them.
+// the order the window applies them: before the message its own changes, then
+// the shared ones; the beep and the message; after it the shared changes, then
+// its own. The texts are kept as the drill gives them, without the spaces the
+// window puts before the pre-fill, the tail and the hint; the task and the
+// title as the number of their exercise, 0 for none.
 struct Screen {
-    QString task;
-    QString windowCaption;
+    int taskExercise = 0;
+    int titledExercise = 0;
     QString head;
     QString answer;
     QString tail;
@@ -41,54 +43,71 @@ struct Screen {
     QString log;
     QSet<int> pictures;
     bool nextEnabled = true;
+    bool enterClicksNext = true;
     bool startEnabled = true;
-    QString startCaption = "&Start";
+    StartCaption startCaption = StartCaption::start;
     QStringList messages;
     int beeps = 0;
 
     void apply(const SignQuestionReaction& r)
     {
-        if (!r.taskCaption.isEmpty())
-            task = r.taskCaption;
-        if (!r.windowCaption.isEmpty())
-            windowCaption = r.windowCaption;
-        for (const SignQuestionReaction::TidyingStep& step : r.tidying) {
+        apply(r.beforeMessage.own);
+        apply(r.beforeMessage.shared);
+        beeps += r.beep ? 1 : 0;
+        if (r.message)
+            messages << r.message->text;
+        apply(r.afterMessage.shared);
+        apply(r.afterMessage.own);
+    }
+
+    void apply(const SignQuestionChanges& own)
+    {
+        if (own.chosenExercise)
+            taskExercise = *own.chosenExercise;
+        if (own.titledExercise)
+            titledExercise = *own.titledExercise;
+        for (const SignQuestionChanges::TidyingStep& step : own.tidying) {
             if (step.answerText)
                 answer = *step.answerText;
             beeps += step.beep ? 1 : 0;
             if (step.warning)
                 messages << step.warning->text;
         }
-        if (r.clearLog)
+        if (own.clearLog)
             log.clear();
-        log += r.logEntry;
-        if (r.hidePictures)
+        log += own.logEntry;
+        if (own.hidePictures)
             pictures.clear();
-        beeps += r.beep ? 1 : 0;
-        if (r.nextActive)
-            nextEnabled = *r.nextActive;
-        if (r.item) {
-            if (r.item->sentence) {
-                head = r.item->sentence->head;
-                tail = r.item->sentence->tail;
-                prompt = r.item->sentence->prompt;
+        if (own.item) {
+            if (own.item->sentence) {
+                head = own.item->sentence->head;
+                tail = own.item->sentence->tail;
+                prompt = own.item->sentence->hint.value_or(QString());
             }
-            answer = r.item->answerText;
+            answer = own.item->preFill;
         }
-        if (r.message)
-            messages << r.message->text;
-        if (r.nextEnabled)
-            nextEnabled = *r.nextEnabled;
-        if (r.startEnabled)
-            startEnabled = *r.startEnabled;
-        if (!r.startCaption.isEmpty())
-            startCaption = r.startCaption;
-        if (r.clearSentence)
+    }
+
+    void apply(const SharedChanges& shared)
+    {
+        if (shared.nextEnabled)
+            nextEnabled = *shared.nextEnabled;
+        if (shared.enterClicksNext)
+            enterClicksNext = *shared.enterClicksNext;
+        if (shared.startEnabled)
+            startEnabled = *shared.startEnabled;
+        if (shared.startCaption)
+            startCaption = *shared.startCaption;
+    }
+
+    void apply(const SignQuestionChangesAfter& own)
+    {
+        if (own.clearSentence)
             head = answer = tail = prompt = QString();
-        for (int picture : r.shownPictures)
+        for (int picture : own.shownPictures)
             pictures.insert(picture);
-        if (r.question)
-            prompt = *r.question;
+        if (own.question)
+            prompt = *own.question;
     }
 
     QStringList logLines() const
@@ -158,7 +177,7 @@ std::unique_ptr<RandomSource> scripted(QList<double> numbers)
 QStringList tidyingSteps(const SignQuestionReaction& r)
 {
     QStringList steps;
-    for (const SignQuestionReaction::TidyingStep& step : r.tidying) {
+    for (const SignQuestionChanges::TidyingStep& step : r.beforeMessage.own.tidying) {
         if (step.answerText)
             steps << "box: " + *step.answerText;
         if (step.beep)
@@ -211,23 +230,23 @@ private slots:
 void TestSignQuestionDrill::loadNamesTheExercise_data()
 {
     QTest::addColumn<int>("exercise");
-    QTest::addColumn<QString>("task");
-    QTest::addColumn<QString>("caption");
-    QTest::addRow("exercise 2") << 2 << task2 << title + ": 2.";
-    QTest::addRow("exercise 3") << 3 << task3 << title + ": 3.";
-    QTest::addRow("none") << 0 << QString() << QString();
+    QTest::addColumn<int>("task");
+    QTest::addColumn<int>("titled");
+    QTest::addRow("exercise 2") << 2 << 2 << 2;
+    QTest::addRow("exercise 3") << 3 << 3 << 3;
+    QTest::addRow("none") << 0 << 0 << 0;
 }
 
 void TestSignQuestionDrill::loadNamesTheExercise()
 {
     QFETCH(int, exercise);
-    QFETCH(QString, task);
-    QFETCH(QString, caption);
+    QFETCH(int, task);
+    QFETCH(int, titled);
     DrillFixture f(exercise);
-    QCOMPARE(f.screen.task, task);
-    QCOMPARE(f.screen.windowCaption, caption);
+    QCOMPARE(f.screen.taskExercise, task);
+    QCOMPARE(f.screen.titledExercise, titled);
     QCOMPARE(f.program.wrongMessageInForce, itsWrong);
-    QVERIFY(f.drill.load().focusStartButton);
+    QCOMPARE(f.drill.load().afterMessage.shared.focus, FocusTarget::startButton);
 }
 
 void TestSignQuestionDrill::exercise2RunFollowsTheSigns_data()
@@ -260,7 +279,7 @@ void TestSignQuestionDrill::exercise2RunFollowsTheSigns()
         QVERIFY2(!items.contains(item), "an item came twice in one drill");
         items.insert(item);
         QCOMPARE(f.screen.prompt, QString::fromUtf16(permissionItems[item].question));
-        QCOMPARE(f.screen.answer, " ");
+        QVERIFY(f.screen.answer.isEmpty());
         // One person sign, the item's; in the extended variant one permission sign too.
         QSet<int> expected { int(permissionItems[item].sign) };
         if (plus)
@@ -271,14 +290,14 @@ void TestSignQuestionDrill::exercise2RunFollowsTheSigns()
         answers << f.rightAnswer();
         const SignQuestionReaction r = f.answerRight();
         QVERIFY(!r.beep);
-        for (const SignQuestionReaction::TidyingStep& step : r.tidying)
+        for (const SignQuestionChanges::TidyingStep& step : r.beforeMessage.own.tidying)
             QVERIFY(!step.beep && !step.warning);
     }
     QCOMPARE(answers.size(), total);
     QCOMPARE(f.screen.logLines(), answers);
     QCOMPARE(f.screen.messages, QStringList { accomplished });
     QCOMPARE(f.screen.beeps, 0);
-    QCOMPARE(f.screen.startCaption, "&Restart");
+    QCOMPARE(f.screen.startCaption, StartCaption::restart);
     QVERIFY(f.screen.startEnabled);
     QCOMPARE(f.state.itemTotal, 0);
     QCOMPARE(f.state.doneCount, 0);
@@ -310,23 +329,25 @@ void TestSignQuestionDrill::exercise2StartShowsTheFirstItem()
         f.act(f.drill.chooseExtendedSet());
     const SignQuestionReaction r = f.start();
     QCOMPARE(f.state.itemIndex, 0);
-    QCOMPARE(r.nextActive, std::optional(true));
-    QVERIFY(r.hidePictures);
-    QVERIFY(r.item && !r.item->sentence);
-    QCOMPARE(r.item->answerText, " ");
+    QCOMPARE(r.beforeMessage.shared.nextEnabled, std::optional(true));
+    QCOMPARE(r.beforeMessage.shared.enterClicksNext, std::optional(true));
+    QVERIFY(r.beforeMessage.own.hidePictures);
+    const std::optional<SignQuestionChanges::Item>& item = r.beforeMessage.own.item;
+    QVERIFY(item && !item->sentence);
+    QCOMPARE(item->preFill, QString());
     std::vector<int> shown;
     if (picture >= 0)
         shown.push_back(picture);
     shown.push_back(int(PersonSign::secondSingular));
-    QCOMPARE(r.shownPictures, shown);
-    QVERIFY(r.question);
-    QCOMPARE(*r.question, "Elmehetek moziba?");
-    QCOMPARE(r.plusInvitationVisible, plus ? std::optional<bool>() : std::optional(true));
-    QVERIFY(!r.clearLog && !r.message);
-    QVERIFY(r.focusAnswerBox);
-    QCOMPARE(r.startEnabled, std::optional(false));
+    QCOMPARE(r.afterMessage.own.shownPictures, shown);
+    QVERIFY(r.afterMessage.own.question);
+    QCOMPARE(*r.afterMessage.own.question, "Elmehetek moziba?");
+    QCOMPARE(r.afterMessage.shared.plusOffered, plus ? std::optional<bool>() : std::optional(true));
+    QVERIFY(!r.beforeMessage.own.clearLog && !r.message);
+    QCOMPARE(r.afterMessage.shared.focus, FocusTarget::answerBox);
+    QCOMPARE(r.afterMessage.shared.startEnabled, std::optional(false));
     const SignQuestionReaction answered = f.answer(expected);
-    QCOMPARE(answered.logEntry, expected + "\n");
+    QCOMPARE(answered.beforeMessage.own.logEntry, expected + "\n");
 }
 
 // The draw finds the drill done: its message comes while the signs are
@@ -339,19 +360,20 @@ void TestSignQuestionDrill::exercise2LastAnswerEndsInTheDraw()
         f.answerRight();
     const int last = f.state.itemIndex;
     const SignQuestionReaction r = f.answerRight();
-    QVERIFY(r.hidePictures);
-    QVERIFY(!r.item);
+    QVERIFY(r.beforeMessage.own.hidePictures);
+    QVERIFY(!r.beforeMessage.own.item);
     QVERIFY(r.message);
     QCOMPARE(r.message->text, accomplished);
     QCOMPARE(r.message->style, MessageStyle::stop);
     QCOMPARE(r.message->title, title);
-    QVERIFY(!r.beep && !r.nextActive);
-    QCOMPARE(r.nextEnabled, std::optional(false));
-    QCOMPARE(r.startEnabled, std::optional(true));
-    QCOMPARE(r.startCaption, "&Restart");
-    QVERIFY(r.focusStartButton && !r.focusAnswerBox && !r.clearSentence);
-    QCOMPARE(r.shownPictures, std::vector<int> { int(permissionItems[last].sign) });
-    QVERIFY(r.question && r.question->isEmpty());
+    QVERIFY(!r.beep && !r.beforeMessage.shared.nextEnabled && !r.beforeMessage.shared.enterClicksNext);
+    QCOMPARE(r.afterMessage.shared.nextEnabled, std::optional(false));
+    QCOMPARE(r.afterMessage.shared.startEnabled, std::optional(true));
+    QCOMPARE(r.afterMessage.shared.startCaption, StartCaption::restart);
+    QCOMPARE(r.afterMessage.shared.focus, FocusTarget::startButton);
+    QVERIFY(!r.afterMessage.own.clearSentence);
+    QCOMPARE(r.afterMessage.own.shownPictures, std::vector<int> { int(permissionItems[last].sign) });
+    QVERIFY(r.afterMessage.own.question && r.afterMessage.own.question->isEmpty());
     QCOMPARE(f.state.itemIndex, last);
 }
 
@@ -386,8 +408,8 @@ void TestSignQuestionDrill::exercise3RunFillsEveryGapOnce()
         items.insert(item);
         QCOMPARE(f.state.doneCount, answers + 1);
         QCOMPARE(f.screen.head, QString::fromUtf16(gapSentences[item].head));
-        QCOMPARE(f.screen.tail, " " + QString::fromUtf16(gapSentences[item].tail));
-        QCOMPARE(f.screen.answer, " " + QString::fromUtf16(gapSentences[item].stem));
+        QCOMPARE(f.screen.tail, QString::fromUtf16(gapSentences[item].tail));
+        QCOMPARE(f.screen.answer, QString::fromUtf16(gapSentences[item].stem));
         QVERIFY(f.screen.pictures.isEmpty());
         last = f.answerRight();
         ++answers;
@@ -396,11 +418,14 @@ void TestSignQuestionDrill::exercise3RunFillsEveryGapOnce()
     QCOMPARE(f.screen.logLines().size(), total);
     QCOMPARE(f.screen.messages, QStringList { accomplishedAtTheEnd });
     QCOMPARE(f.screen.beeps, 1);
-    QVERIFY(last.beep && last.clearSentence && last.focusStartButton);
-    QCOMPARE(last.nextActive, std::optional(false));
+    QVERIFY(last.beep && last.afterMessage.own.clearSentence);
+    QCOMPARE(last.afterMessage.shared.focus, FocusTarget::startButton);
+    QCOMPARE(last.beforeMessage.shared.nextEnabled, std::optional(false));
+    QCOMPARE(last.beforeMessage.shared.enterClicksNext, std::optional(false));
+    QVERIFY(!f.screen.enterClicksNext);
     QVERIFY(f.screen.head.isEmpty() && f.screen.answer.isEmpty() && f.screen.tail.isEmpty());
     QVERIFY(f.screen.prompt.isEmpty());
-    QCOMPARE(f.screen.startCaption, "&Restart");
+    QCOMPARE(f.screen.startCaption, StartCaption::restart);
     // The end keeps the counters.
     QCOMPARE(f.state.doneCount, total);
     QCOMPARE(f.state.itemTotal, total);
@@ -409,32 +434,32 @@ void TestSignQuestionDrill::exercise3RunFillsEveryGapOnce()
 void TestSignQuestionDrill::exercise3ShowsTheSentence_data()
 {
     QTest::addColumn<int>("item");
-    QTest::addColumn<QString>("prompt");
+    // The stem the hint shows; empty where it shows none.
+    QTest::addColumn<QString>("hint");
     QTest::addColumn<QString>("line");
-    QTest::addRow("tail is a full stop") << 0 << "  pénz..."
+    QTest::addRow("tail is a full stop") << 0 << "pénz"
                                          << "Nekem nincs pénzem.";
-    QTest::addRow("tail is a word") << 1 << "  lakás..."
+    QTest::addRow("tail is a word") << 1 << "lakás"
                                     << "Neked milyen lakásod van?";
-    QTest::addRow("tail is a question mark") << 2 << "  autó..."
+    QTest::addRow("tail is a question mark") << 2 << "autó"
                                              << "Önnek is van autója?";
-    QTest::addRow("no head, no stem") << 7 << ""
-                                      << " Neked hány könyved van?";
+    QTest::addRow("no head, no stem") << 7 << QString() << " Neked hány könyved van?";
 }
 
 void TestSignQuestionDrill::exercise3ShowsTheSentence()
 {
     QFETCH(int, item);
-    QFETCH(QString, prompt);
+    QFETCH(QString, hint);
     QFETCH(QString, line);
     DrillFixture f(3, scripted({ pick(item, 14) }));
     const SignQuestionReaction r = f.start();
     QCOMPARE(f.state.itemIndex, item);
-    QVERIFY(r.item && r.item->sentence);
-    QCOMPARE(r.item->sentence->prompt, prompt);
-    QVERIFY(!r.question && r.shownPictures.empty());
-    QCOMPARE(r.plusInvitationVisible, std::optional(true));
-    QVERIFY(!r.clearLog);
-    QCOMPARE(f.answerRight().logEntry, line + "\n");
+    QVERIFY(r.beforeMessage.own.item && r.beforeMessage.own.item->sentence);
+    QCOMPARE(r.beforeMessage.own.item->sentence->hint, hint.isEmpty() ? std::nullopt : std::optional(hint));
+    QVERIFY(!r.afterMessage.own.question && r.afterMessage.own.shownPictures.empty());
+    QCOMPARE(r.afterMessage.shared.plusOffered, std::optional(true));
+    QVERIFY(!r.beforeMessage.own.clearLog);
+    QCOMPARE(f.answerRight().beforeMessage.own.logEntry, line + "\n");
 }
 
 void TestSignQuestionDrill::restartRunsAFullDrillAgain_data()
@@ -460,9 +485,9 @@ void TestSignQuestionDrill::restartRunsAFullDrillAgain()
         f.act(f.drill.chooseExtendedSet());
     f.start();
     QCOMPARE(f.answerRightUntilDone(3 * total), total);
-    QCOMPARE(f.screen.startCaption, "&Restart");
+    QCOMPARE(f.screen.startCaption, StartCaption::restart);
     const SignQuestionReaction restart = f.start();
-    QCOMPARE(restart.clearLog, logCleared);
+    QCOMPARE(restart.beforeMessage.own.clearLog, logCleared);
     QCOMPARE(f.state.itemTotal, total);
     QCOMPARE(f.answerRightUntilDone(3 * total), total);
     // Only the extended Start of exercise 3 empties the log.
@@ -496,14 +521,14 @@ void TestSignQuestionDrill::exercise2TidiesTheAnswer()
     QCOMPARE(f.state.itemIndex, 0);
     const SignQuestionReaction r = f.answer(typed);
     QCOMPARE(tidyingSteps(r), steps);
-    for (const SignQuestionReaction::TidyingStep& step : r.tidying) {
+    for (const SignQuestionChanges::TidyingStep& step : r.beforeMessage.own.tidying) {
         if (step.warning) {
             QCOMPARE(step.warning->style, MessageStyle::exclamation);
             QCOMPARE(step.warning->title, title);
         }
     }
     QCOMPARE(f.state.doneCount, right ? 1 : 0);
-    QCOMPARE(r.logEntry, right ? "Elmehetsz.\n" : QString());
+    QCOMPARE(r.beforeMessage.own.logEntry, right ? "Elmehetsz.\n" : QString());
     QCOMPARE(r.beep, !right);
     QCOMPARE(r.message.has_value(), !right);
     if (!right)
@@ -545,7 +570,7 @@ void TestSignQuestionDrill::exercise3ComparesAsTyped()
     const SignQuestionReaction r = f.answer(typed);
     QCOMPARE(tidyingSteps(r), steps);
     QCOMPARE(f.state.sentenceTails[item].isEmpty(), right);
-    QCOMPARE(r.logEntry.isEmpty(), !right);
+    QCOMPARE(r.beforeMessage.own.logEntry.isEmpty(), !right);
     if (!right)
         QCOMPARE(r.message->text, itsWrong);
 }
@@ -558,13 +583,16 @@ void TestSignQuestionDrill::wrongAnswerKeepsEverything()
     const SignQuestionState before = f.state;
     for (int i = 0; i < 3; ++i) {
         const SignQuestionReaction r = f.answer("rossz");
-        QVERIFY(r.beep && r.caretToEnd);
+        QVERIFY(r.beep && r.afterMessage.own.caretToEnd);
         QVERIFY(r.message);
         QCOMPARE(r.message->text, itsWrong);
         QCOMPARE(r.message->style, MessageStyle::exclamation);
         QCOMPARE(r.message->title, title);
-        QVERIFY(r.logEntry.isEmpty() && !r.item && !r.nextActive && !r.nextEnabled && !r.startEnabled);
-        QVERIFY(!r.focusAnswerBox && !r.focusStartButton && !r.clearSentence && !r.hidePictures);
+        QVERIFY(r.beforeMessage.own.logEntry.isEmpty() && !r.beforeMessage.own.item);
+        QVERIFY(!r.beforeMessage.shared.nextEnabled && !r.beforeMessage.shared.enterClicksNext);
+        QVERIFY(!r.afterMessage.shared.nextEnabled && !r.afterMessage.shared.startEnabled);
+        QCOMPARE(r.afterMessage.shared.focus, FocusTarget::unchanged);
+        QVERIFY(!r.afterMessage.own.clearSentence && !r.beforeMessage.own.hidePictures);
     }
     QCOMPARE(f.state.itemIndex, before.itemIndex);
     QCOMPARE(f.state.doneCount, before.doneCount);
@@ -602,10 +630,11 @@ void TestSignQuestionDrill::solutionShowsTheExpectedAnswer()
     QCOMPARE(r.message->text, "The correct solution is: " + solution);
     QCOMPARE(r.message->style, MessageStyle::information);
     QCOMPARE(r.message->title, title);
-    QVERIFY(r.focusAnswerBox && !r.beep && r.logEntry.isEmpty() && !r.item);
+    QCOMPARE(r.afterMessage.shared.focus, FocusTarget::answerBox);
+    QVERIFY(!r.beep && r.beforeMessage.own.logEntry.isEmpty() && !r.beforeMessage.own.item);
     QCOMPARE(f.state.doneCount, before.doneCount);
     // The learner may copy the solution and go on.
-    QCOMPARE(f.answer(solution).logEntry.isEmpty(), false);
+    QCOMPARE(f.answer(solution).beforeMessage.own.logEntry.isEmpty(), false);
 }
 
 void TestSignQuestionDrill::solutionWithAnIndexBeyondTheLists()
@@ -627,7 +656,7 @@ void TestSignQuestionDrill::nextWithAnIndexBeyondTheListsChecksNothing()
     f.act(f.drill.switchToExercise2());
     const SignQuestionReaction r = f.answer("elmehetsz.");
     QCOMPARE(tidyingSteps(r), QStringList({ "box: Elmehetsz.", "beep", "warning: " + capital, "box: Elmehetsz." }));
-    QVERIFY(!r.message && !r.beep && r.logEntry.isEmpty() && !r.item);
+    QVERIFY(!r.message && !r.beep && r.beforeMessage.own.logEntry.isEmpty() && !r.beforeMessage.own.item);
     QCOMPARE(f.state.itemIndex, 30);
 }
 
@@ -641,7 +670,7 @@ void TestSignQuestionDrill::helpIsAnInformation()
     QVERIFY(r.message->text.startsWith(
         "Click the on \"Start\" button and write your solution in the white text field.. Then press the "
         "\"Enter\" key or click on the \"Next\" button. Go on.\r\n\r\nIf you want to see how to type"));
-    QVERIFY(r.focusAnswerBox);
+    QCOMPARE(r.afterMessage.shared.focus, FocusTarget::answerBox);
 }
 
 void TestSignQuestionDrill::plusAbandonsTheDrill_data()
@@ -661,11 +690,13 @@ void TestSignQuestionDrill::plusAbandonsTheDrill()
     f.answerRight();
     f.answerRight();
     const SignQuestionReaction r = f.act(f.drill.chooseExtendedSet());
-    QVERIFY(r.clearLog && r.clearSentence && r.hidePictures);
-    QCOMPARE(r.plusInvitationVisible, std::optional(false));
-    QCOMPARE(r.startEnabled, std::optional(true));
+    QVERIFY(r.beforeMessage.own.clearLog && r.afterMessage.own.clearSentence && r.beforeMessage.own.hidePictures);
+    QCOMPARE(r.afterMessage.shared.plusOffered, std::optional(false));
+    QCOMPARE(r.afterMessage.shared.startEnabled, std::optional(true));
     // The caption of Start and the state of Next stay.
-    QVERIFY(r.startCaption.isEmpty() && !r.nextActive && !r.nextEnabled);
+    QVERIFY(!r.beforeMessage.shared.startCaption && !r.afterMessage.shared.startCaption);
+    QVERIFY(!r.beforeMessage.shared.nextEnabled && !r.beforeMessage.shared.enterClicksNext);
+    QVERIFY(!r.afterMessage.shared.nextEnabled && !r.afterMessage.shared.enterClicksNext);
     QCOMPARE(f.state.variant, Variant::extended);
     QCOMPARE(f.state.itemTotal, 0);
     QCOMPARE(f.state.doneCount, 0);
@@ -682,11 +713,13 @@ void TestSignQuestionDrill::rightAnswerWithNoDrillUnderWayEnds()
     f.start();
     f.act(f.drill.chooseExtendedSet());
     const SignQuestionReaction r = f.answer("Vehetsz.");
-    QVERIFY(r.logEntry.isEmpty());
-    QVERIFY(r.beep && r.clearSentence && r.focusStartButton);
+    QVERIFY(r.beforeMessage.own.logEntry.isEmpty());
+    QVERIFY(r.beep && r.afterMessage.own.clearSentence);
+    QCOMPARE(r.afterMessage.shared.focus, FocusTarget::startButton);
     QCOMPARE(r.message->text, accomplishedAtTheEnd);
-    QCOMPARE(r.nextActive, std::optional(false));
-    QCOMPARE(r.startCaption, "&Restart");
+    QCOMPARE(r.beforeMessage.shared.nextEnabled, std::optional(false));
+    QCOMPARE(r.beforeMessage.shared.enterClicksNext, std::optional(false));
+    QCOMPARE(r.afterMessage.shared.startCaption, StartCaption::restart);
 }
 
 void TestSignQuestionDrill::switchBetweenTheExercises()
@@ -698,13 +731,18 @@ void TestSignQuestionDrill::switchBetweenTheExercises()
     const SignQuestionState before = f.state;
     const SignQuestionReaction to3 = f.act(f.drill.switchToExercise3());
     QCOMPARE(f.program.exerciseNo, 3);
-    QCOMPARE(to3.taskCaption, task3);
-    QVERIFY(to3.windowCaption.isEmpty());
-    QCOMPARE(to3.ownJumpButton, 3);
-    QVERIFY(to3.clearLog && to3.clearSentence && to3.hidePictures);
-    QCOMPARE(to3.startCaption, "&Start&");
-    QCOMPARE(to3.startEnabled, std::optional(true));
-    QVERIFY(!to3.nextActive && !to3.nextEnabled && !to3.message);
+    QCOMPARE(to3.beforeMessage.own.chosenExercise, std::optional(3));
+    QCOMPARE(f.screen.taskExercise, 3);
+    QVERIFY(!to3.beforeMessage.own.titledExercise);
+    QCOMPARE(f.screen.titledExercise, 2);
+    QCOMPARE(to3.beforeMessage.shared.ownExercise, std::optional(3));
+    QVERIFY(to3.beforeMessage.own.showPrompt);
+    QVERIFY(to3.beforeMessage.own.clearLog && to3.afterMessage.own.clearSentence && to3.beforeMessage.own.hidePictures);
+    QCOMPARE(to3.afterMessage.shared.startCaption, std::optional(StartCaption::startAfterSwitch));
+    QCOMPARE(f.screen.startCaption, StartCaption::startAfterSwitch);
+    QCOMPARE(to3.afterMessage.shared.startEnabled, std::optional(true));
+    QVERIFY(!to3.beforeMessage.shared.nextEnabled && !to3.beforeMessage.shared.enterClicksNext);
+    QVERIFY(!to3.afterMessage.shared.nextEnabled && !to3.message);
     QCOMPARE(f.state.variant, Variant::standard);
     QCOMPARE(f.state.doneCount, before.doneCount);
     QCOMPARE(f.state.itemTotal, before.itemTotal);
@@ -713,9 +751,11 @@ void TestSignQuestionDrill::switchBetweenTheExercises()
     QCOMPARE(f.answerRightUntilDone(50), 14);
     const SignQuestionReaction to2 = f.act(f.drill.switchToExercise2());
     QCOMPARE(f.program.exerciseNo, 2);
-    QCOMPARE(to2.taskCaption, task2);
-    QCOMPARE(to2.ownJumpButton, 2);
-    QVERIFY(!to2.hidePictures);
+    QCOMPARE(to2.beforeMessage.own.chosenExercise, std::optional(2));
+    QCOMPARE(f.screen.taskExercise, 2);
+    QCOMPARE(to2.beforeMessage.shared.ownExercise, std::optional(2));
+    QVERIFY(to2.beforeMessage.own.showPrompt);
+    QVERIFY(!to2.beforeMessage.own.hidePictures);
     f.start();
     QCOMPARE(f.state.itemTotal, 7);
     QCOMPARE(f.answerRightUntilDone(50), 7);
@@ -734,8 +774,8 @@ void TestSignQuestionDrill::nextAfterASwitchBeforeStartEnds()
     QVERIFY(r.message);
     QCOMPARE(r.message->text, accomplished);
     QCOMPARE(f.state.itemTotal, 0);
-    QCOMPARE(r.startCaption, "&Restart");
-    QCOMPARE(r.nextEnabled, std::optional(false));
+    QCOMPARE(r.afterMessage.shared.startCaption, StartCaption::restart);
+    QCOMPARE(r.afterMessage.shared.nextEnabled, std::optional(false));
 }
 
 // Exercise 3 counts an item as it is drawn, so its last item leaves a full
@@ -754,8 +794,8 @@ void TestSignQuestionDrill::countersLeftByExercise3EndTheDrillAtTheDraw()
     f.act(f.drill.switchToExercise2());
     const int item = f.state.itemIndex;
     const SignQuestionReaction r = f.answer(f.state.yesAnswers[std::size_t(item)]);
-    QCOMPARE(r.logEntry, f.state.yesAnswers[std::size_t(item)] + "\n");
-    QVERIFY(!r.item);
+    QCOMPARE(r.beforeMessage.own.logEntry, f.state.yesAnswers[std::size_t(item)] + "\n");
+    QVERIFY(!r.beforeMessage.own.item);
     QVERIFY(r.message);
     QCOMPARE(r.message->text, accomplished);
     QCOMPARE(f.state.itemTotal, 0);
@@ -793,13 +833,16 @@ void TestSignQuestionDrill::noExerciseChosen()
 {
     DrillFixture f(0);
     const SignQuestionReaction start = f.start();
-    QCOMPARE(start.nextActive, std::optional(true));
-    QVERIFY(!start.item && !start.question && !start.message && start.shownPictures.empty());
-    QVERIFY(start.focusAnswerBox);
-    QCOMPARE(start.startEnabled, std::optional(false));
+    QCOMPARE(start.beforeMessage.shared.nextEnabled, std::optional(true));
+    QCOMPARE(start.beforeMessage.shared.enterClicksNext, std::optional(true));
+    QVERIFY(!start.beforeMessage.own.item && !start.afterMessage.own.question && !start.message);
+    QVERIFY(start.afterMessage.own.shownPictures.empty());
+    QCOMPARE(start.afterMessage.shared.focus, FocusTarget::answerBox);
+    QCOMPARE(start.afterMessage.shared.startEnabled, std::optional(false));
     QCOMPARE(f.state.doneCount, 0);
     const SignQuestionReaction next = f.answer("Elmehetsz.");
-    QVERIFY(next.tidying.empty() && !next.message && !next.beep && next.logEntry.isEmpty());
+    QVERIFY(next.beforeMessage.own.tidying.empty() && !next.message && !next.beep);
+    QVERIFY(next.beforeMessage.own.logEntry.isEmpty());
     QCOMPARE(f.drill.solution().message->text, "The correct solution is: ");
 }
 

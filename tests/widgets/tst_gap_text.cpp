@@ -624,8 +624,11 @@ void TestGapText::keysThatTypeNothingLeaveTheGapUntested_data()
     QTest::addRow("AltGr") << Qt::Key_AltGr << false;
     QTest::addRow("Meta") << Qt::Key_Meta << false;
     QTest::addRow("Super") << Qt::Key_Super_L << false;
+    QTest::addRow("Super right") << Qt::Key_Super_R << false;
     QTest::addRow("Caps Lock") << Qt::Key_CapsLock << false;
     QTest::addRow("Num Lock") << Qt::Key_NumLock << false;
+    QTest::addRow("letter") << Qt::Key_A << true;
+    QTest::addRow("space") << Qt::Key_Space << true;
     QTest::addRow("Left") << Qt::Key_Left << true;
     QTest::addRow("Delete") << Qt::Key_Delete << true;
     QTest::addRow("Backspace") << Qt::Key_Backspace << true;

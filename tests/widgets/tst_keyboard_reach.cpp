@@ -79,6 +79,8 @@ private slots:
     void altAloneStillOpensTheMenuBar();
     void theEndOfARunLeavesTheFocusWhereTheLearnerGoesOn_data();
     void theEndOfARunLeavesTheFocusWhereTheLearnerGoesOn();
+    void theEndOfARunChangesStartAndNextAroundItsMessage_data();
+    void theEndOfARunChangesStartAndNextAroundItsMessage();
 };
 
 void TestKeyboardReach::tabReachesEveryControl_data()
@@ -399,6 +401,59 @@ void TestKeyboardReach::theEndOfARunLeavesTheFocusWhereTheLearnerGoesOn()
     QVERIFY(f.notifier.messages.last().text.startsWith("The exercise has been accomplished."));
     QVERIFY(QApplication::focusWidget());
     QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+}
+
+// What Start and Next show while the message of a run's end is open, and once
+// it is closed: the message comes between the last answer and "&Restart".
+// Exercises 1 and 2 leave Next as it was until the learner has read it;
+// exercise 3 disables it first. Exercise 5 has no Next to change.
+void TestKeyboardReach::theEndOfARunChangesStartAndNextAroundItsMessage_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<bool>("nextEnabledAtMessage");
+    QTest::addColumn<bool>("startEnabledAtMessage");
+    QTest::addRow("exercise 1") << 1 << true << false;
+    QTest::addRow("exercise 2") << 2 << true << false;
+    QTest::addRow("exercise 3") << 3 << false << false;
+    QTest::addRow("exercise 5") << 5 << true << true;
+}
+
+void TestKeyboardReach::theEndOfARunChangesStartAndNextAroundItsMessage()
+{
+    QFETCH(int, exercise);
+    QFETCH(bool, nextEnabledAtMessage);
+    QFETCH(bool, startEnabledAtMessage);
+    ProgramFixture f;
+    Form* window = f.openFromMenu(exercise);
+    QVERIFY(activate(window));
+    auto* start = window->findChild<QPushButton*>("Command1");
+    auto* next = window->findChild<QPushButton*>("Command2");
+    QTest::mouseClick(start, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    struct Seen {
+        QString startCaption;
+        bool startEnabled;
+        bool nextEnabled;
+    };
+    QList<Seen> atMessages;
+    f.notifier.whileShown = [&] { atMessages.append({ start->text(), start->isEnabled(), next->isEnabled() }); };
+    for (int answers = 0; f.notifier.messages.isEmpty() && answers < 50; ++answers) {
+        QWidget* box = QApplication::focusWidget();
+        QVERIFY(box);
+        setBoxText(box,
+            exercise == 5 ? f.program->gapTextState().answers[f.program->gapTextState().gapIndex]
+                          : f.rightAnswer(exercise));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(atMessages.size(), 1);
+    QVERIFY(f.notifier.messages.first().text.contains("\"Restart\" button"));
+    QCOMPARE(atMessages.first().startCaption, "&Start");
+    QCOMPARE(atMessages.first().startEnabled, startEnabledAtMessage);
+    QCOMPARE(atMessages.first().nextEnabled, nextEnabledAtMessage);
+    QCOMPARE(start->text(), "&Restart");
+    QVERIFY(start->isEnabled());
+    QCOMPARE(next->isEnabled(), exercise == 5);
 }
 
 QTEST_MAIN(TestKeyboardReach)
