@@ -149,9 +149,17 @@ void ExerciseWindow::addNextButton(const char* name, const QRect& rect, ButtonCo
     connect(nextButton_, &QPushButton::clicked, this, &ExerciseWindow::acceptAnswer);
 }
 
-void ExerciseWindow::addPlusButton(const char* name, const QRect& rect)
+void ExerciseWindow::addPlusInvitation(const PlusOfferDesign& design)
 {
-    plusButton_ = addButton(name, rect, QStringLiteral("&Plus"));
+    plusInvitationLabel_
+        = makeBoxedLabel(client(), design.invitationName, design.invitation, QString::fromLatin1(design.invitationText),
+            exerciseFont(ExerciseFace::sansSerif, design.points), QColor(design.text), QColor(design.back));
+    plusInvitationLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+}
+
+void ExerciseWindow::addPlusButton(const PlusOfferDesign& design)
+{
+    plusButton_ = addButton(design.buttonName, design.button, QStringLiteral("&Plus"));
     connect(plusButton_, &QPushButton::clicked, this, &ExerciseWindow::chooseExtendedSet);
 }
 

@@ -73,6 +73,20 @@ struct KeyTableDesign {
     QRgb back;
 };
 
+// The Plus button with the invitation to click it, which come and go together.
+// The invitation is made where the window's design has it among its controls,
+// the button later.
+struct PlusOfferDesign {
+    const char* invitationName;
+    QRect invitation;
+    const char* invitationText;
+    qreal points;
+    QRgb text;
+    QRgb back;
+    const char* buttonName;
+    QRect button;
+};
+
 // The base of the three exercise windows. It builds what they share, from the
 // window's design: the header bar with Start, Solution, Help and Exit, "Go to
 // exercise:" with the jump buttons, and the "&Options" menu; and on request
@@ -130,7 +144,8 @@ protected:
     QLabel* addWhiteLabel(const char* name, const QRect& rect, const QString& caption, const QFont& font);
     // Next is the button that Enter clicks.
     void addNextButton(const char* name, const QRect& rect, ButtonColour colour = ButtonColour::button);
-    void addPlusButton(const char* name, const QRect& rect);
+    void addPlusInvitation(const PlusOfferDesign& design);
+    void addPlusButton(const PlusOfferDesign& design);
     void addKeyTable(const KeyTableDesign& design);
     // Entering the box puts its caret after its text, nothing selected, also
     // where a click put the focus there.

@@ -12,8 +12,6 @@
 namespace {
 
 const QString exerciseCaption = QStringLiteral("Write the \"-hat/-het\" modal form of the verbs.");
-const QString plusInvitation
-    = QStringLiteral(" If you want to practise with an extended variant  of this exercise, click the \"Plus\" button:");
 
 const ExerciseWindowDesign design {
     .name = "h10d1",
@@ -41,6 +39,17 @@ const KeyTableDesign keyTable {
     .back = 0xFFFFFF,
 };
 
+const PlusOfferDesign plusOffer {
+    .invitationName = "Label5",
+    .invitation = twips(6120, 3720, 3015, 1095),
+    .invitationText = " If you want to practise with an extended variant  of this exercise, click the \"Plus\" button:",
+    .points = 9.75,
+    .text = 0xFFFFFF,
+    .back = 0x404040,
+    .buttonName = "Command9",
+    .button = twips(7320, 4800, 735, 495),
+};
+
 }  // namespace
 
 ModalFormWindow::ModalFormWindow(ModalFormState& state, ProgramState& program, Notifier& notifier, RandomSource& random)
@@ -59,9 +68,7 @@ ModalFormWindow::ModalFormWindow(ModalFormState& state, ProgramState& program, N
     logBox_->setAccessibleName(QStringLiteral("Right answers"));
     promptLabel_ = makeBoxedLabel(form, "Label8", twips(3000, 3720, 2655, 375), QString(),
         exerciseFont(ExerciseFace::sansSerif, 12), Qt::white, darkGrey);
-    plusInvitationLabel_ = makeBoxedLabel(form, "Label5", twips(6120, 3720, 3015, 1095), plusInvitation,
-        exerciseFont(ExerciseFace::sansSerif, 9.75), Qt::white, darkGrey);
-    plusInvitationLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    addPlusInvitation(plusOffer);
     suffixLabel_ = makeBoxedLabel(form, "Label3", twips(120, 4200, 2775, 495), QString(),
         exerciseFont(ExerciseFace::sansSerif, 12), Qt::black, Qt::white);
     suffixLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -70,7 +77,7 @@ ModalFormWindow::ModalFormWindow(ModalFormState& state, ProgramState& program, N
     setTextColour(answerBox_, Qt::black);
     answerBox_->setAccessibleName(QStringLiteral("Modal form"));
     addNextButton("Command2", twips(3840, 4800, 1215, 495), ButtonColour::systemWindow);
-    addPlusButton("Command9", twips(7320, 4800, 735, 495));
+    addPlusButton(plusOffer);
     addKeyTable(keyTable);
     pictureBox_ = place(new QWidget(form), "Picture1", twips(2160, 3960, 735, 735));
     setBackColour(pictureBox_, Qt::white);

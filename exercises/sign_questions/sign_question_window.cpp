@@ -40,6 +40,18 @@ const KeyTableDesign keyTable {
     .back = 0xFFFFFF,
 };
 
+const PlusOfferDesign plusOffer {
+    .invitationName = "Label1",
+    .invitation = twips(3120, 4920, 5055, 615),
+    .invitationText = "If you want to practise with an extended variant of the selected exercise, click the \"Plus\" "
+                      "button.",
+    .points = 9.75,
+    .text = 0xFFFFC0,
+    .back = 0x000040,
+    .buttonName = "Plus",
+    .button = twips(8160, 4920, 975, 495),
+};
+
 // One of the three boxes that form the sentence line under the prompt.
 QLineEdit* sentenceBox(QWidget* parent, const char* name, const QRect& rect, Qt::Alignment alignment)
 {
@@ -111,12 +123,8 @@ SignQuestionWindow::SignQuestionWindow(
     sentenceTailBox_->setReadOnly(true);
     sentenceTailBox_->setAccessibleName(QStringLiteral("Sentence end"));
     addNextButton("Command2", twips(4080, 4440, 1215, 495));
-    plusInvitationLabel_ = makeBoxedLabel(form, "Label1", twips(3120, 4920, 5055, 615),
-        QStringLiteral("If you want to practise with an extended variant of the selected "
-                       "exercise, click the \"Plus\" button."),
-        exerciseFont(ExerciseFace::sansSerif, 9.75), QColor(0xFF, 0xFF, 0xC0), QColor(0x00, 0x00, 0x40));
-    plusInvitationLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    addPlusButton("Plus", twips(8160, 4920, 975, 495));
+    addPlusInvitation(plusOffer);
+    addPlusButton(plusOffer);
     addKeyTable(keyTable);
 
     QWidget* tabOrder[] = { startButton_, sentenceHeadBox_, answerBox_, nextButton_, exitButton_, helpButton_,
