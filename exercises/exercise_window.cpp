@@ -215,6 +215,24 @@ QWidget* ExerciseWindow::control(ControlRole role) const
         return exercise5Button_;
     case ControlRole::taskLabel:
         return taskLabel_;
+    case ControlRole::startButton:
+        return startButton_;
+    case ControlRole::solutionButton:
+        return solutionButton_;
+    case ControlRole::helpButton:
+        return helpButton_;
+    case ControlRole::exitButton:
+        return exitButton_;
+    case ControlRole::nextButton:
+        return nextButton_;
+    case ControlRole::plusInvitationLabel:
+        return plusInvitationLabel_;
+    case ControlRole::plusButton:
+        return plusButton_;
+    case ControlRole::keyTableButton:
+        return keyTableButton_;
+    case ControlRole::keyTableLabel:
+        return keyTableLabel_;
     default:
         return nullptr;
     }

@@ -20,7 +20,9 @@ enum class HeaderButton { start, solution, help, exit };
 // (QPalette::Base).
 enum class ButtonColour { button, systemWindow };
 
-// The controls that navigation changes on the window it opens.
+// The controls of an exercise window that are reached from outside it by their
+// role: navigation changes some of them on the window it opens, and the tests
+// work and read them.
 enum class ControlRole {
     exercise1Button,
     exercise2Button,
@@ -30,6 +32,20 @@ enum class ControlRole {
     promptLabel,
     exerciseNumberLabel,
     suffixLabel,
+    startButton,
+    solutionButton,
+    helpButton,
+    exitButton,
+    nextButton,
+    plusInvitationLabel,
+    plusButton,
+    keyTableButton,
+    keyTableLabel,
+    logBox,
+    answerBox,
+    sentenceHeadBox,
+    sentenceTailBox,
+    personBox,
 };
 
 // What sets one exercise window apart from the others in what they share. The
@@ -109,8 +125,7 @@ public:
 
     // The jump button to exercise 1, 2, 3 or 5; null for another number.
     QPushButton* jumpButton(int exercise) const;
-    // The control that navigation changes in this role; null where the
-    // window has none.
+    // The control in this role; null where the window has none.
     virtual QWidget* control(ControlRole role) const;
 
     QPushButton* startButton_ = nullptr;

@@ -205,6 +205,11 @@ void GapTextWindow::loadDrill()
     showReaction(drill_.load());
 }
 
+QWidget* GapTextWindow::control(ControlRole role) const
+{
+    return role == ControlRole::personBox ? personBox_ : ExerciseWindow::control(role);
+}
+
 void GapTextWindow::choosePerson(const QString& picked)
 {
     showReaction(drill_.choosePerson(picked));

@@ -27,6 +27,8 @@ public:
     void showHelp() override;
     void choosePerson(const QString& picked);
 
+    QWidget* control(ControlRole role) const override;
+
     QComboBox* personBox_;
     std::array<QPlainTextEdit*, gapCount> gapBoxes_;
     // The text between the gaps; word 9 is a single-line box, the others

@@ -108,6 +108,10 @@ QWidget* ModalFormWindow::control(ControlRole role) const
         return exerciseNumberLabel_;
     case ControlRole::suffixLabel:
         return suffixLabel_;
+    case ControlRole::logBox:
+        return logBox_;
+    case ControlRole::answerBox:
+        return answerBox_;
     default:
         return ExerciseWindow::control(role);
     }

@@ -149,7 +149,20 @@ void SignQuestionWindow::loadDrill()
 
 QWidget* SignQuestionWindow::control(ControlRole role) const
 {
-    return role == ControlRole::promptLabel ? promptLabel_ : ExerciseWindow::control(role);
+    switch (role) {
+    case ControlRole::logBox:
+        return logBox_;
+    case ControlRole::promptLabel:
+        return promptLabel_;
+    case ControlRole::sentenceHeadBox:
+        return sentenceHeadBox_;
+    case ControlRole::answerBox:
+        return answerBox_;
+    case ControlRole::sentenceTailBox:
+        return sentenceTailBox_;
+    default:
+        return ExerciseWindow::control(role);
+    }
 }
 
 void SignQuestionWindow::startDrill()
