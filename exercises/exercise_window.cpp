@@ -126,6 +126,11 @@ void ExerciseWindow::addHeaderBar(const ExerciseWindowDesign& design)
     }
 }
 
+void ExerciseWindow::addTaskLabel(const char* name, const QRect& rect, const QString& caption, const QFont& font)
+{
+    taskLabel_ = addWhiteLabel(name, rect, caption, font);
+}
+
 QPushButton* ExerciseWindow::addButton(
     const char* name, const QRect& rect, const QString& caption, qreal points, ButtonColour colour)
 {

@@ -106,9 +106,11 @@ struct PlusOfferDesign {
 // The base of the three exercise windows. It builds what they share, from the
 // window's design: the header bar with Start, Solution, Help and Exit, "Go to
 // exercise:" with the jump buttons, and the "&Options" menu; and on request
-// Next, Plus and Char with its key table. It hands the learner's actions to
-// the window's drill through the virtual handlers, and shows the drill's
-// messages through the notifier.
+// the task label, Next, Plus with its invitation and Char with its key table.
+// It hands the learner's actions to the window's drill through the virtual
+// handlers, and shows the drill's messages through the notifier. Its controls
+// are its own: the window changes them through the accessors below, and
+// others reach them by their role.
 class ExerciseWindow : public Form {
     Q_OBJECT
 public:
@@ -128,24 +130,6 @@ public:
     // The control in this role; null where the window has none.
     virtual QWidget* control(ControlRole role) const;
 
-    QPushButton* startButton_ = nullptr;
-    QPushButton* solutionButton_ = nullptr;
-    QPushButton* helpButton_ = nullptr;
-    QPushButton* exitButton_ = nullptr;
-    QLabel* jumpLabel_ = nullptr;
-    QPushButton* exercise1Button_ = nullptr;
-    QPushButton* exercise2Button_ = nullptr;
-    QPushButton* exercise3Button_ = nullptr;
-    QPushButton* exercise5Button_ = nullptr;
-    std::vector<QPushButton*> spareJumpButtons_;
-    QLabel* taskLabel_ = nullptr;
-    QPushButton* nextButton_ = nullptr;
-    QLabel* plusInvitationLabel_ = nullptr;
-    QPushButton* plusButton_ = nullptr;
-    QPushButton* keyTableButton_ = nullptr;
-    QLabel* keyTableLabel_ = nullptr;
-    QAction* onTopAction_ = nullptr;
-
 protected:
     ExerciseWindow(const ExerciseWindowDesign& design, Notifier& notifier);
 
@@ -154,6 +138,7 @@ protected:
     virtual void keyTableShown() { }
 
     // The controls a window adds where its design has them.
+    void addTaskLabel(const char* name, const QRect& rect, const QString& caption, const QFont& font);
     QPushButton* addButton(const char* name, const QRect& rect, const QString& caption, qreal points = 9.75,
         ButtonColour colour = ButtonColour::button);
     QLabel* addWhiteLabel(const char* name, const QRect& rect, const QString& caption, const QFont& font);
@@ -165,6 +150,18 @@ protected:
     // Entering the box puts its caret after its text, nothing selected, also
     // where a click put the focus there.
     void putCaretAtEndOnEntry(QWidget* box);
+
+    // The shared controls that a window's reactions change and its tab order
+    // takes in.
+    QPushButton* startButton() const { return startButton_; }
+    QPushButton* solutionButton() const { return solutionButton_; }
+    QPushButton* helpButton() const { return helpButton_; }
+    QPushButton* exitButton() const { return exitButton_; }
+    const std::vector<QPushButton*>& spareJumpButtons() const { return spareJumpButtons_; }
+    QLabel* taskLabel() const { return taskLabel_; }
+    QPushButton* nextButton() const { return nextButton_; }
+    QPushButton* plusButton() const { return plusButton_; }
+    QPushButton* keyTableButton() const { return keyTableButton_; }
 
     // The window's task as a screen reader tells it: the window's description,
     // spoken as the window first becomes active and again whenever it changes
@@ -192,6 +189,24 @@ protected:
 
 private:
     void addHeaderBar(const ExerciseWindowDesign& design);
+
+    QPushButton* startButton_ = nullptr;
+    QPushButton* solutionButton_ = nullptr;
+    QPushButton* helpButton_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
+    QLabel* jumpLabel_ = nullptr;
+    QPushButton* exercise1Button_ = nullptr;
+    QPushButton* exercise2Button_ = nullptr;
+    QPushButton* exercise3Button_ = nullptr;
+    QPushButton* exercise5Button_ = nullptr;
+    std::vector<QPushButton*> spareJumpButtons_;
+    QLabel* taskLabel_ = nullptr;
+    QPushButton* nextButton_ = nullptr;
+    QLabel* plusInvitationLabel_ = nullptr;
+    QPushButton* plusButton_ = nullptr;
+    QPushButton* keyTableButton_ = nullptr;
+    QLabel* keyTableLabel_ = nullptr;
+    QAction* onTopAction_ = nullptr;
 
     Notifier& notifier_;
     QSet<const QObject*> caretAtEndBoxes_;

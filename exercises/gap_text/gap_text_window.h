@@ -29,12 +29,6 @@ public:
 
     QWidget* control(ControlRole role) const override;
 
-    QComboBox* personBox_;
-    std::array<QPlainTextEdit*, gapCount> gapBoxes_;
-    // The text between the gaps; word 9 is a single-line box, the others
-    // are like the gaps.
-    std::array<QWidget*, fixedWordCount> wordBoxes_;
-
 protected:
     void loadDrill() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,6 +44,12 @@ private:
     void settleGapFocus();
     void putCaretAtEnd(int gap);
     void focusGap(int gap);
+
+    QComboBox* personBox_;
+    std::array<QPlainTextEdit*, gapCount> gapBoxes_;
+    // The text between the gaps; word 9 is a single-line box, the others
+    // are like the gaps.
+    std::array<QWidget*, fixedWordCount> wordBoxes_;
 
     GapTextDrill drill_;
     bool returningToWrongGap_ = false;

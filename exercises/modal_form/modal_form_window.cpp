@@ -61,7 +61,7 @@ ModalFormWindow::ModalFormWindow(ModalFormState& state, ProgramState& program, N
 
     exerciseNumberLabel_ = addWhiteLabel("Label7", twips(120, 600, 495, 375), QString(), arial12);
     exerciseNumberLabel_->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    taskLabel_ = addWhiteLabel("Label2", twips(720, 600, 5295, 375), exerciseCaption, arial12);
+    addTaskLabel("Label2", twips(720, 600, 5295, 375), exerciseCaption, arial12);
     logBox_ = makeTextBox(form, "Text3", twips(240, 1080, 8655, 2535), exerciseFont(ExerciseFace::serif, 12));
     logBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     logBox_->setReadOnly(true);
@@ -88,7 +88,7 @@ ModalFormWindow::ModalFormWindow(ModalFormState& state, ProgramState& program, N
     answerBox_->installEventFilter(new HungarianKeyFilter(answerBox_));
     putCaretAtEndOnEntry(answerBox_);
     followNewestEntry(logBox_);
-    connect(exercise1Button_, &QPushButton::clicked, this, &ModalFormWindow::chooseExercise1);
+    connect(jumpButton(1), &QPushButton::clicked, this, &ModalFormWindow::chooseExercise1);
     finishDesign();
 }
 
@@ -164,7 +164,7 @@ void ModalFormWindow::showReaction(const ModalFormReaction& reaction)
         pictureBox_->hide();
         suffixLabel_->setText(QStringLiteral("-hat/-het"));
         exerciseNumberLabel_->setText(QStringLiteral("1."));
-        taskLabel_->setText(exerciseCaption);
+        taskLabel()->setText(exerciseCaption);
     }
     if (reaction.clearItem) {
         answerBox_->clear();
@@ -177,7 +177,7 @@ void ModalFormWindow::showReaction(const ModalFormReaction& reaction)
         setPrompt(promptLabel_, answerBox_, reaction.item->prompt);
         // Out of the answer box and in again: entering it puts the caret
         // after the pre-fill.
-        helpButton_->setFocus();
+        helpButton()->setFocus();
         answerBox_->setFocus();
         announceItem(answerBox_->accessibleDescription(), reaction.item->answerText, reaction.answeredRight);
     }
@@ -186,17 +186,17 @@ void ModalFormWindow::showReaction(const ModalFormReaction& reaction)
     if (reaction.message)
         showMessage(*reaction.message);
     if (reaction.nextEnabled)
-        nextButton_->setEnabled(*reaction.nextEnabled);
+        nextButton()->setEnabled(*reaction.nextEnabled);
     if (reaction.startEnabled)
-        startButton_->setEnabled(*reaction.startEnabled);
+        startButton()->setEnabled(*reaction.startEnabled);
     if (!reaction.startCaption.isEmpty())
-        setButtonCaption(startButton_, reaction.startCaption);
+        setButtonCaption(startButton(), reaction.startCaption);
     if (reaction.plusInvitationVisible)
         offerPlus(*reaction.plusInvitationVisible);
     if (reaction.enableOtherExercises)
         enableJumpsExcept(1);
     if (reaction.focusStartButton)
-        startButton_->setFocus();
+        startButton()->setFocus();
     if (reaction.focusAnswerBox)
         answerBox_->setFocus();
 }

@@ -28,13 +28,6 @@ public:
 
     QWidget* control(ControlRole role) const override;
 
-    QLabel* exerciseNumberLabel_;
-    QPlainTextEdit* logBox_;
-    QLabel* promptLabel_;
-    QLabel* suffixLabel_;
-    QPlainTextEdit* answerBox_;
-    QWidget* pictureBox_;
-
 protected:
     void loadDrill() override;
     // The key table comes up with the caret in the answer box, where it is shown.
@@ -42,6 +35,13 @@ protected:
 
 private:
     void showReaction(const ModalFormReaction& reaction);
+
+    QLabel* exerciseNumberLabel_;
+    QPlainTextEdit* logBox_;
+    QLabel* promptLabel_;
+    QLabel* suffixLabel_;
+    QPlainTextEdit* answerBox_;
+    QWidget* pictureBox_;
 
     ModalFormDrill drill_;
 };

@@ -96,7 +96,7 @@ SignQuestionWindow::SignQuestionWindow(
     QWidget* form = client();
     const QFont arial12 = exerciseFont(ExerciseFace::arial, 12);
 
-    taskLabel_ = addWhiteLabel("Label2", twips(240, 600, 6615, 375),
+    addTaskLabel("Label2", twips(240, 600, 6615, 375),
         QStringLiteral("2.  Answer the questions according to the signs."), arial12);
     logBox_ = makeTextBox(form, "Text4", twips(240, 960, 8775, 2175), exerciseFont(ExerciseFace::serif, 12));
     logBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -127,9 +127,9 @@ SignQuestionWindow::SignQuestionWindow(
     addPlusButton(plusOffer);
     addKeyTable(keyTable);
 
-    QWidget* tabOrder[] = { startButton_, sentenceHeadBox_, answerBox_, nextButton_, exitButton_, helpButton_,
-        exercise1Button_, exercise2Button_, exercise3Button_, sentenceTailBox_, plusButton_, keyTableButton_,
-        solutionButton_, logBox_, exercise5Button_ };
+    QWidget* tabOrder[] = { startButton(), sentenceHeadBox_, answerBox_, nextButton(), exitButton(), helpButton(),
+        jumpButton(1), jumpButton(2), jumpButton(3), sentenceTailBox_, plusButton(), keyTableButton(), solutionButton(),
+        logBox_, jumpButton(5) };
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -137,8 +137,8 @@ SignQuestionWindow::SignQuestionWindow(
     putCaretAtEndOnEntry(answerBox_);
     putCaretAtEndOnEntry(sentenceHeadBox_);
     followNewestEntry(logBox_);
-    connect(exercise2Button_, &QPushButton::clicked, this, &SignQuestionWindow::switchToExercise2);
-    connect(exercise3Button_, &QPushButton::clicked, this, &SignQuestionWindow::switchToExercise3);
+    connect(jumpButton(2), &QPushButton::clicked, this, &SignQuestionWindow::switchToExercise2);
+    connect(jumpButton(3), &QPushButton::clicked, this, &SignQuestionWindow::switchToExercise3);
     finishDesign();
 }
 
@@ -206,7 +206,7 @@ void SignQuestionWindow::showReaction(const SignQuestionReaction& reaction)
         setSpokenTask(spokenTaskOf(reaction.exerciseChosen, spokenTask(reaction.exerciseChosen)));
     }
     if (!reaction.taskCaption.isEmpty())
-        taskLabel_->setText(reaction.taskCaption);
+        taskLabel()->setText(reaction.taskCaption);
     if (!reaction.windowCaption.isEmpty())
         setWindowTitle(reaction.windowCaption);
     if (reaction.ownJumpButton != 0) {
@@ -233,11 +233,11 @@ void SignQuestionWindow::showReaction(const SignQuestionReaction& reaction)
         beep();
     if (reaction.nextActive) {
         if (*reaction.nextActive) {
-            nextButton_->setEnabled(true);
-            setDefaultButton(nextButton_);
+            nextButton()->setEnabled(true);
+            setDefaultButton(nextButton());
         } else {
             setDefaultButton(nullptr);
-            nextButton_->setEnabled(false);
+            nextButton()->setEnabled(false);
         }
     }
     if (reaction.item)
@@ -247,20 +247,20 @@ void SignQuestionWindow::showReaction(const SignQuestionReaction& reaction)
     if (reaction.caretToEnd)
         answerBox_->end(false);
     if (reaction.nextEnabled)
-        nextButton_->setEnabled(*reaction.nextEnabled);
+        nextButton()->setEnabled(*reaction.nextEnabled);
     if (reaction.focusAnswerBox)
         answerBox_->setFocus();
     if (reaction.startEnabled)
-        startButton_->setEnabled(*reaction.startEnabled);
+        startButton()->setEnabled(*reaction.startEnabled);
     if (!reaction.startCaption.isEmpty())
-        setButtonCaption(startButton_, reaction.startCaption);
+        setButtonCaption(startButton(), reaction.startCaption);
     if (reaction.clearSentence) {
         for (QLineEdit* box : { sentenceHeadBox_, answerBox_, sentenceTailBox_ })
             box->clear();
         setPrompt(promptLabel_, answerBox_, QString());
     }
     if (reaction.focusStartButton)
-        startButton_->setFocus();
+        startButton()->setFocus();
     if (reaction.plusInvitationVisible)
         offerPlus(*reaction.plusInvitationVisible);
     for (int picture : reaction.shownPictures)

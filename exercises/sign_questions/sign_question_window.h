@@ -34,14 +34,6 @@ public:
 
     QWidget* control(ControlRole role) const override;
 
-    QPlainTextEdit* logBox_;
-    // The person signs 0 to 5, then the permission and prohibition signs.
-    std::array<PictureBox*, 8> signPictures_;
-    QLabel* promptLabel_;
-    QLineEdit* sentenceHeadBox_;
-    QLineEdit* answerBox_;
-    QLineEdit* sentenceTailBox_;
-
 protected:
     void loadDrill() override;
 
@@ -49,6 +41,14 @@ private:
     void showReaction(const SignQuestionReaction& reaction);
     void showItem(const SignQuestionReaction::Item& item);
     QString questionWithSigns(const QString& question) const;
+
+    QPlainTextEdit* logBox_;
+    // The person signs 0 to 5, then the permission and prohibition signs.
+    std::array<PictureBox*, 8> signPictures_;
+    QLabel* promptLabel_;
+    QLineEdit* sentenceHeadBox_;
+    QLineEdit* answerBox_;
+    QLineEdit* sentenceTailBox_;
 
     SignQuestionDrill drill_;
 };
