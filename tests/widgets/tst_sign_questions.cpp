@@ -97,7 +97,7 @@ SignQuestionWindow* TestSignQuestions::open(int exercise, QList<double> script)
     auto source = std::make_unique<ScriptedRandomSource>(script, ScriptedRandomSource::Afterwards::Seeded);
     f = std::make_unique<ProgramFixture>(std::move(source));
     MainMenu* menu = f->openMenu();
-    QTest::mouseClick(exercise == 2 ? menu->exerciseButton(2) : menu->exerciseButton(3), Qt::LeftButton);
+    QTest::mouseClick(menu->exerciseButton(exercise == 2 ? 2 : 3), Qt::LeftButton);
     w = f->program->window<SignQuestionWindow>();
     if (w)
         activate(w);
