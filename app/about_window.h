@@ -29,6 +29,22 @@ public:
     void showInformation();  // the information picture
     void closeAboutBox();  // "&OK"
 
+signals:
+    // The splash timer asks for the menu just before the splash closes.
+    void menuRequested();
+    // The window's first frame is on screen; what can wait for it runs now.
+    void firstFrameDrawn();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void afterFirstFrame();
+
+    ProgramState& state_;
+    Notifier& notifier_;
+
     BevelPanel* contentPanel_;
     BevelPanel* titlePanel_;
     QLabel* subtitleLabel_;
@@ -46,22 +62,7 @@ public:
     QTimer* splashTimer_;
     QTimer* frameTimer_;
 
-signals:
-    // The splash timer asks for the menu just before the splash closes.
-    void menuRequested();
-    // The window's first frame is on screen; what can wait for it runs now.
-    void firstFrameDrawn();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool event(QEvent* event) override;
-
-private:
-    ProgramState& state_;
-    Notifier& notifier_;
     bool informationOpen_ = false;
-    void afterFirstFrame();
-
     bool firstFrameDrawn_ = false;
     // The hourglass waits for the splash's first frame: loading a pointer
     // from the cursor theme would hold the first frame back.

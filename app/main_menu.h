@@ -26,6 +26,16 @@ public:
     // The task beside that button.
     QLabel* taskLabel(int exercise) const;
 
+signals:
+    void backgroundRequested();
+    void aboutRequested();
+    void endRequested();
+
+private:
+    AnimatedButton* makeExerciseButton(const char* name, const QRect& rect, const QString& caption);
+
+    ProgramState& state_;
+
     BevelPanel* instructionPanel_;
     AnimatedButton* exercise1Button_;
     QLabel* exercise1TaskLabel_;
@@ -38,14 +48,4 @@ public:
     QPushButton* endButton_;
     QMenu* helpMenu_;
     QAction* aboutAction_;
-
-signals:
-    void backgroundRequested();
-    void aboutRequested();
-    void endRequested();
-
-private:
-    AnimatedButton* makeExerciseButton(const char* name, const QRect& rect, const QString& caption);
-
-    ProgramState& state_;
 };

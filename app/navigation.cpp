@@ -118,7 +118,8 @@ QAbstractButton* navigationButton(const NavigationRow& row, Form* source)
     if (auto* menu = qobject_cast<MainMenu*>(source); menu && row.exerciseNo)
         button = menu->exerciseButton(*row.exerciseNo);
     else if (auto* exercise = qobject_cast<ExerciseWindow*>(source))
-        button = row.exerciseNo ? exercise->jumpButton(*row.exerciseNo) : exercise->exitButton_;
+        button = row.exerciseNo ? exercise->jumpButton(*row.exerciseNo)
+                                : qobject_cast<QAbstractButton*>(exercise->control(Role::exitButton));
     if (!button) {
         qFatal("Navigation: %s has no button for %s", qPrintable(source->objectName()),
             row.exerciseNo ? qPrintable(QStringLiteral("exercise %1").arg(*row.exerciseNo)) : "Exit");

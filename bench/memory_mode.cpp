@@ -1,6 +1,7 @@
 #include "bench/bare_window.h"
 #include "bench/modes.h"
 #include "bench/program_session.h"
+#include "window_controls.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -29,11 +30,11 @@ Results measureProgramMemory(int argc, char* argv[], int roundTrips)
     ProgramSession session;
     MainMenu* menu = session.startToMenu();
 
-    menu->aboutAction_->trigger();
+    aboutItemOf(menu)->trigger();
     settle();
     AboutWindow* about = session.program.window<AboutWindow>();
     waitExposed(about, "the About box never came on screen");
-    about->closeButton_->click();
+    okButtonOf(about)->click();
     settle();
     for (const Exercise& exercise : exercises)
         session.leave(session.open(exercise, true), true);

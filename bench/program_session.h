@@ -44,19 +44,19 @@ inline void setUpLikeMain()
     QApplication::setWindowIcon(programIcon());
 }
 
-// The exercises of the menu: the button that opens each and the window it opens.
+// The exercises of the menu: the number whose menu button opens each, and the
+// window it opens.
 struct Exercise {
     const char* name;
     int number;
-    AnimatedButton* MainMenu::*button;
     WindowId window;
 };
 
 inline constexpr std::array<Exercise, 4> exercises { {
-    { "exercise 1 (h10d1)", 1, &MainMenu::exercise1Button_, WindowId::modalForm },
-    { "exercise 2 (h10d4)", 2, &MainMenu::exercise2Button_, WindowId::signQuestions },
-    { "exercise 3 (h10d4)", 3, &MainMenu::exercise3Button_, WindowId::signQuestions },
-    { "exercise 5 (d5)", 5, &MainMenu::exercise5Button_, WindowId::gapText },
+    { "exercise 1 (h10d1)", 1, WindowId::modalForm },
+    { "exercise 2 (h10d4)", 2, WindowId::signQuestions },
+    { "exercise 3 (h10d4)", 3, WindowId::signQuestions },
+    { "exercise 5 (d5)", 5, WindowId::gapText },
 } };
 
 // The program object as main() runs it, with messages recorded instead of
@@ -81,7 +81,7 @@ struct ProgramSession {
         MainMenu* menu = program.window<MainMenu>();
         if (!menu)
             fail("the menu is not open");
-        (menu->*exercise.button)->click();
+        menu->exerciseButton(exercise.number)->click();
         settle();
         Form* window = program.window(exercise.window);
         if (!window)

@@ -2,9 +2,7 @@
 #include "bench/modes.h"
 #include "bench/program_session.h"
 
-#include "exercises/gap_text/gap_text_window.h"
-#include "exercises/modal_form/modal_form_window.h"
-#include "exercises/sign_questions/sign_question_window.h"
+#include "window_controls.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -12,6 +10,8 @@
 #include <string>
 
 namespace {
+
+using Role = ControlRole;
 
 // Everything a key or a click sets going is part of its handling: the
 // reactions queued behind it and the repaint it asks for.
@@ -193,7 +193,7 @@ private:
     {
         if (exercise_->window != WindowId::gapText)
             return !start()->isEnabled();
-        const auto& gaps = qobject_cast<GapTextWindow*>(window_)->gapBoxes_;
+        const QList<QPlainTextEdit*> gaps = gapBoxes(window_);
         return !session_.program.gapTextState().answers.front().isEmpty()
             && std::any_of(gaps.begin(), gaps.end(), [](const QPlainTextEdit* gap) { return gap->isEnabled(); });
     }
@@ -201,10 +201,8 @@ private:
     // Exercise 5 has a single variant.
     void chooseExtendedVariant()
     {
-        if (exercise_->window == WindowId::modalForm)
-            qobject_cast<ModalFormWindow*>(window_)->plusButton_->click();
-        else if (exercise_->window == WindowId::signQuestions)
-            qobject_cast<SignQuestionWindow*>(window_)->plusButton_->click();
+        if (exercise_->window != WindowId::gapText)
+            buttonOf(window_, Role::plusButton)->click();
         handleDue();
     }
 
@@ -212,12 +210,10 @@ private:
     {
         switch (exercise_->window) {
         case WindowId::modalForm:
-            return qobject_cast<ModalFormWindow*>(window_)->answerBox_;
         case WindowId::signQuestions:
-            return qobject_cast<SignQuestionWindow*>(window_)->answerBox_;
+            return controlOf(window_, Role::answerBox);
         case WindowId::gapText:
-            return qobject_cast<GapTextWindow*>(window_)
-                ->gapBoxes_[std::size_t(session_.program.gapTextState().gapIndex)];
+            return gapBox(window_, session_.program.gapTextState().gapIndex);
         case WindowId::background:
         case WindowId::about:
         case WindowId::menu:

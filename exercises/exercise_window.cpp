@@ -139,6 +139,11 @@ void ExerciseWindow::addHeaderBar(const ExerciseWindowDesign& design)
     }
 }
 
+void ExerciseWindow::addTaskLabel(const char* name, const QRect& rect, const QString& caption, const QFont& font)
+{
+    taskLabel_ = addWhiteLabel(name, rect, caption, font);
+}
+
 QPushButton* ExerciseWindow::addButton(
     const char* name, const QRect& rect, const QString& caption, qreal points, ButtonColour colour)
 {
@@ -162,9 +167,17 @@ void ExerciseWindow::addNextButton(const char* name, const QRect& rect, ButtonCo
     connect(nextButton_, &QPushButton::clicked, this, &ExerciseWindow::acceptAnswer);
 }
 
-void ExerciseWindow::addPlusButton(const char* name, const QRect& rect)
+void ExerciseWindow::addPlusInvitation(const PlusOfferDesign& design)
 {
-    plusButton_ = addButton(name, rect, QStringLiteral("&Plus"));
+    plusInvitationLabel_
+        = makeBoxedLabel(client(), design.invitationName, design.invitation, QString::fromLatin1(design.invitationText),
+            exerciseFont(ExerciseFace::sansSerif, design.points), QColor(design.text), QColor(design.back));
+    plusInvitationLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+}
+
+void ExerciseWindow::addPlusButton(const PlusOfferDesign& design)
+{
+    plusButton_ = addButton(design.buttonName, design.button, QStringLiteral("&Plus"));
     connect(plusButton_, &QPushButton::clicked, this, &ExerciseWindow::chooseExtendedSet);
 }
 
@@ -220,6 +233,24 @@ QWidget* ExerciseWindow::control(ControlRole role) const
         return exercise5Button_;
     case ControlRole::taskLabel:
         return taskLabel_;
+    case ControlRole::startButton:
+        return startButton_;
+    case ControlRole::solutionButton:
+        return solutionButton_;
+    case ControlRole::helpButton:
+        return helpButton_;
+    case ControlRole::exitButton:
+        return exitButton_;
+    case ControlRole::nextButton:
+        return nextButton_;
+    case ControlRole::plusInvitationLabel:
+        return plusInvitationLabel_;
+    case ControlRole::plusButton:
+        return plusButton_;
+    case ControlRole::keyTableButton:
+        return keyTableButton_;
+    case ControlRole::keyTableLabel:
+        return keyTableLabel_;
     default:
         return nullptr;
     }
@@ -260,7 +291,8 @@ void ExerciseWindow::showSharedChanges(const SharedChanges& changes)
         startButton_->setFocus();
         break;
     case FocusTarget::answerBox:
-        if (QWidget* box = answerBox())
+        // Exercise 5 has none: its gaps take the focus by rules of their own.
+        if (QWidget* box = control(ControlRole::answerBox))
             box->setFocus();
         break;
     }

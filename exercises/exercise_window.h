@@ -22,7 +22,9 @@ enum class HeaderButton { start, solution, help, exit };
 // (QPalette::Base).
 enum class ButtonColour { button, systemWindow };
 
-// The controls that navigation changes on the window it opens.
+// The controls of an exercise window that are reached from outside it by their
+// role: navigation changes some of them on the window it opens, and the tests
+// work and read them.
 enum class ControlRole {
     exercise1Button,
     exercise2Button,
@@ -32,6 +34,20 @@ enum class ControlRole {
     promptLabel,
     exerciseNumberLabel,
     suffixLabel,
+    startButton,
+    solutionButton,
+    helpButton,
+    exitButton,
+    nextButton,
+    plusInvitationLabel,
+    plusButton,
+    keyTableButton,
+    keyTableLabel,
+    logBox,
+    answerBox,
+    sentenceHeadBox,
+    sentenceTailBox,
+    personBox,
 };
 
 // What sets one exercise window apart from the others in what they share. The
@@ -75,12 +91,28 @@ struct KeyTableDesign {
     QRgb back;
 };
 
+// The Plus button with the invitation to click it, which come and go together.
+// The invitation is made where the window's design has it among its controls,
+// the button later.
+struct PlusOfferDesign {
+    const char* invitationName;
+    QRect invitation;
+    const char* invitationText;
+    qreal points;
+    QRgb text;
+    QRgb back;
+    const char* buttonName;
+    QRect button;
+};
+
 // The base of the three exercise windows. It builds what they share, from the
 // window's design: the header bar with Start, Solution, Help and Exit, "Go to
 // exercise:" with the jump buttons, and the "&Options" menu; and on request
-// Next, Plus and Char with its key table. It hands the learner's actions to
-// the window's drill through the virtual handlers, and shows the drill's
-// messages through the notifier.
+// the task label, Next, Plus with its invitation and Char with its key table.
+// It hands the learner's actions to the window's drill through the virtual
+// handlers, and shows the drill's messages through the notifier. Its controls
+// are its own: the window changes them through the accessors below, and
+// others reach them by their role.
 class ExerciseWindow : public Form {
     Q_OBJECT
 public:
@@ -97,27 +129,8 @@ public:
 
     // The jump button to exercise 1, 2, 3 or 5; null for another number.
     QPushButton* jumpButton(int exercise) const;
-    // The control that navigation changes in this role; null where the
-    // window has none.
+    // The control in this role; null where the window has none.
     virtual QWidget* control(ControlRole role) const;
-
-    QPushButton* startButton_ = nullptr;
-    QPushButton* solutionButton_ = nullptr;
-    QPushButton* helpButton_ = nullptr;
-    QPushButton* exitButton_ = nullptr;
-    QLabel* jumpLabel_ = nullptr;
-    QPushButton* exercise1Button_ = nullptr;
-    QPushButton* exercise2Button_ = nullptr;
-    QPushButton* exercise3Button_ = nullptr;
-    QPushButton* exercise5Button_ = nullptr;
-    std::vector<QPushButton*> spareJumpButtons_;
-    QLabel* taskLabel_ = nullptr;
-    QPushButton* nextButton_ = nullptr;
-    QLabel* plusInvitationLabel_ = nullptr;
-    QPushButton* plusButton_ = nullptr;
-    QPushButton* keyTableButton_ = nullptr;
-    QLabel* keyTableLabel_ = nullptr;
-    QAction* onTopAction_ = nullptr;
 
 protected:
     ExerciseWindow(const ExerciseWindowDesign& design, const ProgramState& program, Notifier& notifier);
@@ -127,16 +140,30 @@ protected:
     virtual void keyTableShown() { }
 
     // The controls a window adds where its design has them.
+    void addTaskLabel(const char* name, const QRect& rect, const QString& caption, const QFont& font);
     QPushButton* addButton(const char* name, const QRect& rect, const QString& caption, qreal points = 9.75,
         ButtonColour colour = ButtonColour::button);
     QLabel* addWhiteLabel(const char* name, const QRect& rect, const QString& caption, const QFont& font);
     // Next is the button that Enter clicks.
     void addNextButton(const char* name, const QRect& rect, ButtonColour colour = ButtonColour::button);
-    void addPlusButton(const char* name, const QRect& rect);
+    void addPlusInvitation(const PlusOfferDesign& design);
+    void addPlusButton(const PlusOfferDesign& design);
     void addKeyTable(const KeyTableDesign& design);
     // Entering the box puts its caret after its text, nothing selected, also
     // where a click put the focus there.
     void putCaretAtEndOnEntry(QWidget* box);
+
+    // The shared controls that a window's reactions change and its tab order
+    // takes in.
+    QPushButton* startButton() const { return startButton_; }
+    QPushButton* solutionButton() const { return solutionButton_; }
+    QPushButton* helpButton() const { return helpButton_; }
+    QPushButton* exitButton() const { return exitButton_; }
+    const std::vector<QPushButton*>& spareJumpButtons() const { return spareJumpButtons_; }
+    QLabel* taskLabel() const { return taskLabel_; }
+    QPushButton* nextButton() const { return nextButton_; }
+    QPushButton* plusButton() const { return plusButton_; }
+    QPushButton* keyTableButton() const { return keyTableButton_; }
 
     // The window's task as a screen reader tells it: the window's description,
     // spoken as the window first becomes active and again whenever it changes
@@ -184,11 +211,26 @@ private:
     void offerPlus(bool offered);
     // Enables every jump button but the window's own.
     void enableJumpsExcept(int ownExercise);
-    // The answer box of exercise 1, 2 or 3; none in exercise 5, whose gaps
-    // take the focus by rules of their own.
-    virtual QWidget* answerBox() const { return nullptr; }
 
     const ProgramState& program_;
+    QPushButton* startButton_ = nullptr;
+    QPushButton* solutionButton_ = nullptr;
+    QPushButton* helpButton_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
+    QLabel* jumpLabel_ = nullptr;
+    QPushButton* exercise1Button_ = nullptr;
+    QPushButton* exercise2Button_ = nullptr;
+    QPushButton* exercise3Button_ = nullptr;
+    QPushButton* exercise5Button_ = nullptr;
+    std::vector<QPushButton*> spareJumpButtons_;
+    QLabel* taskLabel_ = nullptr;
+    QPushButton* nextButton_ = nullptr;
+    QLabel* plusInvitationLabel_ = nullptr;
+    QPushButton* plusButton_ = nullptr;
+    QPushButton* keyTableButton_ = nullptr;
+    QLabel* keyTableLabel_ = nullptr;
+    QAction* onTopAction_ = nullptr;
+
     Notifier& notifier_;
     QSet<const QObject*> caretAtEndBoxes_;
     bool spokenTaskDue_ = false;

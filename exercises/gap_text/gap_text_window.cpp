@@ -148,8 +148,8 @@ GapTextWindow::GapTextWindow(GapTextState& state, ProgramState& program, Notifie
 {
     QWidget* form = client();
 
-    taskLabel_ = addWhiteLabel("Label2", twips(240, 600, 5175, 375),
-        QStringLiteral("5  Put in the missing words and suffexes."), exerciseFont(ExerciseFace::sansSerif, 12));
+    addTaskLabel("Label2", twips(240, 600, 5175, 375), QStringLiteral("5  Put in the missing words and suffexes."),
+        exerciseFont(ExerciseFace::sansSerif, 12));
     personBox_ = place(new QComboBox(form), "Combo1", twips(5280, 600, 1455, 420));
     personBox_->setEditable(true);
     personBox_->setInsertPolicy(QComboBox::NoInsert);
@@ -201,11 +201,11 @@ GapTextWindow::GapTextWindow(GapTextState& state, ProgramState& program, Notifie
     // The gaps are the first stops of the tab order, in their own order.
     std::vector<QWidget*> tabOrder(gapBoxes_.begin(), gapBoxes_.end());
     tabOrder.insert(tabOrder.end(),
-        { startButton_, solutionButton_, exercise1Button_, exercise2Button_, exercise3Button_, spareJumpButtons_[0],
-            exitButton_, nextButton_, helpButton_, keyTableButton_ });
+        { startButton(), solutionButton(), jumpButton(1), jumpButton(2), jumpButton(3), spareJumpButtons()[0],
+            exitButton(), nextButton(), helpButton(), keyTableButton() });
     tabOrder.insert(tabOrder.end(), wordBoxes_.begin(), wordBoxes_.begin() + 14);
     tabOrder.insert(tabOrder.end(),
-        { personBox_, exercise5Button_, spareJumpButtons_[1], spareJumpButtons_[2], spareJumpButtons_[3] });
+        { personBox_, jumpButton(5), spareJumpButtons()[1], spareJumpButtons()[2], spareJumpButtons()[3] });
     tabOrder.insert(tabOrder.end(), wordBoxes_.begin() + 14, wordBoxes_.end());
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
@@ -222,6 +222,11 @@ void GapTextWindow::loadDrill()
 {
     setSpokenTask(spokenTaskOf(5, spokenTask(), spokenHowTo()));
     showReaction(drill_.load());
+}
+
+QWidget* GapTextWindow::control(ControlRole role) const
+{
+    return role == ControlRole::personBox ? personBox_ : ExerciseWindow::control(role);
 }
 
 // Whether a key pressed in a gap counts as typing there. Tab and Shift+Tab
@@ -326,7 +331,7 @@ void GapTextWindow::showChanges(const GapTextChanges& changes)
         setWordText(change.word, change.text);
     if (changes.showHeading) {
         showExerciseTitle(5);
-        taskLabel_->setText(tr("5. Put in the missing words and suffexes."));
+        taskLabel()->setText(tr("5. Put in the missing words and suffexes."));
     }
 }
 

@@ -28,11 +28,7 @@ public:
     void showHelp() override;
     void choosePerson(const QString& picked);
 
-    QComboBox* personBox_;
-    std::array<QPlainTextEdit*, gapCount> gapBoxes_;
-    // The text between the gaps; word 9 is a single-line box, the others
-    // are like the gaps.
-    std::array<QWidget*, fixedWordCount> wordBoxes_;
+    QWidget* control(ControlRole role) const override;
 
 protected:
     void loadDrill() override;
@@ -52,6 +48,12 @@ private:
     void settleGapFocus();
     void putCaretAtEnd(int gap);
     void focusGap(int gap);
+
+    QComboBox* personBox_;
+    std::array<QPlainTextEdit*, gapCount> gapBoxes_;
+    // The text between the gaps; word 9 is a single-line box, the others
+    // are like the gaps.
+    std::array<QWidget*, fixedWordCount> wordBoxes_;
 
     GapTextDrill drill_;
     bool returningToWrongGap_ = false;

@@ -11,9 +11,6 @@
 
 namespace {
 
-const QString plusInvitation
-    = QStringLiteral(" If you want to practise with an extended variant  of this exercise, click the \"Plus\" button:");
-
 const ExerciseWindowDesign design {
     .name = "h10d1",
     .size = twipsSize(9210, 5820),
@@ -40,6 +37,17 @@ const KeyTableDesign keyTable {
     .back = 0xFFFFFF,
 };
 
+const PlusOfferDesign plusOffer {
+    .invitationName = "Label5",
+    .invitation = twips(6120, 3720, 3015, 1095),
+    .invitationText = " If you want to practise with an extended variant  of this exercise, click the \"Plus\" button:",
+    .points = 9.75,
+    .text = 0xFFFFFF,
+    .back = 0x404040,
+    .buttonName = "Command9",
+    .button = twips(7320, 4800, 735, 495),
+};
+
 }  // namespace
 
 ModalFormWindow::ModalFormWindow(ModalFormState& state, ProgramState& program, Notifier& notifier, RandomSource& random)
@@ -51,16 +59,14 @@ ModalFormWindow::ModalFormWindow(ModalFormState& state, ProgramState& program, N
 
     exerciseNumberLabel_ = addWhiteLabel("Label7", twips(120, 600, 495, 375), QString(), arial12);
     exerciseNumberLabel_->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    taskLabel_ = addWhiteLabel("Label2", twips(720, 600, 5295, 375), taskCaption(), arial12);
+    addTaskLabel("Label2", twips(720, 600, 5295, 375), taskCaption(), arial12);
     logBox_ = makeTextBox(form, "Text3", twips(240, 1080, 8655, 2535), exerciseFont(ExerciseFace::serif, 12));
     logBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     logBox_->setReadOnly(true);
     logBox_->setAccessibleName(QStringLiteral("Right answers"));
     promptLabel_ = makeBoxedLabel(form, "Label8", twips(3000, 3720, 2655, 375), QString(),
         exerciseFont(ExerciseFace::sansSerif, 12), Qt::white, darkGrey);
-    plusInvitationLabel_ = makeBoxedLabel(form, "Label5", twips(6120, 3720, 3015, 1095), plusInvitation,
-        exerciseFont(ExerciseFace::sansSerif, 9.75), Qt::white, darkGrey);
-    plusInvitationLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    addPlusInvitation(plusOffer);
     suffixLabel_ = makeBoxedLabel(form, "Label3", twips(120, 4200, 2775, 495), QString(),
         exerciseFont(ExerciseFace::sansSerif, 12), Qt::black, Qt::white);
     suffixLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -69,7 +75,7 @@ ModalFormWindow::ModalFormWindow(ModalFormState& state, ProgramState& program, N
     setTextColour(answerBox_, Qt::black);
     answerBox_->setAccessibleName(QStringLiteral("Modal form"));
     addNextButton("Command2", twips(3840, 4800, 1215, 495), ButtonColour::systemWindow);
-    addPlusButton("Command9", twips(7320, 4800, 735, 495));
+    addPlusButton(plusOffer);
     addKeyTable(keyTable);
     pictureBox_ = place(new QWidget(form), "Picture1", twips(2160, 3960, 735, 735));
     setBackColour(pictureBox_, Qt::white);
@@ -80,7 +86,7 @@ ModalFormWindow::ModalFormWindow(ModalFormState& state, ProgramState& program, N
     answerBox_->installEventFilter(new HungarianKeyFilter(answerBox_));
     putCaretAtEndOnEntry(answerBox_);
     followNewestEntry(logBox_);
-    connect(exercise1Button_, &QPushButton::clicked, this, &ModalFormWindow::chooseExercise1);
+    connect(jumpButton(1), &QPushButton::clicked, this, &ModalFormWindow::chooseExercise1);
     finishDesign();
 }
 
@@ -107,11 +113,6 @@ QString ModalFormWindow::suffixCaption()
     return QStringLiteral("-hat/-het");
 }
 
-QWidget* ModalFormWindow::answerBox() const
-{
-    return answerBox_;
-}
-
 QWidget* ModalFormWindow::control(ControlRole role) const
 {
     switch (role) {
@@ -121,6 +122,10 @@ QWidget* ModalFormWindow::control(ControlRole role) const
         return exerciseNumberLabel_;
     case ControlRole::suffixLabel:
         return suffixLabel_;
+    case ControlRole::logBox:
+        return logBox_;
+    case ControlRole::answerBox:
+        return answerBox_;
     default:
         return ExerciseWindow::control(role);
     }
@@ -180,7 +185,7 @@ void ModalFormWindow::showChanges(const ModalFormChanges& changes, bool afterRig
         pictureBox_->hide();
         suffixLabel_->setText(suffixCaption());
         exerciseNumberLabel_->setText(numberCaption());
-        taskLabel_->setText(taskCaption());
+        taskLabel()->setText(taskCaption());
     }
     if (changes.clearItem) {
         answerBox_->clear();
@@ -198,7 +203,7 @@ void ModalFormWindow::showItem(const ModalFormChanges::Item& item, bool afterRig
     setPrompt(promptLabel_, answerBox_, QStringLiteral("  ") + item.prompt);
     // Out of the answer box and in again: entering it puts the caret after
     // the pre-fill.
-    helpButton_->setFocus();
+    helpButton()->setFocus();
     answerBox_->setFocus();
     announceItem(answerBox_->accessibleDescription(), preFill, afterRightAnswer);
 }

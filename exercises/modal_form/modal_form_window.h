@@ -34,23 +34,22 @@ public:
     static QString numberCaption();
     static QString suffixCaption();
 
-    QLabel* exerciseNumberLabel_;
-    QPlainTextEdit* logBox_;
-    QLabel* promptLabel_;
-    QLabel* suffixLabel_;
-    QPlainTextEdit* answerBox_;
-    QWidget* pictureBox_;
-
 protected:
     void loadDrill() override;
     // The key table comes up with the caret in the answer box, where it is shown.
     void keyTableShown() override;
 
 private:
-    QWidget* answerBox() const override;
     void showReaction(const ModalFormReaction& reaction);
     void showChanges(const ModalFormChanges& changes, bool afterRightAnswer);
     void showItem(const ModalFormChanges::Item& item, bool afterRightAnswer);
+
+    QLabel* exerciseNumberLabel_;
+    QPlainTextEdit* logBox_;
+    QLabel* promptLabel_;
+    QLabel* suffixLabel_;
+    QPlainTextEdit* answerBox_;
+    QWidget* pictureBox_;
 
     ModalFormDrill drill_;
 };

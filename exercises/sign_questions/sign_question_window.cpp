@@ -40,6 +40,18 @@ const KeyTableDesign keyTable {
     .back = 0xFFFFFF,
 };
 
+const PlusOfferDesign plusOffer {
+    .invitationName = "Label1",
+    .invitation = twips(3120, 4920, 5055, 615),
+    .invitationText = "If you want to practise with an extended variant of the selected exercise, click the \"Plus\" "
+                      "button.",
+    .points = 9.75,
+    .text = 0xFFFFC0,
+    .back = 0x000040,
+    .buttonName = "Plus",
+    .button = twips(8160, 4920, 975, 495),
+};
+
 // One of the three boxes that form the sentence line under the prompt.
 QLineEdit* sentenceBox(QWidget* parent, const char* name, const QRect& rect, Qt::Alignment alignment)
 {
@@ -84,7 +96,7 @@ SignQuestionWindow::SignQuestionWindow(
     QWidget* form = client();
     const QFont arial12 = exerciseFont(ExerciseFace::arial, 12);
 
-    taskLabel_ = addWhiteLabel("Label2", twips(240, 600, 6615, 375),
+    addTaskLabel("Label2", twips(240, 600, 6615, 375),
         QStringLiteral("2.  Answer the questions according to the signs."), arial12);
     logBox_ = makeTextBox(form, "Text4", twips(240, 960, 8775, 2175), exerciseFont(ExerciseFace::serif, 12));
     logBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -111,17 +123,13 @@ SignQuestionWindow::SignQuestionWindow(
     sentenceTailBox_->setReadOnly(true);
     sentenceTailBox_->setAccessibleName(QStringLiteral("Sentence end"));
     addNextButton("Command2", twips(4080, 4440, 1215, 495));
-    plusInvitationLabel_ = makeBoxedLabel(form, "Label1", twips(3120, 4920, 5055, 615),
-        QStringLiteral("If you want to practise with an extended variant of the selected "
-                       "exercise, click the \"Plus\" button."),
-        exerciseFont(ExerciseFace::sansSerif, 9.75), QColor(0xFF, 0xFF, 0xC0), QColor(0x00, 0x00, 0x40));
-    plusInvitationLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    addPlusButton("Plus", twips(8160, 4920, 975, 495));
+    addPlusInvitation(plusOffer);
+    addPlusButton(plusOffer);
     addKeyTable(keyTable);
 
-    QWidget* tabOrder[] = { startButton_, sentenceHeadBox_, answerBox_, nextButton_, exitButton_, helpButton_,
-        exercise1Button_, exercise2Button_, exercise3Button_, sentenceTailBox_, plusButton_, keyTableButton_,
-        solutionButton_, logBox_, exercise5Button_ };
+    QWidget* tabOrder[] = { startButton(), sentenceHeadBox_, answerBox_, nextButton(), exitButton(), helpButton(),
+        jumpButton(1), jumpButton(2), jumpButton(3), sentenceTailBox_, plusButton(), keyTableButton(), solutionButton(),
+        logBox_, jumpButton(5) };
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -129,8 +137,8 @@ SignQuestionWindow::SignQuestionWindow(
     putCaretAtEndOnEntry(answerBox_);
     putCaretAtEndOnEntry(sentenceHeadBox_);
     followNewestEntry(logBox_);
-    connect(exercise2Button_, &QPushButton::clicked, this, &SignQuestionWindow::switchToExercise2);
-    connect(exercise3Button_, &QPushButton::clicked, this, &SignQuestionWindow::switchToExercise3);
+    connect(jumpButton(2), &QPushButton::clicked, this, &SignQuestionWindow::switchToExercise2);
+    connect(jumpButton(3), &QPushButton::clicked, this, &SignQuestionWindow::switchToExercise3);
     finishDesign();
 }
 
@@ -145,14 +153,22 @@ QString SignQuestionWindow::taskCaption(int exercise)
                          : tr("3. Put in the missing word or suffix.");
 }
 
-QWidget* SignQuestionWindow::answerBox() const
-{
-    return answerBox_;
-}
-
 QWidget* SignQuestionWindow::control(ControlRole role) const
 {
-    return role == ControlRole::promptLabel ? promptLabel_ : ExerciseWindow::control(role);
+    switch (role) {
+    case ControlRole::logBox:
+        return logBox_;
+    case ControlRole::promptLabel:
+        return promptLabel_;
+    case ControlRole::sentenceHeadBox:
+        return sentenceHeadBox_;
+    case ControlRole::answerBox:
+        return answerBox_;
+    case ControlRole::sentenceTailBox:
+        return sentenceTailBox_;
+    default:
+        return ExerciseWindow::control(role);
+    }
 }
 
 void SignQuestionWindow::startDrill()
@@ -206,7 +222,7 @@ void SignQuestionWindow::showChanges(const SignQuestionChanges& changes)
 {
     if (changes.chosenExercise) {
         setSpokenTask(spokenTaskOf(*changes.chosenExercise, spokenTask(*changes.chosenExercise)));
-        taskLabel_->setText(taskCaption(*changes.chosenExercise));
+        taskLabel()->setText(taskCaption(*changes.chosenExercise));
     }
     if (changes.titledExercise)
         showExerciseTitle(*changes.titledExercise);

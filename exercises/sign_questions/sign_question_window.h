@@ -37,6 +37,17 @@ public:
     // The task of exercise 2 or 3 above the log, as the exercise is chosen.
     static QString taskCaption(int exercise);
 
+protected:
+    void loadDrill() override;
+
+private:
+    void showReaction(const SignQuestionReaction& reaction);
+    void showChanges(const SignQuestionChanges& changes);
+    void showChanges(const SignQuestionChangesAfter& changes);
+    void showItem(const SignQuestionChanges::Item& item);
+    static QString paddedPreFill(const SignQuestionChanges::Item& item);
+    QString questionWithSigns(const QString& question) const;
+
     QPlainTextEdit* logBox_;
     // The person signs 0 to 5, then the permission and prohibition signs.
     std::array<PictureBox*, 8> signPictures_;
@@ -44,18 +55,6 @@ public:
     QLineEdit* sentenceHeadBox_;
     QLineEdit* answerBox_;
     QLineEdit* sentenceTailBox_;
-
-protected:
-    void loadDrill() override;
-
-private:
-    QWidget* answerBox() const override;
-    void showReaction(const SignQuestionReaction& reaction);
-    void showChanges(const SignQuestionChanges& changes);
-    void showChanges(const SignQuestionChangesAfter& changes);
-    void showItem(const SignQuestionChanges::Item& item);
-    static QString paddedPreFill(const SignQuestionChanges::Item& item);
-    QString questionWithSigns(const QString& question) const;
 
     SignQuestionDrill drill_;
 };

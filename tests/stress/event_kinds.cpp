@@ -5,6 +5,7 @@
 #include "exercises/gap_text/gap_text_window.h"
 #include "input.h"
 #include "trail.h"
+#include "window_controls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,6 +25,8 @@
 #include <iterator>
 
 namespace stress {
+
+using Role = ControlRole;
 
 // What a learner can do: how often while trying everything and while working
 // through a drill, when it is possible, and how it is done.
@@ -72,7 +75,7 @@ bool StressRun::always() const
 
 bool StressRun::splashTimerDue() const
 {
-    return splashShown() && program().window<AboutWindow>()->splashTimer_->isActive();
+    return splashShown() && splashTimerOf(program().window<AboutWindow>())->isActive();
 }
 
 bool StressRun::hasPlainButton() const
@@ -192,8 +195,8 @@ void StressRun::jump()
 void StressRun::clickEnd()
 {
     MainMenu* menu = program().window<MainMenu>();
-    note(QStringLiteral("click ") + describe(menu->endButton_));
-    click(menu->endButton_);
+    note(QStringLiteral("click ") + describe(endButtonOf(menu)));
+    click(endButtonOf(menu));
 }
 
 // Alt and the access key of a button of the active window; now and then one
@@ -306,13 +309,13 @@ void StressRun::onTop()
 void StressRun::aboutItem()
 {
     note(QStringLiteral("&About... of the menu"));
-    program().window<MainMenu>()->aboutAction_->trigger();
+    aboutItemOf(program().window<MainMenu>())->trigger();
 }
 
 void StressRun::clickInformation()
 {
     note(QStringLiteral("click the About window's information picture"));
-    click(program().window<AboutWindow>()->informationPicture_);
+    click(informationPictureOf(program().window<AboutWindow>()));
 }
 
 void StressRun::typeEvent()
@@ -433,7 +436,7 @@ void StressRun::enter()
 void StressRun::clickGap()
 {
     std::vector<QPlainTextEdit*> open;
-    for (QPlainTextEdit* gap : program().window<GapTextWindow>()->gapBoxes_) {
+    for (QPlainTextEdit* gap : gapBoxes(program().window<GapTextWindow>())) {
         if (gap->isEnabled())
             open.push_back(gap);
     }
@@ -448,7 +451,7 @@ void StressRun::clickGap()
 
 void StressRun::pickPerson()
 {
-    QComboBox* persons = program().window<GapTextWindow>()->personBox_;
+    QComboBox* persons = controlOf<QComboBox>(program().window<GapTextWindow>(), Role::personBox);
     const int index = dice_.below(persons->count());
     note(QStringLiteral("pick %1 from the person list").arg(shown(persons->itemText(index))));
     emit persons->activated(index);
@@ -456,7 +459,7 @@ void StressRun::pickPerson()
 
 void StressRun::typePerson()
 {
-    QLineEdit* field = program().window<GapTextWindow>()->personBox_->lineEdit();
+    QLineEdit* field = controlOf<QComboBox>(program().window<GapTextWindow>(), Role::personBox)->lineEdit();
     const QString text = dice_.chance(0.5) ? exerciseWords[dice_.below(8)] : randomShortText(dice_);
     note(QStringLiteral("type %1 into the person list's field").arg(shown(text)));
     click(field);

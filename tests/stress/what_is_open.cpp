@@ -7,6 +7,7 @@
 #include "exercises/modal_form/modal_form_window.h"
 #include "exercises/sign_questions/sign_question_window.h"
 #include "input.h"
+#include "window_controls.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -17,6 +18,8 @@
 #include <algorithm>
 
 namespace stress {
+
+using Role = ControlRole;
 
 // ---------------------------------------------------------------------------
 // What is open
@@ -100,7 +103,7 @@ std::vector<QPushButton*> StressRun::plainButtons() const
 {
     const MainMenu* menu = program().window<MainMenu>();
     return buttons(
-        [menu](const QPushButton* button) { return !isJumpButton(button) && !(menu && button == menu->endButton_); });
+        [menu](const QPushButton* button) { return !isJumpButton(button) && !(menu && button == endButtonOf(menu)); });
 }
 
 // The buttons of a window that an access key reaches.
@@ -131,12 +134,13 @@ std::vector<QWidget*> StressRun::textBoxes() const
 bool StressRun::drillIdle() const
 {
     if (ModalFormWindow* window = program().window<ModalFormWindow>())
-        return window->startButton_->isEnabled();
+        return buttonOf(window, Role::startButton)->isEnabled();
     if (SignQuestionWindow* window = program().window<SignQuestionWindow>())
-        return window->startButton_->isEnabled();
+        return buttonOf(window, Role::startButton)->isEnabled();
     if (GapTextWindow* window = program().window<GapTextWindow>()) {
-        const bool openGap = std::any_of(window->gapBoxes_.begin(), window->gapBoxes_.end(),
-            [](const QPlainTextEdit* gap) { return gap->isEnabled(); });
+        const QList<QPlainTextEdit*> gaps = gapBoxes(window);
+        const bool openGap
+            = std::any_of(gaps.begin(), gaps.end(), [](const QPlainTextEdit* gap) { return gap->isEnabled(); });
         return program().gapTextState().answers.front().isEmpty() || !openGap;
     }
     return false;
@@ -151,9 +155,9 @@ std::optional<StressRun::Expectation> StressRun::expectation() const
         return std::nullopt;
     if (ModalFormWindow* window = program().window<ModalFormWindow>()) {
         const QString& text = program().modalFormState().expectedAnswer;
-        if (text.isEmpty() || !window->nextButton_->isEnabled())
+        if (text.isEmpty() || !buttonOf(window, Role::nextButton)->isEnabled())
             return std::nullopt;
-        return Expectation { window, window->answerBox_, text, window->nextButton_ };
+        return Expectation { window, controlOf(window, Role::answerBox), text, buttonOf(window, Role::nextButton) };
     }
     if (SignQuestionWindow* window = program().window<SignQuestionWindow>()) {
         const SignQuestionState& state = program().signQuestionState();
@@ -165,19 +169,19 @@ std::optional<StressRun::Expectation> StressRun::expectation() const
                 : state.yesAnswers[item];
         else if (program().state().exerciseNo == 3 && item < gapSentenceCount)
             text = state.gapAnswers[item];
-        if (text.isEmpty() || !window->nextButton_->isEnabled())
+        if (text.isEmpty() || !buttonOf(window, Role::nextButton)->isEnabled())
             return std::nullopt;
-        return Expectation { window, window->answerBox_, text, window->nextButton_ };
+        return Expectation { window, controlOf(window, Role::answerBox), text, buttonOf(window, Role::nextButton) };
     }
     if (GapTextWindow* window = program().window<GapTextWindow>()) {
         const GapTextState& state = program().gapTextState();
         if (state.gapIndex < 0 || state.gapIndex >= int(gapCount))
             return std::nullopt;
-        QPlainTextEdit* gap = window->gapBoxes_[std::size_t(state.gapIndex)];
+        QPlainTextEdit* gap = gapBox(window, state.gapIndex);
         const QString& text = state.answers[std::size_t(state.gapIndex)];
         if (text.isEmpty() || !gap->isEnabled())
             return std::nullopt;
-        return Expectation { window, gap, text, window->nextButton_ };
+        return Expectation { window, gap, text, buttonOf(window, Role::nextButton) };
     }
     return std::nullopt;
 }

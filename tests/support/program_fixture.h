@@ -7,6 +7,7 @@
 #include "common/fonts.h"
 #include "recording_notifier.h"
 #include "seeded_random_source.h"
+#include "window_controls.h"
 
 #include <QTest>
 #include <memory>
@@ -38,12 +39,10 @@ struct ProgramFixture {
         if (exercise == 0)
             return menu;
         if (exercise == -1) {
-            menu->aboutAction_->trigger();
+            aboutItemOf(menu)->trigger();
             return program->window<AboutWindow>();
         }
-        AnimatedButton* buttons[] = { menu->exercise1Button_, menu->exercise2Button_, menu->exercise3Button_, nullptr,
-            menu->exercise5Button_ };
-        QTest::mouseClick(buttons[exercise - 1], Qt::LeftButton);
+        QTest::mouseClick(menu->exerciseButton(exercise), Qt::LeftButton);
         return program->window(windowOf(exercise));
     }
 

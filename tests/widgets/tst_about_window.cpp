@@ -3,6 +3,7 @@
 #include "app/main_menu.h"
 #include "close_box.h"
 #include "program_fixture.h"
+#include "window_controls.h"
 #include "windows.h"
 
 #include <QApplication>
@@ -46,7 +47,7 @@ void TestAboutWindow::cleanup()
 
 AboutWindow* TestAboutWindow::openFromMenu()
 {
-    f->program->window<MainMenu>()->aboutAction_->trigger();
+    aboutItemOf(f->program->window<MainMenu>())->trigger();
     return f->program->window<AboutWindow>();
 }
 
@@ -54,14 +55,14 @@ void TestAboutWindow::menuFormShowsOkAndArrow()
 {
     AboutWindow* about = openFromMenu();
     QVERIFY(about && about->isVisible());
-    QVERIFY(about->closeButton_->isVisible());
-    QVERIFY(about->closeButton_->isEnabled());
+    QVERIFY(okButtonOf(about)->isVisible());
+    QVERIFY(okButtonOf(about)->isEnabled());
     // Drawn and settled: the start-up form's hourglass never comes.
     QVERIFY(QTest::qWaitForWindowExposed(about));
     QCoreApplication::processEvents();
     QCOMPARE(about->cursor().shape(), Qt::ArrowCursor);
-    QVERIFY(!about->splashTimer_->isActive());
-    QVERIFY(about->frameTimer_->isActive());
+    QVERIFY(!splashTimerOf(about)->isActive());
+    QVERIFY(frameTimerOf(about)->isActive());
     QVERIFY(about->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
@@ -77,8 +78,8 @@ void TestAboutWindow::okClosesAndItOpensAgainInMenuForm()
 {
     for (int round = 0; round < 3; ++round) {
         AboutWindow* about = openFromMenu();
-        QVERIFY(about->closeButton_->isVisible());
-        QTest::mouseClick(about->closeButton_, Qt::LeftButton);
+        QVERIFY(okButtonOf(about)->isVisible());
+        QTest::mouseClick(okButtonOf(about), Qt::LeftButton);
         QTRY_VERIFY(!f->program->window<AboutWindow>());
         QVERIFY(f->state().aboutShown);
     }
@@ -92,20 +93,20 @@ void TestAboutWindow::theCloseBoxLeavesTheMenuFormOpen()
     pressCloseBox(about);
     QCoreApplication::processEvents();
     QCOMPARE(f->program->window<AboutWindow>(), about);
-    QVERIFY(about->isVisible() && about->closeButton_->isVisible());
-    QTest::mouseClick(about->closeButton_, Qt::LeftButton);
+    QVERIFY(about->isVisible() && okButtonOf(about)->isVisible());
+    QTest::mouseClick(okButtonOf(about), Qt::LeftButton);
     QTRY_VERIFY(!f->program->window<AboutWindow>());
 }
 
 void TestAboutWindow::frameTimerCyclesThreeFrames()
 {
     AboutWindow* about = openFromMenu();
-    QCOMPARE(about->animatedPicture_->picture(), about->frame1Picture_->picture());
-    const Picture expected[] = { about->frame2Picture_->picture(), about->frame3Picture_->picture(),
-        about->frame1Picture_->picture(), about->frame2Picture_->picture() };
+    QCOMPARE(animatedPictureOf(about)->picture(), framePictureOf(about, 1)->picture());
+    const Picture expected[] = { framePictureOf(about, 2)->picture(), framePictureOf(about, 3)->picture(),
+        framePictureOf(about, 1)->picture(), framePictureOf(about, 2)->picture() };
     for (const Picture& next : expected) {
         about->nextFrame();
-        QCOMPARE(about->animatedPicture_->picture(), next);
+        QCOMPARE(animatedPictureOf(about)->picture(), next);
     }
 }
 
@@ -113,15 +114,15 @@ void TestAboutWindow::frameTimerLeavesAnUnknownPictureAlone()
 {
     AboutWindow* about = openFromMenu();
     const Picture other = loadPicture(":/pictures/information.svg");
-    about->animatedPicture_->setPicture(other);
+    animatedPictureOf(about)->setPicture(other);
     about->nextFrame();
-    QCOMPARE(about->animatedPicture_->picture(), other);
+    QCOMPARE(animatedPictureOf(about)->picture(), other);
 }
 
 void TestAboutWindow::realFrameTimerAdvancesTheFrame()
 {
     AboutWindow* about = openFromMenu();
-    QTRY_COMPARE_WITH_TIMEOUT(about->animatedPicture_->picture(), about->frame2Picture_->picture(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(animatedPictureOf(about)->picture(), framePictureOf(about, 2)->picture(), 5000);
 }
 
 void TestAboutWindow::informationPictureShowsTheInformationMessage()
@@ -138,7 +139,7 @@ void TestAboutWindow::informationPictureShowsTheInformationMessage()
 void TestAboutWindow::clickOnInformationPictureOpensTheMessage()
 {
     AboutWindow* about = openFromMenu();
-    QTest::mouseClick(about->informationPicture_, Qt::LeftButton);
+    QTest::mouseClick(informationPictureOf(about), Qt::LeftButton);
     QCOMPARE(f->notifier.messages.size(), 1);
 }
 

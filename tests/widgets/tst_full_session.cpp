@@ -4,6 +4,7 @@
 #include "exercises/modal_form/modal_form_window.h"
 #include "exercises/sign_questions/sign_question_window.h"
 #include "program_fixture.h"
+#include "window_controls.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+using Role = ControlRole;
 
 // One whole session as a learner goes through it: every exercise once, the
 // jumps between them, the About box and "&End". Run under valgrind it shows
@@ -25,40 +28,40 @@ void TestFullSession::everyExerciseOnceThenEnd()
 {
     ProgramFixture f;
     QSignalSpy ended(f.program.get(), &Program::ended);
-    QTest::mouseClick(f.openMenu()->exercise1Button_, Qt::LeftButton);
+    QTest::mouseClick(f.openMenu()->exerciseButton(1), Qt::LeftButton);
 
     ModalFormWindow* exercise1 = f.program->window<ModalFormWindow>();
-    QTest::mouseClick(exercise1->startButton_, Qt::LeftButton);
-    exercise1->answerBox_->setPlainText("rossz");
-    QTest::mouseClick(exercise1->nextButton_, Qt::LeftButton);
-    exercise1->answerBox_->setPlainText(f.program->modalFormState().expectedAnswer);
-    QTest::mouseClick(exercise1->nextButton_, Qt::LeftButton);
-    QTest::mouseClick(exercise1->exercise2Button_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(exercise1, Role::startButton), Qt::LeftButton);
+    controlOf<QPlainTextEdit>(exercise1, Role::answerBox)->setPlainText("rossz");
+    QTest::mouseClick(buttonOf(exercise1, Role::nextButton), Qt::LeftButton);
+    controlOf<QPlainTextEdit>(exercise1, Role::answerBox)->setPlainText(f.program->modalFormState().expectedAnswer);
+    QTest::mouseClick(buttonOf(exercise1, Role::nextButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(exercise1, Role::exercise2Button), Qt::LeftButton);
 
     SignQuestionWindow* signs = f.program->window<SignQuestionWindow>();
     QVERIFY(signs);
-    QTest::mouseClick(signs->startButton_, Qt::LeftButton);
-    signs->answerBox_->setText("elmehetsz");
-    QTest::mouseClick(signs->nextButton_, Qt::LeftButton);
-    QTest::mouseClick(signs->exercise3Button_, Qt::LeftButton);
-    QTest::mouseClick(signs->startButton_, Qt::LeftButton);
-    QTest::mouseClick(signs->nextButton_, Qt::LeftButton);
-    QTest::mouseClick(signs->exercise5Button_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(signs, Role::startButton), Qt::LeftButton);
+    controlOf<QLineEdit>(signs, Role::answerBox)->setText("elmehetsz");
+    QTest::mouseClick(buttonOf(signs, Role::nextButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(signs, Role::exercise3Button), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(signs, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(signs, Role::nextButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(signs, Role::exercise5Button), Qt::LeftButton);
 
     GapTextWindow* gaps = f.program->window<GapTextWindow>();
     QVERIFY(gaps);
-    QTest::mouseClick(gaps->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(gaps, Role::startButton), Qt::LeftButton);
     QCoreApplication::processEvents();
-    gaps->gapBoxes_[0]->setPlainText("nincs");
-    QTest::mouseClick(gaps->nextButton_, Qt::LeftButton);
+    gapBox(gaps, 0)->setPlainText("nincs");
+    QTest::mouseClick(buttonOf(gaps, Role::nextButton), Qt::LeftButton);
     QCoreApplication::processEvents();
-    QTest::mouseClick(gaps->exitButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(gaps, Role::exitButton), Qt::LeftButton);
 
     MainMenu* menu = f.program->window<MainMenu>();
     QVERIFY(menu);
-    menu->aboutAction_->trigger();
-    QTest::mouseClick(f.program->window<AboutWindow>()->closeButton_, Qt::LeftButton);
-    QTest::mouseClick(menu->endButton_, Qt::LeftButton);
+    aboutItemOf(menu)->trigger();
+    QTest::mouseClick(okButtonOf(f.program->window<AboutWindow>()), Qt::LeftButton);
+    QTest::mouseClick(endButtonOf(menu), Qt::LeftButton);
     QCOMPARE(ended.size(), 1);
     QTRY_VERIFY(!f.program->window<BackgroundWindow>() && !f.program->window<MainMenu>());
     QVERIFY(!f.notifier.messages.isEmpty());

@@ -2,6 +2,7 @@
 #include "common/notifier.h"
 #include "exercises/gap_text/gap_text_window.h"
 #include "program_fixture.h"
+#include "window_controls.h"
 #include "windows.h"
 
 #include <QAbstractItemView>
@@ -15,6 +16,8 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+
+using Role = ControlRole;
 
 namespace {
 
@@ -34,7 +37,7 @@ QColor backColour(const QPlainTextEdit* gap)
 
 QString fixedWord(const GapTextWindow* w, int index)
 {
-    return static_cast<QPlainTextEdit*>(w->wordBoxes_[index])->toPlainText();
+    return boxText(wordBox(w, index));
 }
 
 }  // namespace
@@ -81,6 +84,7 @@ private:
     void enterGap(int gap);
     void answerCurrentGap(const QString& text);
     GapTextState& state() { return f->program->gapTextState(); }
+    QComboBox* personBox() const { return controlOf<QComboBox>(w, Role::personBox); }
 
     std::unique_ptr<ProgramFixture> f;
     GapTextWindow* w = nullptr;
@@ -89,7 +93,7 @@ private:
 void TestGapText::init()
 {
     f = std::make_unique<ProgramFixture>();
-    QTest::mouseClick(f->openMenu()->exercise5Button_, Qt::LeftButton);
+    QTest::mouseClick(f->openMenu()->exerciseButton(5), Qt::LeftButton);
     w = f->program->window<GapTextWindow>();
     QVERIFY(w);
     QVERIFY(activate(w));
@@ -111,7 +115,7 @@ void TestGapText::settle()
 
 void TestGapText::enterGap(int gap)
 {
-    w->gapBoxes_[gap]->setFocus();
+    gapBox(w, gap)->setFocus();
     settle();
     QCOMPARE(state().gapIndex, gap);
 }
@@ -119,7 +123,7 @@ void TestGapText::enterGap(int gap)
 // Writes the text into the current gap and presses Enter there.
 void TestGapText::answerCurrentGap(const QString& text)
 {
-    QPlainTextEdit* gap = w->gapBoxes_[state().gapIndex];
+    QPlainTextEdit* gap = gapBox(w, state().gapIndex);
     gap->setPlainText(text);
     QTest::keyClick(gap, Qt::Key_Return);
     settle();
@@ -128,21 +132,21 @@ void TestGapText::answerCurrentGap(const QString& text)
 void TestGapText::opensWithGap0Current()
 {
     QCOMPARE(w->windowTitle(), "  Vemsa! --- 10. lecke: 5.");
-    QCOMPARE(w->taskLabel_->text(), "5. Put in the missing words and suffexes.");
-    QCOMPARE(w->personBox_->currentText(), "Ki?");
-    QCOMPARE(w->personBox_->count(), 3);
-    QCOMPARE(w->personBox_->itemText(1), "én");
+    QCOMPARE(labelOf(w, Role::taskLabel)->text(), "5. Put in the missing words and suffexes.");
+    QCOMPARE(personBox()->currentText(), "Ki?");
+    QCOMPARE(personBox()->count(), 3);
+    QCOMPARE(personBox()->itemText(1), "én");
     QCOMPARE(fixedWord(w, 0), "Mari");
     QCOMPARE(fixedWord(w, 1), "ma");
-    QVERIFY(!w->exercise5Button_->isEnabled());
-    QCOMPARE(QApplication::focusWidget(), w->gapBoxes_[0]);
+    QVERIFY(!buttonOf(w, Role::exercise5Button)->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), gapBox(w, 0));
     QCOMPARE(state().gapIndex, 0);
-    for (QPlainTextEdit* gap : w->gapBoxes_) {
+    for (QPlainTextEdit* gap : gapBoxes(w)) {
         QVERIFY(gap->isEnabled());
         QCOMPARE(textColour(gap), QColor(Qt::black));
         QCOMPARE(backColour(gap), QColor(Qt::white));
     }
-    QCOMPARE(w->gapBoxes_[2]->toPlainText(), "a fej");
+    QCOMPARE(gapBox(w, 2)->toPlainText(), "a fej");
     QVERIFY(centredOnScreen(w));
 }
 
@@ -167,22 +171,22 @@ void TestGapText::wholeDrill()
     QFETCH(QString, person);
     QFETCH(QString, personWord);
     QFETCH(QString, today);
-    emit w->personBox_->activated(w->personBox_->findText(person));
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    emit personBox()->activated(personBox()->findText(person));
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     settle();
     QCOMPARE(fixedWord(w, 0), personWord);
     QCOMPARE(fixedWord(w, 1), today);
-    QCOMPARE(QApplication::focusWidget(), w->gapBoxes_[0]);
-    for (QPlainTextEdit* gap : w->gapBoxes_) {
+    QCOMPARE(QApplication::focusWidget(), gapBox(w, 0));
+    for (QPlainTextEdit* gap : gapBoxes(w)) {
         QCOMPARE(textColour(gap), QColor(0x00, 0x00, 0xFF));
         QCOMPARE(backColour(gap), QColor(Qt::white));
     }
     int answers = 0;
     while (state().doneCount < 24 && answers < 30) {
         const int gap = state().gapIndex;
-        QCOMPARE(QApplication::focusWidget(), w->gapBoxes_[gap]);
+        QCOMPARE(QApplication::focusWidget(), gapBox(w, gap));
         answerCurrentGap(state().answers[gap]);
-        QVERIFY2(!w->gapBoxes_[gap]->isEnabled(), qPrintable(QString::number(gap)));
+        QVERIFY2(!gapBox(w, gap)->isEnabled(), qPrintable(QString::number(gap)));
         ++answers;
     }
     QCOMPARE(answers, 24);
@@ -190,8 +194,8 @@ void TestGapText::wholeDrill()
     QCOMPARE(f->notifier.messages.first().text, completed);
     QCOMPARE(f->notifier.messages.first().style, MessageStyle::stop);
     QCOMPARE(f->notifier.beeps, 0);
-    QCOMPARE(w->startButton_->text(), "&Restart");
-    for (QPlainTextEdit* gap : w->gapBoxes_) {
+    QCOMPARE(buttonOf(w, Role::startButton)->text(), "&Restart");
+    for (QPlainTextEdit* gap : gapBoxes(w)) {
         QCOMPARE(textColour(gap), QColor(Qt::black));
         QCOMPARE(backColour(gap), QColor(0x00, 0xFF, 0xFF));
     }
@@ -199,34 +203,34 @@ void TestGapText::wholeDrill()
 
 void TestGapText::restartRefillsEveryGap()
 {
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     settle();
     for (int i = 0; i < 24 && state().doneCount < 24; ++i)
         answerCurrentGap(state().answers[state().gapIndex]);
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     settle();
     QCOMPARE(state().doneCount, 0);
-    QCOMPARE(w->startButton_->text(), "&Restart");
-    for (std::size_t i = 0; i < 24; ++i) {
-        QVERIFY(w->gapBoxes_[i]->isEnabled());
-        QCOMPARE(textColour(w->gapBoxes_[i]), QColor(0x00, 0x00, 0xFF));
-        QCOMPARE(w->gapBoxes_[i]->toPlainText(), state().baseForms[i]);
+    QCOMPARE(buttonOf(w, Role::startButton)->text(), "&Restart");
+    for (int i = 0; i < 24; ++i) {
+        QVERIFY(gapBox(w, i)->isEnabled());
+        QCOMPARE(textColour(gapBox(w, i)), QColor(0x00, 0x00, 0xFF));
+        QCOMPARE(gapBox(w, i)->toPlainText(), state().baseForms[i]);
     }
     QCOMPARE(state().gapIndex, 0);
 }
 
 void TestGapText::sevenGapsAreRightForMariAtStart()
 {
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     settle();
     QList<int> accepted;
     for (int gap = 0; gap < 24; ++gap) {
-        if (!w->gapBoxes_[gap]->isEnabled())
+        if (!gapBox(w, gap)->isEnabled())
             continue;
         enterGap(gap);
         w->acceptAnswer();
         settle();
-        if (!w->gapBoxes_[gap]->isEnabled())
+        if (!gapBox(w, gap)->isEnabled())
             accepted << gap;
     }
     QCOMPARE(accepted, rightForMariAtStart);
@@ -235,10 +239,10 @@ void TestGapText::sevenGapsAreRightForMariAtStart()
 
 void TestGapText::emptyGapsExpectAWholeWord()
 {
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     settle();
     for (int gap : { 16, 23 }) {
-        QVERIFY(w->gapBoxes_[gap]->toPlainText().isEmpty());
+        QVERIFY(gapBox(w, gap)->toPlainText().isEmpty());
         QVERIFY(!state().answers[gap].isEmpty());
     }
     QCOMPARE(state().answers[16], "mert");
@@ -247,7 +251,7 @@ void TestGapText::emptyGapsExpectAWholeWord()
 
 void TestGapText::caseCountsInGap4()
 {
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     settle();
     enterGap(4);
     answerCurrentGap("étvágya");
@@ -255,43 +259,43 @@ void TestGapText::caseCountsInGap4()
     QCOMPARE(f->notifier.messages.size(), 1);
     QCOMPARE(f->notifier.messages.first().text, sorryWrong);
     QCOMPARE(f->notifier.messages.first().style, MessageStyle::exclamation);
-    QCOMPARE(w->gapBoxes_[4]->toPlainText(), "étvágya");
+    QCOMPARE(gapBox(w, 4)->toPlainText(), "étvágya");
     QCOMPARE(state().gapIndex, 4);
-    QCOMPARE(QApplication::focusWidget(), w->gapBoxes_[4]);
+    QCOMPARE(QApplication::focusWidget(), gapBox(w, 4));
     answerCurrentGap("Étvágya");
-    QVERIFY(!w->gapBoxes_[4]->isEnabled());
+    QVERIFY(!gapBox(w, 4)->isEnabled());
 }
 
 void TestGapText::innerBlanksCollapseOuterBlanksStay()
 {
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     settle();
     enterGap(2);
     answerCurrentGap(" a   feje  ");
-    QVERIFY(!w->gapBoxes_[2]->isEnabled());
-    QCOMPARE(w->gapBoxes_[2]->toPlainText(), " a feje ");
+    QVERIFY(!gapBox(w, 2)->isEnabled());
+    QCOMPARE(gapBox(w, 2)->toPlainText(), " a feje ");
     QCOMPARE(state().gapIndex, 3);
-    QCOMPARE(QApplication::focusWidget(), w->gapBoxes_[3]);
-    QCOMPARE(w->gapBoxes_[3]->textCursor().position(), w->gapBoxes_[3]->toPlainText().size());
+    QCOMPARE(QApplication::focusWidget(), gapBox(w, 3));
+    QCOMPARE(gapBox(w, 3)->textCursor().position(), gapBox(w, 3)->toPlainText().size());
 }
 
 // Typing the right form into gap 3 and clicking into gap 10: gap 3 is tested
 // first, and the caret lands in gap 4, the next open gap after it.
 void TestGapText::leavingATypedGapTestsItFirst()
 {
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     settle();
     enterGap(3);
-    w->gapBoxes_[3]->setPlainText("a gyomr");
-    w->gapBoxes_[3]->moveCursor(QTextCursor::End);
-    QTest::keyClicks(w->gapBoxes_[3], "a");
+    gapBox(w, 3)->setPlainText("a gyomr");
+    gapBox(w, 3)->moveCursor(QTextCursor::End);
+    QTest::keyClicks(gapBox(w, 3), "a");
     QVERIFY(state().typedInGap);
-    QTest::mouseClick(w->gapBoxes_[10]->viewport(), Qt::LeftButton);
+    QTest::mouseClick(gapBox(w, 10)->viewport(), Qt::LeftButton);
     settle();
-    QVERIFY(!w->gapBoxes_[3]->isEnabled());
+    QVERIFY(!gapBox(w, 3)->isEnabled());
     QCOMPARE(state().doneCount, 1);
     QVERIFY(!state().typedInGap);
-    QCOMPARE(QApplication::focusWidget(), w->gapBoxes_[4]);
+    QCOMPARE(QApplication::focusWidget(), gapBox(w, 4));
     QCOMPARE(state().gapIndex, 4);
     QVERIFY(f->notifier.messages.isEmpty());
 }
@@ -300,27 +304,27 @@ void TestGapText::leavingATypedGapTestsItFirst()
 // caret back; coming back does not test it a second time.
 void TestGapText::tabbingAwayFromAWrongGapReportsItOnce()
 {
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     settle();
     enterGap(4);
-    QTest::keyClicks(w->gapBoxes_[4], "x");
-    QTest::keyClick(w->gapBoxes_[4], Qt::Key_Tab);
+    QTest::keyClicks(gapBox(w, 4), "x");
+    QTest::keyClick(gapBox(w, 4), Qt::Key_Tab);
     settle();
     settle();
     QCOMPARE(f->notifier.messages.size(), 1);
     QCOMPARE(f->notifier.messages.first().text, sorryWrong);
-    QCOMPARE(QApplication::focusWidget(), w->gapBoxes_[4]);
+    QCOMPARE(QApplication::focusWidget(), gapBox(w, 4));
     QCOMPARE(state().gapIndex, 4);
 }
 
 void TestGapText::theSearchForAnOpenGapWraps()
 {
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     settle();
     enterGap(23);
     answerCurrentGap("lenni");
     QCOMPARE(state().gapIndex, 0);
-    QCOMPARE(QApplication::focusWidget(), w->gapBoxes_[0]);
+    QCOMPARE(QApplication::focusWidget(), gapBox(w, 0));
     answerCurrentGap("nincs");
     enterGap(22);
     answerCurrentGap("Nem szeret");
@@ -329,51 +333,51 @@ void TestGapText::theSearchForAnOpenGapWraps()
 
 void TestGapText::personChosenAfterStartCountsFromTheNextStart()
 {
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     settle();
-    emit w->personBox_->activated(2);
+    emit personBox()->activated(2);
     QCOMPARE(fixedWord(w, 0), "(Te)");
     QCOMPARE(fixedWord(w, 1), "ma");
     QCOMPARE(state().person, Person::second);
     enterGap(9);
     answerCurrentGap("megy");
-    QVERIFY(!w->gapBoxes_[9]->isEnabled());
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QVERIFY(!gapBox(w, 9)->isEnabled());
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     settle();
     QCOMPARE(fixedWord(w, 1), "Ma");
     enterGap(9);
     answerCurrentGap("megy");
-    QVERIFY(w->gapBoxes_[9]->isEnabled());
+    QVERIFY(gapBox(w, 9)->isEnabled());
     answerCurrentGap("mész");
-    QVERIFY(!w->gapBoxes_[9]->isEnabled());
+    QVERIFY(!gapBox(w, 9)->isEnabled());
 }
 
 void TestGapText::typingInThePersonFieldPicksNothing()
 {
-    w->personBox_->setFocus();
-    w->personBox_->lineEdit()->selectAll();
-    QTest::keyClicks(w->personBox_->lineEdit(), "t");
+    personBox()->setFocus();
+    personBox()->lineEdit()->selectAll();
+    QTest::keyClicks(personBox()->lineEdit(), "t");
     // Nothing completes the text to an item as it is typed.
-    QCOMPARE(w->personBox_->lineEdit()->text(), "t");
-    QTest::keyClicks(w->personBox_->lineEdit(), "e");
-    QTest::keyClick(w->personBox_->lineEdit(), Qt::Key_Return);
+    QCOMPARE(personBox()->lineEdit()->text(), "t");
+    QTest::keyClicks(personBox()->lineEdit(), "e");
+    QTest::keyClick(personBox()->lineEdit(), Qt::Key_Return);
     settle();
     enterGap(3);
     QCOMPARE(state().person, Person::third);
     QCOMPARE(fixedWord(w, 0), "Mari");
-    QCOMPARE(w->personBox_->count(), 3);
+    QCOMPARE(personBox()->count(), 3);
 }
 
 void TestGapText::pickingFromTheListChoosesThePerson()
 {
-    w->personBox_->showPopup();
-    QAbstractItemView* list = w->personBox_->view();
+    personBox()->showPopup();
+    QAbstractItemView* list = personBox()->view();
     QTRY_VERIFY(list->isVisible());
     list->setCurrentIndex(list->model()->index(1, 0));
     QTest::keyClick(list, Qt::Key_Return);
     QTRY_COMPARE(state().person, Person::first);
     QCOMPARE(fixedWord(w, 0), "(Én)");
-    QCOMPARE(w->personBox_->currentText(), "én");
+    QCOMPARE(personBox()->currentText(), "én");
 }
 
 // The focus that comes back to the gap when the learner closes a real
@@ -394,11 +398,11 @@ void TestGapText::wrongAnswerWithRealMessageBoxesIsReportedOnce()
     Program program(notifier, random);
     program.start();
     program.window<AboutWindow>()->endSplash();
-    QTest::mouseClick(program.window<MainMenu>()->exercise5Button_, Qt::LeftButton);
+    QTest::mouseClick(program.window<MainMenu>()->exerciseButton(5), Qt::LeftButton);
     GapTextWindow* window = program.window<GapTextWindow>();
     QVERIFY(activate(window));
-    QTest::mouseClick(window->startButton_, Qt::LeftButton);
-    QCOMPARE(QApplication::focusWidget(), window->gapBoxes_[0]);
+    QTest::mouseClick(buttonOf(window, Role::startButton), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), gapBox(window, 0));
     // The reaction to the focus arriving in gap 0 runs before the learner types.
     QCoreApplication::processEvents();
 
@@ -413,14 +417,14 @@ void TestGapText::wrongAnswerWithRealMessageBoxesIsReportedOnce()
         }
     });
     closer.start();
-    QTest::keyClicks(window->gapBoxes_[0], "x");
-    QTest::keyClick(window->gapBoxes_[0], byTab ? Qt::Key_Tab : Qt::Key_Return);
+    QTest::keyClicks(gapBox(window, 0), "x");
+    QTest::keyClick(gapBox(window, 0), byTab ? Qt::Key_Tab : Qt::Key_Return);
     QTRY_COMPARE(boxes.size(), 1);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     // The window is active again and the focus back in the gap: the return
     // of the focus tests nothing.
     QVERIFY(activate(window));
-    QTRY_COMPARE(QApplication::focusWidget(), window->gapBoxes_[0]);
+    QTRY_COMPARE(QApplication::focusWidget(), gapBox(window, 0));
     for (int round = 0; round < 5; ++round)
         QCoreApplication::processEvents();
     QCOMPARE(boxes.size(), 1);
@@ -431,14 +435,14 @@ void TestGapText::beforeTheFirstStart()
 {
     enterGap(16);
     answerCurrentGap("");
-    QVERIFY(!w->gapBoxes_[16]->isEnabled());
+    QVERIFY(!gapBox(w, 16)->isEnabled());
     QVERIFY(f->notifier.messages.isEmpty());
     enterGap(0);
-    QTest::keyClick(w->gapBoxes_[0], Qt::Key_Return);
+    QTest::keyClick(gapBox(w, 0), Qt::Key_Return);
     settle();
     QCOMPARE(f->notifier.messages.size(), 1);
     QCOMPARE(f->notifier.messages.first().text, sorryWrong);
-    QTest::mouseClick(w->solutionButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::solutionButton), Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, "The correct solution is: ");
     QCOMPARE(f->notifier.messages.last().style, MessageStyle::exclamation);
 }
@@ -447,24 +451,24 @@ void TestGapText::beforeTheFirstStart()
 // the gap the typed answer is tested again.
 void TestGapText::solutionReturnsToTheGapAndTestsItAgain()
 {
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     settle();
     enterGap(4);
-    QTest::keyClicks(w->gapBoxes_[4], "x");
-    QTest::keyClick(w->gapBoxes_[4], Qt::Key_Return);
+    QTest::keyClicks(gapBox(w, 4), "x");
+    QTest::keyClick(gapBox(w, 4), Qt::Key_Return);
     settle();
     QCOMPARE(f->notifier.messages.size(), 1);
-    QTest::mouseClick(w->solutionButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::solutionButton), Qt::LeftButton);
     settle();
     QCOMPARE(f->notifier.messages.size(), 3);
     QCOMPARE(f->notifier.messages[1].text, "The correct solution is: Étvágya");
     QCOMPARE(f->notifier.messages[2].text, sorryWrong);
-    QCOMPARE(QApplication::focusWidget(), w->gapBoxes_[4]);
+    QCOMPARE(QApplication::focusWidget(), gapBox(w, 4));
 }
 
 void TestGapText::helpText()
 {
-    QTest::mouseClick(w->helpButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::helpButton), Qt::LeftButton);
     QCOMPARE(f->state().lineBreak, "\r\n");
     QCOMPARE(f->notifier.messages.last().style, MessageStyle::information);
     QCOMPARE(f->notifier.messages.last().text,
@@ -475,68 +479,68 @@ void TestGapText::helpText()
 
 void TestGapText::charShowsTheKeyTable()
 {
-    QTest::mouseClick(w->keyTableButton_, Qt::LeftButton);
-    QVERIFY(w->keyTableLabel_->isVisible());
-    QCOMPARE(QApplication::focusWidget(), w->keyTableButton_);
-    QTest::mouseClick(w->keyTableButton_, Qt::LeftButton);
-    QVERIFY(!w->keyTableLabel_->isVisible());
+    QTest::mouseClick(buttonOf(w, Role::keyTableButton), Qt::LeftButton);
+    QVERIFY(labelOf(w, Role::keyTableLabel)->isVisible());
+    QCOMPARE(QApplication::focusWidget(), buttonOf(w, Role::keyTableButton));
+    QTest::mouseClick(buttonOf(w, Role::keyTableButton), Qt::LeftButton);
+    QVERIFY(!labelOf(w, Role::keyTableLabel)->isVisible());
 }
 
 // Between the completion message and Restart the current gap is done: Next
 // and Enter count nothing, Solution shows its form and moves no focus.
 void TestGapText::afterCompletionNothingIsCountedTwice()
 {
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     settle();
     for (int i = 0; i < 24 && state().doneCount < 24; ++i)
         answerCurrentGap(state().answers[state().gapIndex]);
     QCOMPARE(state().doneCount, 24);
     const qsizetype shown = f->notifier.messages.size();
-    QTest::mouseClick(w->nextButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::nextButton), Qt::LeftButton);
     settle();
     QCOMPARE(state().doneCount, 24);
     QCOMPARE(f->notifier.messages.size(), shown);
     QVERIFY(state().gapIndex >= 0 && state().gapIndex < 24);
-    QTest::mouseClick(w->solutionButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::solutionButton), Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, "The correct solution is: " + state().answers[state().gapIndex]);
-    QCOMPARE(QApplication::focusWidget(), w->solutionButton_);
+    QCOMPARE(QApplication::focusWidget(), buttonOf(w, Role::solutionButton));
     // Enter on the focused Restart button starts again.
-    w->startButton_->setFocus();
-    QTest::keyClick(w->startButton_, Qt::Key_Return);
+    buttonOf(w, Role::startButton)->setFocus();
+    QTest::keyClick(buttonOf(w, Role::startButton), Qt::Key_Return);
     settle();
     QCOMPARE(state().doneCount, 0);
-    QVERIFY(w->gapBoxes_[0]->isEnabled());
+    QVERIFY(gapBox(w, 0)->isEnabled());
 }
 
 void TestGapText::tabFromTheLastGapGoesToStart()
 {
     enterGap(22);
-    QTest::keyClick(w->gapBoxes_[22], Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), w->gapBoxes_[23]);
+    QTest::keyClick(gapBox(w, 22), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), gapBox(w, 23));
     settle();
-    QTest::keyClick(w->gapBoxes_[23], Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), w->startButton_);
+    QTest::keyClick(gapBox(w, 23), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), buttonOf(w, Role::startButton));
     settle();
     QCOMPARE(state().gapIndex, 23);
 }
 
 void TestGapText::stateSurvivesReopening()
 {
-    emit w->personBox_->activated(1);
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    emit personBox()->activated(1);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     settle();
     answerCurrentGap(state().answers[0]);
     const GapTextState before = state();
-    QTest::mouseClick(w->exitButton_, Qt::LeftButton);
-    QTest::mouseClick(f->program->window<MainMenu>()->exercise5Button_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::exitButton), Qt::LeftButton);
+    QTest::mouseClick(f->program->window<MainMenu>()->exerciseButton(5), Qt::LeftButton);
     w = f->program->window<GapTextWindow>();
     QVERIFY(activate(w));
     settle();
     QCOMPARE(state().person, Person::third);
     QCOMPARE(fixedWord(w, 0), "Mari");
-    QCOMPARE(w->startButton_->text(), "&Start");
-    QCOMPARE(w->personBox_->currentText(), "Ki?");
-    for (QPlainTextEdit* gap : w->gapBoxes_) {
+    QCOMPARE(buttonOf(w, Role::startButton)->text(), "&Start");
+    QCOMPARE(personBox()->currentText(), "Ki?");
+    for (QPlainTextEdit* gap : gapBoxes(w)) {
         QVERIFY(gap->isEnabled());
         QCOMPARE(textColour(gap), QColor(Qt::black));
     }
@@ -551,12 +555,12 @@ void TestGapText::stateSurvivesReopening()
 // answering all 24 then completes the text once.
 void TestGapText::aReopenedWindowCountsEachGapOnce()
 {
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     settle();
     for (int i = 0; i < 10; ++i)
         answerCurrentGap(state().answers[state().gapIndex]);
-    QTest::mouseClick(w->exitButton_, Qt::LeftButton);
-    QTest::mouseClick(f->program->window<MainMenu>()->exercise5Button_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::exitButton), Qt::LeftButton);
+    QTest::mouseClick(f->program->window<MainMenu>()->exerciseButton(5), Qt::LeftButton);
     w = f->program->window<GapTextWindow>();
     QVERIFY(activate(w));
     settle();
@@ -565,7 +569,7 @@ void TestGapText::aReopenedWindowCountsEachGapOnce()
     QCOMPARE(state().doneCount, 24);
     QCOMPARE(f->notifier.messages.size(), 1);
     QCOMPARE(f->notifier.messages.first().text, completed);
-    for (QPlainTextEdit* gap : w->gapBoxes_)
+    for (QPlainTextEdit* gap : gapBoxes(w))
         QVERIFY(!gap->isEnabled());
 }
 
@@ -575,20 +579,21 @@ void TestGapText::aReopenedWindowCountsEachGapOnce()
 // to count past 24.
 void TestGapText::reopenedGapTextCountsEachGapOnce()
 {
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     settle();
     const auto doneGaps = [this] {
-        return int(std::count_if(
-            w->gapBoxes_.begin(), w->gapBoxes_.end(), [](const QPlainTextEdit* gap) { return !gap->isEnabled(); }));
+        const QList<QPlainTextEdit*> gaps = gapBoxes(w);
+        return int(
+            std::count_if(gaps.begin(), gaps.end(), [](const QPlainTextEdit* gap) { return !gap->isEnabled(); }));
     };
     for (int answers = 0; answers < 20; ++answers)
         answerCurrentGap(state().answers[state().gapIndex]);
     QCOMPARE(state().doneCount, 20);
     QCOMPARE(doneGaps(), 20);
 
-    QTest::mouseClick(w->exitButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::exitButton), Qt::LeftButton);
     settle();
-    QTest::mouseClick(f->program->window<MainMenu>()->exercise5Button_, Qt::LeftButton);
+    QTest::mouseClick(f->program->window<MainMenu>()->exerciseButton(5), Qt::LeftButton);
     settle();
     w = f->program->window<GapTextWindow>();
     QVERIFY(w);
@@ -608,7 +613,7 @@ void TestGapText::reopenedGapTextCountsEachGapOnce()
 
 void TestGapText::shownControlsLieInsideTheWindow()
 {
-    QTest::mouseClick(w->keyTableButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::keyTableButton), Qt::LeftButton);
     QCOMPARE(controlsOutsideClient(w), QStringList());
 }
 
@@ -639,14 +644,14 @@ void TestGapText::keysThatTypeNothingLeaveTheGapUntested()
 {
     QFETCH(Qt::Key, key);
     QFETCH(bool, counts);
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     settle();
     enterGap(1);
     for (QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease }) {
         QKeyEvent event(type, key, Qt::NoModifier);
-        QApplication::sendEvent(w->gapBoxes_[1], &event);
+        QApplication::sendEvent(gapBox(w, 1), &event);
     }
-    QTest::keyClick(w->gapBoxes_[1], Qt::Key_Backtab, Qt::ShiftModifier);
+    QTest::keyClick(gapBox(w, 1), Qt::Key_Backtab, Qt::ShiftModifier);
     settle();
     if (counts) {
         QCOMPARE(f->notifier.messages.size(), 1);
@@ -654,7 +659,7 @@ void TestGapText::keysThatTypeNothingLeaveTheGapUntested()
         return;
     }
     QVERIFY2(f->notifier.messages.isEmpty(), qPrintable(f->notifier.messages.value(0).text));
-    QVERIFY(QApplication::focusWidget() != w->gapBoxes_[1]);
+    QVERIFY(QApplication::focusWidget() != gapBox(w, 1));
 }
 
 // The header's Start, Solution and Exit have the window colour; the other

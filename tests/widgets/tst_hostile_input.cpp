@@ -5,6 +5,7 @@
 #include "exercises/sign_questions/sign_question_window.h"
 #include "program_fixture.h"
 #include "scripted_random_source.h"
+#include "window_controls.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -87,9 +88,7 @@ void TestHostileInput::cleanup()
 QWidget* TestHostileInput::open(int exercise)
 {
     MainMenu* menu = f->program->window<MainMenu>();
-    AnimatedButton* buttons[]
-        = { menu->exercise1Button_, menu->exercise2Button_, menu->exercise3Button_, nullptr, menu->exercise5Button_ };
-    QTest::mouseClick(buttons[exercise - 1], Qt::LeftButton);
+    QTest::mouseClick(menu->exerciseButton(exercise), Qt::LeftButton);
     QWidget* window = f->program->window(exercise == 1 ? WindowId::modalForm
             : exercise == 5                            ? WindowId::gapText
                                                        : WindowId::signQuestions);
@@ -161,8 +160,7 @@ void TestHostileInput::unusualCharacters()
     for (int exercise : { 1, 2, 3, 5 }) {
         QWidget* window = open(exercise);
         const qsizetype shown = f->notifier.messages.size();
-        QWidget* answerBox
-            = exercise == 5 ? static_cast<GapTextWindow*>(window)->gapBoxes_[0] : window->findChild<QWidget*>("Text1");
+        QWidget* answerBox = exercise == 5 ? gapBox(window, 0) : window->findChild<QWidget*>("Text1");
         paste(answerBox, clip);
         pressNext(window);
         QVERIFY2(f->notifier.messages.size() > shown, qPrintable(QString::number(exercise)));
@@ -177,16 +175,16 @@ void TestHostileInput::unusualCharacters()
 void TestHostileInput::combinedAccentsAreRight()
 {
     auto* gaps = static_cast<GapTextWindow*>(open(5));
-    gaps->gapBoxes_[4]->setFocus();
+    gapBox(gaps, 4)->setFocus();
     QCoreApplication::processEvents();
     for (const char* typed : { "Etvagya", "Étvágyá", "E\xCC\x81tva\xCC\x80gya" }) {
-        gaps->gapBoxes_[4]->setPlainText(QString::fromUtf8(typed));
+        gapBox(gaps, 4)->setPlainText(QString::fromUtf8(typed));
         pressNext(gaps);
-        QVERIFY2(gaps->gapBoxes_[4]->isEnabled(), typed);
+        QVERIFY2(gapBox(gaps, 4)->isEnabled(), typed);
     }
-    gaps->gapBoxes_[4]->setPlainText(QString::fromUtf8("E\xCC\x81tva\xCC\x81gya"));
+    gapBox(gaps, 4)->setPlainText(QString::fromUtf8("E\xCC\x81tva\xCC\x81gya"));
     pressNext(gaps);
-    QVERIFY(!gaps->gapBoxes_[4]->isEnabled());
+    QVERIFY(!gapBox(gaps, 4)->isEnabled());
 }
 
 QTEST_MAIN(TestHostileInput)

@@ -2,12 +2,15 @@
 #include "common/hungarian_keys.h"
 #include "exercises/modal_form/modal_form_window.h"
 #include "program_fixture.h"
+#include "window_controls.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QPlainTextEdit>
 #include <QTest>
+
+using Role = ControlRole;
 
 namespace {
 
@@ -46,8 +49,8 @@ private:
 
 void TestHungarianKeys::initTestCase()
 {
-    QTest::mouseClick(f.openMenu()->exercise1Button_, Qt::LeftButton);
-    box = f.program->window<ModalFormWindow>()->answerBox_;
+    QTest::mouseClick(f.openMenu()->exerciseButton(1), Qt::LeftButton);
+    box = controlOf<QPlainTextEdit>(f.program->window<ModalFormWindow>(), Role::answerBox);
     QVERIFY(activate(box->window()));
 }
 

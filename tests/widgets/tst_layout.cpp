@@ -3,12 +3,15 @@
 #include "common/design_label.h"
 #include "exercises/exercise_window.h"
 #include "program_fixture.h"
+#include "window_controls.h"
 #include "windows.h"
 
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+
+using Role = ControlRole;
 
 namespace {
 
@@ -71,8 +74,8 @@ void TestLayout::everyWindow()
     QVERIFY(window);
     if (auto* exerciseWindow = qobject_cast<ExerciseWindow*>(window)) {
         // The key table is the widest line of every exercise window.
-        QTest::mouseClick(exerciseWindow->keyTableButton_, Qt::LeftButton);
-        QTest::mouseClick(exerciseWindow->startButton_, Qt::LeftButton);
+        QTest::mouseClick(buttonOf(exerciseWindow, Role::keyTableButton), Qt::LeftButton);
+        QTest::mouseClick(buttonOf(exerciseWindow, Role::startButton), Qt::LeftButton);
     }
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(controlsOutsideClient(window), QStringList());

@@ -4,6 +4,7 @@
 #include "common/accessibility.h"
 #include "common/animated_button.h"
 #include "program_fixture.h"
+#include "window_controls.h"
 #include "windows.h"
 
 #include <QAccessible>
@@ -100,7 +101,7 @@ void TestMainMenu::endClosesEveryWindowAndEndsTheRun()
 {
     f->program->openAboutFromMenu();
     QSignalSpy ended(f->program.get(), &Program::ended);
-    QTest::mouseClick(menu()->endButton_, Qt::LeftButton);
+    QTest::mouseClick(endButtonOf(menu()), Qt::LeftButton);
     QCOMPARE(ended.size(), 1);
     QTRY_VERIFY(!f->program->window<MainMenu>() && !f->program->window<BackgroundWindow>()
         && !f->program->window<AboutWindow>());
@@ -108,7 +109,7 @@ void TestMainMenu::endClosesEveryWindowAndEndsTheRun()
 
 void TestMainMenu::endByAccessKey()
 {
-    QCOMPARE(menu()->endButton_->text(), "&End");
+    QCOMPARE(endButtonOf(menu())->text(), "&End");
     QSignalSpy ended(f->program.get(), &Program::ended);
     QVERIFY(activate(menu()));
     QTest::keyClick(menu(), Qt::Key_E, Qt::AltModifier);
@@ -117,15 +118,15 @@ void TestMainMenu::endByAccessKey()
 
 void TestMainMenu::aboutItemOpensAboutWithoutBlocking()
 {
-    QCOMPARE(menu()->helpMenu_->title(), "&Help");
-    QCOMPARE(menu()->aboutAction_->text(), "&About...");
-    menu()->aboutAction_->trigger();
+    QCOMPARE(helpMenuOf(menu())->title(), "&Help");
+    QCOMPARE(aboutItemOf(menu())->text(), "&About...");
+    aboutItemOf(menu())->trigger();
     AboutWindow* about = f->program->window<AboutWindow>();
     QVERIFY(about && about->isVisible());
-    QVERIFY(about->closeButton_->isVisible());
+    QVERIFY(okButtonOf(about)->isVisible());
     QVERIFY(!QApplication::activeModalWidget());
     // Choosing an exercise while the About window is open leaves it open.
-    QTest::mouseClick(menu()->exercise1Button_, Qt::LeftButton);
+    QTest::mouseClick(menu()->exerciseButton(1), Qt::LeftButton);
     QVERIFY(f->program->window<AboutWindow>());
 }
 
@@ -141,8 +142,8 @@ void TestMainMenu::closeBoxLeavesBackgroundAndRun()
 void TestMainMenu::exerciseButtonsPlayTheirPictures()
 {
     QVERIFY(QTest::qWaitForWindowExposed(menu()));
-    const std::size_t first = menu()->exercise1Button_->currentFrame();
-    QTRY_VERIFY(menu()->exercise1Button_->currentFrame() != first);
+    const std::size_t first = menu()->exerciseButton(1)->currentFrame();
+    QTRY_VERIFY(menu()->exerciseButton(1)->currentFrame() != first);
 }
 
 void TestMainMenu::exerciseButtonByNumber()
@@ -156,10 +157,6 @@ void TestMainMenu::exerciseButtonByNumber()
         QCOMPARE(button, menu()->findChild<AnimatedButton*>(QLatin1String(name)));
         QCOMPARE(button->text(), QStringLiteral("&%1").arg(exercise));
     }
-    QCOMPARE(menu()->exerciseButton(1), menu()->exercise1Button_);
-    QCOMPARE(menu()->exerciseButton(2), menu()->exercise2Button_);
-    QCOMPARE(menu()->exerciseButton(3), menu()->exercise3Button_);
-    QCOMPARE(menu()->exerciseButton(5), menu()->exercise5Button_);
     for (int other : { -1, 0, 4, 6 })
         QCOMPARE(menu()->exerciseButton(other), nullptr);
 }
@@ -178,7 +175,7 @@ void TestMainMenu::screenReadersSeeTheWindowsAsFrames()
         QCOMPARE(seen->role(), QAccessible::Window);
         QCOMPARE(seen->text(QAccessible::Name), window->windowTitle());
     }
-    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(menu()->endButton_);
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(endButtonOf(menu()));
     QCOMPARE(button->role(), QAccessible::Button);
 }
 

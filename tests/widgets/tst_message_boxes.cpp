@@ -10,6 +10,7 @@
 #include "common/picture_box.h"
 #include "program_fixture.h"
 #include "seeded_random_source.h"
+#include "window_controls.h"
 
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -136,9 +137,7 @@ Form* TestMessageBoxes::openExercise(int exercise)
     program->start();
     program->window<AboutWindow>()->endSplash();
     MainMenu* menu = program->window<MainMenu>();
-    AnimatedButton* buttons[]
-        = { menu->exercise1Button_, menu->exercise2Button_, menu->exercise3Button_, nullptr, menu->exercise5Button_ };
-    QTest::mouseClick(buttons[exercise - 1], Qt::LeftButton);
+    QTest::mouseClick(menu->exerciseButton(exercise), Qt::LeftButton);
     return program->window(exercise == 1 ? WindowId::modalForm
             : exercise == 5              ? WindowId::gapText
                                          : WindowId::signQuestions);
@@ -256,13 +255,13 @@ void TestMessageBoxes::theSplashWaitsForItsInformationMessage()
     bool splashWhileOpen = false;
     bool animated = false;
     BoxAnswerer answerer([&] {
-        const Picture before = about->animatedPicture_->picture();
+        const Picture before = animatedPictureOf(about)->picture();
         about->endSplash();
-        animated = QTest::qWaitFor([&] { return about->animatedPicture_->picture() != before; }, 5000);
+        animated = QTest::qWaitFor([&] { return animatedPictureOf(about)->picture() != before; }, 5000);
         menuWhileOpen = program->window<MainMenu>() != nullptr;
         splashWhileOpen = about && about->isVisible();
     });
-    QTest::mouseClick(about->informationPicture_, Qt::LeftButton);
+    QTest::mouseClick(informationPictureOf(about), Qt::LeftButton);
     QTRY_VERIFY(!QApplication::activeModalWidget());
     QCOMPARE(answerer.texts.size(), 1);
     QVERIFY(animated);

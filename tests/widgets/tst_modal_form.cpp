@@ -3,6 +3,7 @@
 #include "exercises/modal_form/modal_form_window.h"
 #include "program_fixture.h"
 #include "scripted_random_source.h"
+#include "window_controls.h"
 #include "windows.h"
 
 #include <QAccessible>
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+
+using Role = ControlRole;
 
 namespace {
 
@@ -59,6 +62,8 @@ private:
     int answerRightUntilComplete(int limit);
     ModalFormState& state() { return f->program->modalFormState(); }
     QStringList logEntries() const;
+    QPlainTextEdit* answerBox() const { return controlOf<QPlainTextEdit>(w, Role::answerBox); }
+    QPlainTextEdit* logBox() const { return controlOf<QPlainTextEdit>(w, Role::logBox); }
 
     std::unique_ptr<ProgramFixture> f;
     ModalFormWindow* w = nullptr;
@@ -78,7 +83,7 @@ void TestModalForm::cleanup()
 void TestModalForm::openWindow(std::unique_ptr<RandomSource> source)
 {
     f = std::make_unique<ProgramFixture>(std::move(source));
-    QTest::mouseClick(f->openMenu()->exercise1Button_, Qt::LeftButton);
+    QTest::mouseClick(f->openMenu()->exerciseButton(1), Qt::LeftButton);
     w = f->program->window<ModalFormWindow>();
     QVERIFY(w);
     QVERIFY(activate(w));
@@ -87,9 +92,9 @@ void TestModalForm::openWindow(std::unique_ptr<RandomSource> source)
 // Leaves the window by "&Exit" and comes back from the menu.
 void TestModalForm::reopenWindow()
 {
-    QTest::mouseClick(w->exitButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::exitButton), Qt::LeftButton);
     QTRY_VERIFY(!f->program->window<ModalFormWindow>());
-    QTest::mouseClick(f->program->window<MainMenu>()->exercise1Button_, Qt::LeftButton);
+    QTest::mouseClick(f->program->window<MainMenu>()->exerciseButton(1), Qt::LeftButton);
     w = f->program->window<ModalFormWindow>();
     QVERIFY(w);
     QVERIFY(activate(w));
@@ -97,14 +102,14 @@ void TestModalForm::reopenWindow()
 
 void TestModalForm::answer(const QString& text)
 {
-    w->answerBox_->setPlainText(text);
-    QTest::mouseClick(w->nextButton_, Qt::LeftButton);
+    answerBox()->setPlainText(text);
+    QTest::mouseClick(buttonOf(w, Role::nextButton), Qt::LeftButton);
 }
 
 int TestModalForm::answerRightUntilComplete(int limit)
 {
     int answers = 0;
-    while (w->nextButton_->isEnabled() && answers < limit) {
+    while (buttonOf(w, Role::nextButton)->isEnabled() && answers < limit) {
         answerRight();
         ++answers;
     }
@@ -113,7 +118,7 @@ int TestModalForm::answerRightUntilComplete(int limit)
 
 QStringList TestModalForm::logEntries() const
 {
-    QStringList entries = w->logBox_->toPlainText().split("; ");
+    QStringList entries = logBox()->toPlainText().split("; ");
     entries.removeLast();
     return entries;
 }
@@ -122,42 +127,42 @@ void TestModalForm::loadsReadyForExercise1()
 {
     QCOMPARE(w->windowTitle(), "  Vemsa! --- 10. lecke: 1.");
     QCOMPARE(f->state().exerciseNo, 1);
-    QVERIFY(!w->exercise1Button_->isEnabled());
-    QCOMPARE(w->exerciseNumberLabel_->text(), "1.");
-    QVERIFY(w->suffixLabel_->isVisible());
-    QCOMPARE(w->suffixLabel_->text(), "-hat/-het");
-    QCOMPARE(w->startButton_->text(), "&Start");
-    QVERIFY(w->startButton_->isEnabled());
-    QVERIFY(w->nextButton_->isEnabled());
-    QVERIFY(w->plusInvitationLabel_->isVisible() && w->plusButton_->isVisible());
-    QVERIFY(!w->keyTableLabel_->isVisible());
-    QVERIFY(w->answerBox_->toPlainText().isEmpty() && w->promptLabel_->text().isEmpty()
-        && w->logBox_->toPlainText().isEmpty());
+    QVERIFY(!buttonOf(w, Role::exercise1Button)->isEnabled());
+    QCOMPARE(labelOf(w, Role::exerciseNumberLabel)->text(), "1.");
+    QVERIFY(labelOf(w, Role::suffixLabel)->isVisible());
+    QCOMPARE(labelOf(w, Role::suffixLabel)->text(), "-hat/-het");
+    QCOMPARE(buttonOf(w, Role::startButton)->text(), "&Start");
+    QVERIFY(buttonOf(w, Role::startButton)->isEnabled());
+    QVERIFY(buttonOf(w, Role::nextButton)->isEnabled());
+    QVERIFY(labelOf(w, Role::plusInvitationLabel)->isVisible() && buttonOf(w, Role::plusButton)->isVisible());
+    QVERIFY(!labelOf(w, Role::keyTableLabel)->isVisible());
+    QVERIFY(answerBox()->toPlainText().isEmpty() && labelOf(w, Role::promptLabel)->text().isEmpty()
+        && logBox()->toPlainText().isEmpty());
     QVERIFY(centredOnScreen(w));
     QVERIFY(!f->program->window<MainMenu>());
 }
 
 void TestModalForm::startShowsARowWithItsPrefill()
 {
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     const int row = state().itemIndex;
     QVERIFY(row >= 0 && row <= 18);
     QCOMPARE(state().itemTotal, 19);
-    QCOMPARE(w->answerBox_->toPlainText(), " " + state().dictionaryForms[row]);
-    QCOMPARE(w->promptLabel_->text(), "  " + state().givenForms[row]);
+    QCOMPARE(answerBox()->toPlainText(), " " + state().dictionaryForms[row]);
+    QCOMPARE(labelOf(w, Role::promptLabel)->text(), "  " + state().givenForms[row]);
     QCOMPARE(state().expectedAnswer, state().modalForms[row]);
-    QVERIFY(!w->startButton_->isEnabled());
-    QCOMPARE(QApplication::focusWidget(), w->answerBox_);
-    QCOMPARE(w->answerBox_->textCursor().position(), w->answerBox_->toPlainText().size());
-    QVERIFY(!w->answerBox_->textCursor().hasSelection());
+    QVERIFY(!buttonOf(w, Role::startButton)->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), answerBox());
+    QCOMPARE(answerBox()->textCursor().position(), answerBox()->toPlainText().size());
+    QVERIFY(!answerBox()->textCursor().hasSelection());
 }
 
 void TestModalForm::screenReadersReadThePromptWithTheAnswerBox()
 {
     const auto description
-        = [this] { return QAccessible::queryAccessibleInterface(w->answerBox_)->text(QAccessible::Description); };
+        = [this] { return QAccessible::queryAccessibleInterface(answerBox())->text(QAccessible::Description); };
     QCOMPARE(description(), QString());
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     QCOMPARE(description(), state().givenForms[state().itemIndex]);
     answerRight();
     QCOMPARE(description(), state().givenForms[state().itemIndex]);
@@ -167,32 +172,32 @@ void TestModalForm::screenReadersReadThePromptWithTheAnswerBox()
 
 void TestModalForm::standardRunTakes19RightAnswers()
 {
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     QCOMPARE(answerRightUntilComplete(100), 19);
     QCOMPARE(logEntries().size(), 19);
     QCOMPARE(f->notifier.messages.size(), 1);
     QCOMPARE(f->notifier.messages.last().text, accomplished);
     QCOMPARE(f->notifier.messages.last().style, MessageStyle::stop);
     QCOMPARE(f->notifier.messages.last().title, "  Vemsa! --- 10. lecke");
-    QCOMPARE(w->startButton_->text(), "&Restart");
-    QVERIFY(w->startButton_->isEnabled());
-    QVERIFY(!w->nextButton_->isEnabled());
+    QCOMPARE(buttonOf(w, Role::startButton)->text(), "&Restart");
+    QVERIFY(buttonOf(w, Role::startButton)->isEnabled());
+    QVERIFY(!buttonOf(w, Role::nextButton)->isEnabled());
     QCOMPARE(state().doneCount, 0);
     QCOMPARE(state().itemTotal, 0);
     // Every row of the standard set came once.
     const QStringList entries = logEntries();
     QCOMPARE(QSet<QString>(entries.begin(), entries.end()).size(), 19);
 
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
-    QVERIFY(w->logBox_->toPlainText().isEmpty());
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QVERIFY(logBox()->toPlainText().isEmpty());
     QCOMPARE(answerRightUntilComplete(100), 19);
 }
 
 void TestModalForm::extendedRunAfterPlusTakes78()
 {
-    QTest::mouseClick(w->plusButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::plusButton), Qt::LeftButton);
     QCOMPARE(state().variant, Variant::extended);
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     QCOMPARE(state().itemTotal, 78);
     QCOMPARE(answerRightUntilComplete(200), 78);
     QCOMPARE(logEntries().size(), 78);
@@ -201,7 +206,7 @@ void TestModalForm::extendedRunAfterPlusTakes78()
 
 void TestModalForm::wrongThenRightIsLoggedWithStarAndComesBack()
 {
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     const int row = state().itemIndex;
     const QString expected = state().expectedAnswer;
     answer("rossz");
@@ -209,7 +214,7 @@ void TestModalForm::wrongThenRightIsLoggedWithStarAndComesBack()
     QCOMPARE(f->notifier.beeps, 1);
     QCOMPARE(f->notifier.messages.last().text, sorryWrong);
     QCOMPARE(f->notifier.messages.last().style, MessageStyle::exclamation);
-    QCOMPARE(w->answerBox_->toPlainText(), "rossz");
+    QCOMPARE(answerBox()->toPlainText(), "rossz");
     QCOMPARE(state().itemIndex, row);
     answerRight();
     QCOMPARE(logEntries(), QStringList { expected + "*" });
@@ -239,7 +244,7 @@ void TestModalForm::answersAreComparedExactly()
     QFETCH(QString, typed);
     QFETCH(bool, right);
     openWindow(std::make_unique<ScriptedRandomSource>(QList<double> { 0.0, 0.5 }));
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     QCOMPARE(state().itemIndex, 0);
     answer(typed);
     QCOMPARE(state().doneCount == 1, right);
@@ -250,7 +255,7 @@ void TestModalForm::answersAreComparedExactly()
 
 void TestModalForm::emptiedBoxDuringARunIsWrong()
 {
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     answer("");
     QVERIFY(state().wrongAttempt);
     QCOMPARE(f->notifier.messages.last().text, sorryWrong);
@@ -258,45 +263,45 @@ void TestModalForm::emptiedBoxDuringARunIsWrong()
 
 void TestModalForm::enterInTheAnswerBoxPressesNext()
 {
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
-    w->answerBox_->setPlainText(state().expectedAnswer);
-    QTest::keyClick(w->answerBox_, Qt::Key_Return);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    answerBox()->setPlainText(state().expectedAnswer);
+    QTest::keyClick(answerBox(), Qt::Key_Return);
     QCOMPARE(state().doneCount, 1);
-    QTest::keyClick(w->answerBox_, Qt::Key_Enter);
+    QTest::keyClick(answerBox(), Qt::Key_Enter);
     QVERIFY(state().wrongAttempt);
-    QVERIFY(!w->answerBox_->toPlainText().contains('\n'));
+    QVERIFY(!answerBox()->toPlainText().contains('\n'));
 }
 
 void TestModalForm::ctrlEnterStartsANewLineAndMakesTheAnswerWrong()
 {
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
-    w->answerBox_->setPlainText(state().expectedAnswer);
-    w->answerBox_->moveCursor(QTextCursor::End);
-    QTest::keyClick(w->answerBox_, Qt::Key_Return, Qt::ControlModifier);
-    QCOMPARE(w->answerBox_->toPlainText(), state().expectedAnswer + "\n");
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    answerBox()->setPlainText(state().expectedAnswer);
+    answerBox()->moveCursor(QTextCursor::End);
+    QTest::keyClick(answerBox(), Qt::Key_Return, Qt::ControlModifier);
+    QCOMPARE(answerBox()->toPlainText(), state().expectedAnswer + "\n");
     QVERIFY(f->notifier.messages.isEmpty());
-    QTest::keyClick(w->answerBox_, Qt::Key_Return);
+    QTest::keyClick(answerBox(), Qt::Key_Return);
     QVERIFY(state().wrongAttempt);
 }
 
 void TestModalForm::nextBeforeTheFirstStartCompletesAtOnce()
 {
-    QTest::mouseClick(w->nextButton_, Qt::LeftButton);
-    QCOMPARE(w->logBox_->toPlainText(), "; ");
+    QTest::mouseClick(buttonOf(w, Role::nextButton), Qt::LeftButton);
+    QCOMPARE(logBox()->toPlainText(), "; ");
     QCOMPARE(f->notifier.messages.size(), 1);
     QCOMPARE(f->notifier.messages.first().text, accomplished);
-    QVERIFY(!w->nextButton_->isEnabled());
-    QCOMPARE(w->startButton_->text(), "&Restart");
+    QVERIFY(!buttonOf(w, Role::nextButton)->isEnabled());
+    QCOMPARE(buttonOf(w, Role::startButton)->text(), "&Restart");
     QCOMPARE(state().itemTotal, 0);
 }
 
 void TestModalForm::solutionShowsTheExpectedAnswer()
 {
-    QTest::mouseClick(w->solutionButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::solutionButton), Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, "The correct solution is: ");
     QCOMPARE(f->notifier.messages.last().style, MessageStyle::exclamation);
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
-    QTest::mouseClick(w->solutionButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::solutionButton), Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, "The correct solution is: " + state().expectedAnswer);
     QVERIFY(!state().wrongAttempt);
     // Typing the solution counts as right at the first attempt.
@@ -306,7 +311,7 @@ void TestModalForm::solutionShowsTheExpectedAnswer()
 
 void TestModalForm::helpText()
 {
-    QTest::mouseClick(w->helpButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::helpButton), Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().style, MessageStyle::information);
     QCOMPARE(f->notifier.messages.last().title, "  Vemsa! --- 10. lecke");
     QCOMPARE(f->notifier.messages.last().text,
@@ -319,9 +324,9 @@ void TestModalForm::helpText()
 // "S&olution" and the menu "&Options" share Alt+O: the button wins.
 void TestModalForm::accessKeySharedWithTheMenuClicksTheButton()
 {
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     for (int press = 1; press <= 2; ++press) {
-        QTest::keyClick(w->answerBox_, Qt::Key_O, Qt::AltModifier);
+        QTest::keyClick(answerBox(), Qt::Key_O, Qt::AltModifier);
         QTRY_COMPARE(f->notifier.messages.size(), press);
         QCOMPARE(f->notifier.messages.last().text, "The correct solution is: " + state().expectedAnswer);
     }
@@ -329,24 +334,24 @@ void TestModalForm::accessKeySharedWithTheMenuClicksTheButton()
 
 void TestModalForm::plusHidesItsInvitationUntilTheWindowReopens()
 {
-    QTest::mouseClick(w->plusButton_, Qt::LeftButton);
-    QVERIFY(!w->plusInvitationLabel_->isVisible() && !w->plusButton_->isVisible());
-    QCOMPARE(QApplication::focusWidget(), w->startButton_);
-    QCOMPARE(w->startButton_->text(), "&Start");
+    QTest::mouseClick(buttonOf(w, Role::plusButton), Qt::LeftButton);
+    QVERIFY(!labelOf(w, Role::plusInvitationLabel)->isVisible() && !buttonOf(w, Role::plusButton)->isVisible());
+    QCOMPARE(QApplication::focusWidget(), buttonOf(w, Role::startButton));
+    QCOMPARE(buttonOf(w, Role::startButton)->text(), "&Start");
     reopenWindow();
-    QVERIFY(w->plusInvitationLabel_->isVisible() && w->plusButton_->isVisible());
+    QVERIFY(labelOf(w, Role::plusInvitationLabel)->isVisible() && buttonOf(w, Role::plusButton)->isVisible());
     QCOMPARE(state().variant, Variant::extended);
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     QCOMPARE(state().itemTotal, 78);
 }
 
 void TestModalForm::wrongFlagSurvivesPlus()
 {
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     answer("rossz");
-    QTest::mouseClick(w->plusButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::plusButton), Qt::LeftButton);
     QVERIFY(state().wrongAttempt);
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     const int row = state().itemIndex;
     answerRight();
     QVERIFY(logEntries().first().endsWith("*"));
@@ -355,42 +360,43 @@ void TestModalForm::wrongFlagSurvivesPlus()
 
 void TestModalForm::charShowsAndHidesTheKeyTable()
 {
-    QTest::mouseClick(w->keyTableButton_, Qt::LeftButton);
-    QVERIFY(w->keyTableLabel_->isVisible());
-    QCOMPARE(w->keyTableLabel_->text(),
+    QTest::mouseClick(buttonOf(w, Role::keyTableButton), Qt::LeftButton);
+    QVERIFY(labelOf(w, Role::keyTableLabel)->isVisible());
+    QCOMPARE(labelOf(w, Role::keyTableLabel)->text(),
         "á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )");
-    QCOMPARE(QApplication::focusWidget(), w->answerBox_);
-    QTest::mouseClick(w->keyTableButton_, Qt::LeftButton);
-    QVERIFY(!w->keyTableLabel_->isVisible());
-    QCOMPARE(QApplication::focusWidget(), w->keyTableButton_);
+    QCOMPARE(QApplication::focusWidget(), answerBox());
+    QTest::mouseClick(buttonOf(w, Role::keyTableButton), Qt::LeftButton);
+    QVERIFY(!labelOf(w, Role::keyTableLabel)->isVisible());
+    QCOMPARE(QApplication::focusWidget(), buttonOf(w, Role::keyTableButton));
 }
 
 void TestModalForm::logScrollsToItsEnd()
 {
-    QTest::mouseClick(w->plusButton_, Qt::LeftButton);
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::plusButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     for (int i = 0; i < 60; ++i)
         answerRight();
-    QCOMPARE(w->logBox_->textCursor().position(), w->logBox_->toPlainText().size());
-    QScrollBar* bar = w->logBox_->verticalScrollBar();
+    QCOMPARE(logBox()->textCursor().position(), logBox()->toPlainText().size());
+    QScrollBar* bar = logBox()->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
     QCOMPARE(bar->value(), bar->maximum());
 }
 
 void TestModalForm::reopenedWindowComesBackAsDesignedWithItsState()
 {
-    QTest::mouseClick(w->plusButton_, Qt::LeftButton);
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::plusButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     answerRight();
     answer("rossz");
-    QTest::mouseClick(w->keyTableButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::keyTableButton), Qt::LeftButton);
     const ModalFormState before = state();
     reopenWindow();
-    QCOMPARE(w->startButton_->text(), "&Start");
-    QVERIFY(w->startButton_->isEnabled() && w->nextButton_->isEnabled());
-    QVERIFY(w->plusInvitationLabel_->isVisible() && w->plusButton_->isVisible() && !w->keyTableLabel_->isVisible());
-    QVERIFY(w->answerBox_->toPlainText().isEmpty() && w->promptLabel_->text().isEmpty()
-        && w->logBox_->toPlainText().isEmpty());
+    QCOMPARE(buttonOf(w, Role::startButton)->text(), "&Start");
+    QVERIFY(buttonOf(w, Role::startButton)->isEnabled() && buttonOf(w, Role::nextButton)->isEnabled());
+    QVERIFY(labelOf(w, Role::plusInvitationLabel)->isVisible() && buttonOf(w, Role::plusButton)->isVisible()
+        && !labelOf(w, Role::keyTableLabel)->isVisible());
+    QVERIFY(answerBox()->toPlainText().isEmpty() && labelOf(w, Role::promptLabel)->text().isEmpty()
+        && logBox()->toPlainText().isEmpty());
     QCOMPARE(state().doneCount, 0);
     QCOMPARE(state().itemIndex, 0);
     QCOMPARE(state().variant, before.variant);
@@ -406,7 +412,7 @@ void TestModalForm::reopenedWindowComesBackAsDesignedWithItsState()
 // done. When no row is left, the run ends as complete.
 void TestModalForm::unfinishedRunAfterReopeningEndsWhenNoRowIsLeft()
 {
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     for (int i = 0; i < 18; ++i)
         answerRight();
     QCOMPARE(state().doneCount, 18);
@@ -415,40 +421,41 @@ void TestModalForm::unfinishedRunAfterReopeningEndsWhenNoRowIsLeft()
     const int answers = answerRightUntilComplete(100);
     QCOMPARE(answers, 2);
     QCOMPARE(f->notifier.messages.last().text, accomplished);
-    QCOMPARE(w->startButton_->text(), "&Restart");
+    QCOMPARE(buttonOf(w, Role::startButton)->text(), "&Restart");
     QCOMPARE(state().itemTotal, 0);
 }
 
 void TestModalForm::onTopIsCheckedAtEveryOpening()
 {
-    QVERIFY(w->onTopAction_->isChecked());
+    QVERIFY(onTopItemOf(w)->isChecked());
     QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    w->onTopAction_->trigger();
+    onTopItemOf(w)->trigger();
     QVERIFY(!w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     reopenWindow();
-    QVERIFY(w->onTopAction_->isChecked());
+    QVERIFY(onTopItemOf(w)->isChecked());
     QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 void TestModalForm::exerciseSwitchPutsTheWindowBackToNoRun()
 {
-    QTest::mouseClick(w->plusButton_, Qt::LeftButton);
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::plusButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     answerRight();
     w->chooseExercise1();
     QCOMPARE(state().variant, Variant::standard);
     QCOMPARE(state().itemTotal, 0);
-    QCOMPARE(w->startButton_->text(), "&Start");
-    QVERIFY(w->startButton_->isEnabled());
-    QVERIFY(!w->exercise1Button_->isEnabled());
-    QVERIFY(w->exercise2Button_->isEnabled() && w->exercise3Button_->isEnabled() && w->exercise5Button_->isEnabled());
-    QVERIFY(w->logBox_->toPlainText().isEmpty());
+    QCOMPARE(buttonOf(w, Role::startButton)->text(), "&Start");
+    QVERIFY(buttonOf(w, Role::startButton)->isEnabled());
+    QVERIFY(!buttonOf(w, Role::exercise1Button)->isEnabled());
+    QVERIFY(buttonOf(w, Role::exercise2Button)->isEnabled() && buttonOf(w, Role::exercise3Button)->isEnabled()
+        && buttonOf(w, Role::exercise5Button)->isEnabled());
+    QVERIFY(logBox()->toPlainText().isEmpty());
     QCOMPARE(f->state().exerciseNo, 1);
 }
 
 void TestModalForm::shownControlsLieInsideTheWindow()
 {
-    QTest::mouseClick(w->keyTableButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::keyTableButton), Qt::LeftButton);
     QCOMPARE(controlsOutsideClient(w), QStringList());
 }
 

@@ -2,6 +2,7 @@
 #include "common/animated_button.h"
 #include "exercises/modal_form/modal_form_window.h"
 #include "program_fixture.h"
+#include "window_controls.h"
 #include "windows.h"
 
 #include <QAbstractButton>
@@ -9,6 +10,8 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+
+using Role = ControlRole;
 
 Q_DECLARE_METATYPE(const NavigationRow*)
 
@@ -244,9 +247,9 @@ void TestNavigation::everyChangeNamesAControlOfItsTarget()
 
 void TestNavigation::exitLoadsTheMenuAnew()
 {
-    QTest::mouseClick(f->program->window<MainMenu>()->exercise1Button_, Qt::LeftButton);
+    QTest::mouseClick(f->program->window<MainMenu>()->exerciseButton(1), Qt::LeftButton);
     f->state().wrongMessageInForce = "It's wrong. Try again. Pay attention to the spelling too.";
-    QTest::mouseClick(f->program->window<ModalFormWindow>()->exitButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(f->program->window<ModalFormWindow>(), Role::exitButton), Qt::LeftButton);
     QVERIFY(f->program->window<MainMenu>()->isVisible());
     QCOMPARE(f->state().wrongMessageInForce, "Sorry, it's wrong. Try again. Pay attention to the spelling too.");
     QCOMPARE(f->state().exerciseNo, 1);
@@ -256,10 +259,10 @@ void TestNavigation::exitLoadsTheMenuAnew()
 void TestNavigation::captionBuiltOnceAfterManyRoundTrips()
 {
     for (int trip = 0; trip < 10; ++trip) {
-        QTest::mouseClick(f->program->window<MainMenu>()->exercise1Button_, Qt::LeftButton);
+        QTest::mouseClick(f->program->window<MainMenu>()->exerciseButton(1), Qt::LeftButton);
         QTRY_VERIFY(!f->program->window<MainMenu>());
         QCOMPARE(f->program->window<ModalFormWindow>()->windowTitle(), "  Vemsa! --- 10. lecke: 1.");
-        QTest::mouseClick(f->program->window<ModalFormWindow>()->exitButton_, Qt::LeftButton);
+        QTest::mouseClick(buttonOf(f->program->window<ModalFormWindow>(), Role::exitButton), Qt::LeftButton);
         QTRY_VERIFY(!f->program->window<ModalFormWindow>());
     }
     QCOMPARE(f->program->window<MainMenu>()->windowTitle(), "  Vemsa! --- 10. lecke");
@@ -268,7 +271,7 @@ void TestNavigation::captionBuiltOnceAfterManyRoundTrips()
 void TestNavigation::closeBoxClosesOnlyTheExerciseWindow()
 {
     QSignalSpy ended(f->program.get(), &Program::ended);
-    QTest::mouseClick(f->program->window<MainMenu>()->exercise1Button_, Qt::LeftButton);
+    QTest::mouseClick(f->program->window<MainMenu>()->exerciseButton(1), Qt::LeftButton);
     f->program->window<ModalFormWindow>()->close();
     QTRY_VERIFY(!f->program->window<ModalFormWindow>());
     QVERIFY(!f->program->window<MainMenu>());

@@ -5,6 +5,7 @@
 #include "exercises/sign_questions/sign_question_window.h"
 #include "program_fixture.h"
 #include "scripted_random_source.h"
+#include "window_controls.h"
 #include "windows.h"
 
 #include <QAccessible>
@@ -13,6 +14,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+
+using Role = ControlRole;
 
 namespace {
 
@@ -74,6 +77,10 @@ private:
     SignQuestionState& state() { return f->program->signQuestionState(); }
     int shownPersonSign() const;
     int shownPermissionSign() const;
+    QLineEdit* answerBox() const { return controlOf<QLineEdit>(w, Role::answerBox); }
+    QLineEdit* sentenceHeadBox() const { return controlOf<QLineEdit>(w, Role::sentenceHeadBox); }
+    QLineEdit* sentenceTailBox() const { return controlOf<QLineEdit>(w, Role::sentenceTailBox); }
+    QPlainTextEdit* logBox() const { return controlOf<QPlainTextEdit>(w, Role::logBox); }
 
     std::unique_ptr<ProgramFixture> f;
     SignQuestionWindow* w = nullptr;
@@ -90,7 +97,7 @@ SignQuestionWindow* TestSignQuestions::open(int exercise, QList<double> script)
     auto source = std::make_unique<ScriptedRandomSource>(script, ScriptedRandomSource::Afterwards::Seeded);
     f = std::make_unique<ProgramFixture>(std::move(source));
     MainMenu* menu = f->openMenu();
-    QTest::mouseClick(exercise == 2 ? menu->exercise2Button_ : menu->exercise3Button_, Qt::LeftButton);
+    QTest::mouseClick(menu->exerciseButton(exercise == 2 ? 2 : 3), Qt::LeftButton);
     w = f->program->window<SignQuestionWindow>();
     if (w)
         activate(w);
@@ -99,8 +106,8 @@ SignQuestionWindow* TestSignQuestions::open(int exercise, QList<double> script)
 
 void TestSignQuestions::answer(const QString& text)
 {
-    w->answerBox_->setText(text);
-    QTest::mouseClick(w->nextButton_, Qt::LeftButton);
+    answerBox()->setText(text);
+    QTest::mouseClick(buttonOf(w, Role::nextButton), Qt::LeftButton);
 }
 
 void TestSignQuestions::answerRight()
@@ -117,7 +124,7 @@ void TestSignQuestions::answerRight()
 int TestSignQuestions::answerRightUntilDone(int limit)
 {
     int answers = 0;
-    while (w->nextButton_->isEnabled() && answers < limit) {
+    while (buttonOf(w, Role::nextButton)->isEnabled() && answers < limit) {
         answerRight();
         ++answers;
     }
@@ -126,7 +133,7 @@ int TestSignQuestions::answerRightUntilDone(int limit)
 
 QStringList TestSignQuestions::logLines() const
 {
-    QStringList lines = w->logBox_->toPlainText().split('\n');
+    QStringList lines = logBox()->toPlainText().split('\n');
     if (lines.last().isEmpty())
         lines.removeLast();
     return lines;
@@ -136,7 +143,7 @@ int TestSignQuestions::shownPersonSign() const
 {
     int shown = -1;
     for (int i = 0; i < 6; ++i) {
-        if (w->signPictures_[i]->isVisible()) {
+        if (signPicture(w, i)->isVisible()) {
             if (shown >= 0)
                 return -2;
             shown = i;
@@ -147,8 +154,8 @@ int TestSignQuestions::shownPersonSign() const
 
 int TestSignQuestions::shownPermissionSign() const
 {
-    const bool granted = w->signPictures_[6]->isVisible();
-    const bool refused = w->signPictures_[7]->isVisible();
+    const bool granted = signPicture(w, 6)->isVisible();
+    const bool refused = signPicture(w, 7)->isVisible();
     return granted && refused ? -2 : granted ? 6 : refused ? 7 : -1;
 }
 
@@ -156,12 +163,12 @@ void TestSignQuestions::opensForExercise2FromTheMenu()
 {
     QVERIFY(open(2));
     QCOMPARE(w->windowTitle(), "  Vemsa! --- 10. lecke: 2.");
-    QCOMPARE(w->taskLabel_->text(), "2. Answer the questions according to the signs.");
-    QVERIFY(!w->exercise2Button_->isEnabled());
-    QVERIFY(w->exercise3Button_->isEnabled());
-    QVERIFY(w->promptLabel_->isVisible());
-    QCOMPARE(QApplication::focusWidget(), w->startButton_);
-    QVERIFY(w->onTopAction_->isChecked());
+    QCOMPARE(labelOf(w, Role::taskLabel)->text(), "2. Answer the questions according to the signs.");
+    QVERIFY(!buttonOf(w, Role::exercise2Button)->isEnabled());
+    QVERIFY(buttonOf(w, Role::exercise3Button)->isEnabled());
+    QVERIFY(labelOf(w, Role::promptLabel)->isVisible());
+    QCOMPARE(QApplication::focusWidget(), buttonOf(w, Role::startButton));
+    QVERIFY(onTopItemOf(w)->isChecked());
     QVERIFY(centredOnScreen(w));
     QVERIFY(!f->program->window<MainMenu>());
 }
@@ -170,37 +177,37 @@ void TestSignQuestions::opensForExercise3FromTheMenu()
 {
     QVERIFY(open(3));
     QCOMPARE(w->windowTitle(), "  Vemsa! --- 10. lecke: 3.");
-    QCOMPARE(w->taskLabel_->text(), "3. Put in the missing word or suffix.");
-    QVERIFY(!w->exercise3Button_->isEnabled());
-    QVERIFY(w->exercise2Button_->isEnabled());
+    QCOMPARE(labelOf(w, Role::taskLabel)->text(), "3. Put in the missing word or suffix.");
+    QVERIFY(!buttonOf(w, Role::exercise3Button)->isEnabled());
+    QVERIFY(buttonOf(w, Role::exercise2Button)->isEnabled());
 }
 
 void TestSignQuestions::exercise1GivesItsOwnHeader()
 {
     f = std::make_unique<ProgramFixture>();
-    QTest::mouseClick(f->openMenu()->exercise1Button_, Qt::LeftButton);
-    QTest::mouseClick(f->program->window<ModalFormWindow>()->exercise2Button_, Qt::LeftButton);
+    QTest::mouseClick(f->openMenu()->exerciseButton(1), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(f->program->window<ModalFormWindow>(), Role::exercise2Button), Qt::LeftButton);
     w = f->program->window<SignQuestionWindow>();
     QVERIFY(w);
     QCOMPARE(f->state().exerciseNo, 2);
-    QCOMPARE(w->taskLabel_->text(), "2. Answer the question according to the signs.");
+    QCOMPARE(labelOf(w, Role::taskLabel)->text(), "2. Answer the question according to the signs.");
     QCOMPARE(w->windowTitle(), "  Vemsa! --- 10. lecke: 2.");
-    QTest::mouseClick(w->exercise1Button_, Qt::LeftButton);
-    QTest::mouseClick(f->program->window<ModalFormWindow>()->exercise3Button_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::exercise1Button), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(f->program->window<ModalFormWindow>(), Role::exercise3Button), Qt::LeftButton);
     w = f->program->window<SignQuestionWindow>();
-    QCOMPARE(w->taskLabel_->text(), "3. Put in the missing word or suffix.");
-    QVERIFY(!w->exercise3Button_->isEnabled());
+    QCOMPARE(labelOf(w, Role::taskLabel)->text(), "3. Put in the missing word or suffix.");
+    QVERIFY(!buttonOf(w, Role::exercise3Button)->isEnabled());
 }
 
 void TestSignQuestions::enterStartsThenAnswers()
 {
     QVERIFY(open(2, { pick(0, 7) }));
-    QTest::keyClick(w->startButton_, Qt::Key_Return);
-    QVERIFY(!w->startButton_->isEnabled());
+    QTest::keyClick(buttonOf(w, Role::startButton), Qt::Key_Return);
+    QVERIFY(!buttonOf(w, Role::startButton)->isEnabled());
     QCOMPARE(state().itemIndex, 0);
-    QCOMPARE(QApplication::focusWidget(), w->answerBox_);
-    QTest::keyClicks(w->answerBox_, "Elmehetsz.");
-    QTest::keyClick(w->answerBox_, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), answerBox());
+    QTest::keyClicks(answerBox(), "Elmehetsz.");
+    QTest::keyClick(answerBox(), Qt::Key_Return);
     QCOMPARE(logLines(), QStringList { "Elmehetsz." });
 }
 
@@ -231,11 +238,11 @@ void TestSignQuestions::eachTidyingStepIsOnScreenAsItsWarningShows()
     QFETCH(QStringList, boxAtWarnings);
     QFETCH(QList<int>, beepsAtWarnings);
     QVERIFY(open(2));
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     QStringList boxAtMessage;
     QList<int> beepsAtMessage;
     f->notifier.whileShown = [&] {
-        boxAtMessage << w->answerBox_->text();
+        boxAtMessage << answerBox()->text();
         beepsAtMessage << f->notifier.beeps;
     };
     answer(typed);
@@ -256,22 +263,22 @@ void TestSignQuestions::exercise2StandardDrill()
 {
     QVERIFY(open(2));
     for (int round = 0; round < 2; ++round) {
-        QTest::mouseClick(w->startButton_, Qt::LeftButton);
-        QVERIFY(w->plusInvitationLabel_->isVisible() && w->plusButton_->isVisible());
+        QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+        QVERIFY(labelOf(w, Role::plusInvitationLabel)->isVisible() && buttonOf(w, Role::plusButton)->isVisible());
         QCOMPARE(shownPermissionSign(), -1);
         QCOMPARE(shownPersonSign(), int(permissionItems[state().itemIndex].sign));
-        QCOMPARE(w->promptLabel_->text(), state().questions[state().itemIndex]);
-        QCOMPARE(w->answerBox_->text(), " ");
+        QCOMPARE(labelOf(w, Role::promptLabel)->text(), state().questions[state().itemIndex]);
+        QCOMPARE(answerBox()->text(), " ");
         QCOMPARE(answerRightUntilDone(50), 7);
         QCOMPARE(f->notifier.messages.size(), round + 1);
         QCOMPARE(f->notifier.messages.last().text, accomplished);
         QCOMPARE(f->notifier.messages.last().style, MessageStyle::stop);
         QCOMPARE(f->notifier.beeps, 0);
-        QCOMPARE(w->startButton_->text(), "&Restart");
-        QVERIFY(w->startButton_->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), w->startButton_);
+        QCOMPARE(buttonOf(w, Role::startButton)->text(), "&Restart");
+        QVERIFY(buttonOf(w, Role::startButton)->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), buttonOf(w, Role::startButton));
         // With no question left, a screen reader hears no sign either.
-        QCOMPARE(QAccessible::queryAccessibleInterface(w->answerBox_)->text(QAccessible::Description), QString());
+        QCOMPARE(QAccessible::queryAccessibleInterface(answerBox())->text(QAccessible::Description), QString());
     }
     // The log keeps the earlier drill's lines after a Restart.
     const QStringList lines = logLines();
@@ -284,11 +291,11 @@ void TestSignQuestions::exercise2StandardDrill()
 void TestSignQuestions::exercise2ExtendedDrillFollowsTheSigns()
 {
     QVERIFY(open(2));
-    QTest::mouseClick(w->plusButton_, Qt::LeftButton);
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::plusButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     QCOMPARE(state().itemTotal, 21);
     int answers = 0;
-    while (w->nextButton_->isEnabled() && answers < 50) {
+    while (buttonOf(w, Role::nextButton)->isEnabled() && answers < 50) {
         QCOMPARE(shownPersonSign(), int(permissionItems[state().itemIndex].sign));
         QCOMPARE(shownPermissionSign(), state().signChoice == SignChoice::permission ? 6 : 7);
         answerRight();
@@ -302,12 +309,12 @@ void TestSignQuestions::exercise2ExtendedDrillFollowsTheSigns()
 void TestSignQuestions::prohibitionSignExpectsTheNegativeAnswer()
 {
     QVERIFY(open(2, { pick(0, 21), 0.75 }));
-    QTest::mouseClick(w->plusButton_, Qt::LeftButton);
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::plusButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     QCOMPARE(state().itemIndex, 0);
     QCOMPARE(state().signChoice, SignChoice::prohibition);
-    QVERIFY(w->signPictures_[7]->isVisible());
-    QTest::mouseClick(w->solutionButton_, Qt::LeftButton);
+    QVERIFY(signPicture(w, 7)->isVisible());
+    QTest::mouseClick(buttonOf(w, Role::solutionButton), Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, "The correct solution is: Nem mehetsz el.");
     QCOMPARE(f->notifier.messages.last().style, MessageStyle::information);
     answer("Elmehetsz.");
@@ -319,34 +326,34 @@ void TestSignQuestions::prohibitionSignExpectsTheNegativeAnswer()
 void TestSignQuestions::exercise3StandardDrillEndsWithABeep()
 {
     QVERIFY(open(3));
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     QCOMPARE(state().itemTotal, 14);
     QCOMPARE(answerRightUntilDone(50), 14);
     QCOMPARE(f->notifier.messages.size(), 1);
     QCOMPARE(f->notifier.messages.last().text, accomplishedAtTheEnd);
     QCOMPARE(f->notifier.messages.last().style, MessageStyle::stop);
     QCOMPARE(f->notifier.beeps, 1);
-    QVERIFY(w->answerBox_->text().isEmpty() && w->sentenceHeadBox_->text().isEmpty()
-        && w->sentenceTailBox_->text().isEmpty());
-    QVERIFY(w->promptLabel_->text().isEmpty());
-    QCOMPARE(w->startButton_->text(), "&Restart");
-    QVERIFY(!w->nextButton_->isEnabled());
+    QVERIFY(
+        answerBox()->text().isEmpty() && sentenceHeadBox()->text().isEmpty() && sentenceTailBox()->text().isEmpty());
+    QVERIFY(labelOf(w, Role::promptLabel)->text().isEmpty());
+    QCOMPARE(buttonOf(w, Role::startButton)->text(), "&Restart");
+    QVERIFY(!buttonOf(w, Role::nextButton)->isEnabled());
     QCOMPARE(logLines().size(), 14);
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
-    QVERIFY(w->nextButton_->isEnabled());
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QVERIFY(buttonOf(w, Role::nextButton)->isEnabled());
     QCOMPARE(answerRightUntilDone(50), 14);
 }
 
 void TestSignQuestions::exercise3ExtendedDrill()
 {
     QVERIFY(open(3));
-    QTest::mouseClick(w->plusButton_, Qt::LeftButton);
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::plusButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     QCOMPARE(answerRightUntilDone(100), 33);
     QCOMPARE(logLines().size(), 33);
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     // The extended Start empties the log.
-    QVERIFY(w->logBox_->toPlainText().isEmpty());
+    QVERIFY(logBox()->toPlainText().isEmpty());
 }
 
 void TestSignQuestions::logLinesOfExercise3_data()
@@ -370,12 +377,12 @@ void TestSignQuestions::logLinesOfExercise3()
     QFETCH(QString, prompt);
     QFETCH(QString, line);
     QVERIFY(open(3, { pick(item, 14) }));
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     QCOMPARE(state().itemIndex, item);
-    QCOMPARE(w->promptLabel_->text(), prompt);
-    QCOMPARE(w->sentenceHeadBox_->text(), state().sentenceHeads[item]);
-    QCOMPARE(w->sentenceTailBox_->text(), " " + state().sentenceTails[item]);
-    QCOMPARE(w->answerBox_->text(), " " + state().stems[item]);
+    QCOMPARE(labelOf(w, Role::promptLabel)->text(), prompt);
+    QCOMPARE(sentenceHeadBox()->text(), state().sentenceHeads[item]);
+    QCOMPARE(sentenceTailBox()->text(), " " + state().sentenceTails[item]);
+    QCOMPARE(answerBox()->text(), " " + state().stems[item]);
     answerRight();
     QCOMPARE(logLines(), QStringList { line });
 }
@@ -402,7 +409,7 @@ void TestSignQuestions::exercise2TidiesTheAnswer()
     QFETCH(int, beeps);
     QFETCH(bool, right);
     QVERIFY(open(2, { pick(0, 7) }));
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     QCOMPARE(state().itemIndex, 0);
     answer(typed);
     QStringList shown;
@@ -438,8 +445,8 @@ void TestSignQuestions::exercise3ComparesAsTyped()
     QFETCH(bool, right);
     QFETCH(bool, capitalWarning);
     QVERIFY(open(3, { pick(item, 33) }));
-    QTest::mouseClick(w->plusButton_, Qt::LeftButton);
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::plusButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     QCOMPARE(state().itemIndex, item);
     answer(typed);
     QCOMPARE(state().sentenceTails[item].isEmpty(), right);
@@ -453,73 +460,74 @@ void TestSignQuestions::exercise3ComparesAsTyped()
 void TestSignQuestions::solutionOfTheEitherPersonItems()
 {
     QVERIFY(open(3, { pick(16, 33) }));
-    QTest::mouseClick(w->plusButton_, Qt::LeftButton);
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
-    QTest::mouseClick(w->solutionButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::plusButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::solutionButton), Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, "The correct solution is: Neki");
-    QCOMPARE(QApplication::focusWidget(), w->answerBox_);
+    QCOMPARE(QApplication::focusWidget(), answerBox());
 }
 
 void TestSignQuestions::wrongAnswerKeepsEverything()
 {
     QVERIFY(open(3, { pick(0, 14), pick(1, 14) }));
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     answerRight();
     const SignQuestionState before = state();
-    const QString log = w->logBox_->toPlainText();
+    const QString log = logBox()->toPlainText();
     for (int i = 0; i < 3; ++i)
         answer("rossz");
     QCOMPARE(f->notifier.beeps, 3);
     QCOMPARE(state().itemIndex, before.itemIndex);
     QCOMPARE(state().doneCount, before.doneCount);
-    QCOMPARE(w->logBox_->toPlainText(), log);
-    QCOMPARE(w->answerBox_->text(), "rossz");
-    QCOMPARE(w->answerBox_->cursorPosition(), 5);
+    QCOMPARE(logBox()->toPlainText(), log);
+    QCOMPARE(answerBox()->text(), "rossz");
+    QCOMPARE(answerBox()->cursorPosition(), 5);
 }
 
 void TestSignQuestions::plusAbandonsTheDrill()
 {
     QVERIFY(open(2));
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     answerRight();
     answerRight();
-    QTest::mouseClick(w->plusButton_, Qt::LeftButton);
-    QVERIFY(
-        w->logBox_->toPlainText().isEmpty() && w->answerBox_->text().isEmpty() && w->promptLabel_->text().isEmpty());
-    QVERIFY(!w->plusInvitationLabel_->isVisible() && !w->plusButton_->isVisible());
+    QTest::mouseClick(buttonOf(w, Role::plusButton), Qt::LeftButton);
+    QVERIFY(logBox()->toPlainText().isEmpty() && answerBox()->text().isEmpty()
+        && labelOf(w, Role::promptLabel)->text().isEmpty());
+    QVERIFY(!labelOf(w, Role::plusInvitationLabel)->isVisible() && !buttonOf(w, Role::plusButton)->isVisible());
     QCOMPARE(shownPersonSign(), -1);
-    QVERIFY(w->startButton_->isEnabled());
+    QVERIFY(buttonOf(w, Role::startButton)->isEnabled());
     QCOMPARE(state().itemTotal, 0);
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     QCOMPARE(answerRightUntilDone(60), 21);
 }
 
 void TestSignQuestions::switchInTheMiddleOfADrill()
 {
     QVERIFY(open(2));
-    QTest::mouseClick(w->plusButton_, Qt::LeftButton);
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::plusButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     answerRight();
-    QTest::mouseClick(w->exercise3Button_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::exercise3Button), Qt::LeftButton);
     QCOMPARE(f->state().exerciseNo, 3);
     QCOMPARE(state().variant, Variant::standard);
-    QVERIFY(
-        w->logBox_->toPlainText().isEmpty() && w->answerBox_->text().isEmpty() && w->promptLabel_->text().isEmpty());
-    QCOMPARE(w->startButton_->text(), "&Start&");
+    QVERIFY(logBox()->toPlainText().isEmpty() && answerBox()->text().isEmpty()
+        && labelOf(w, Role::promptLabel)->text().isEmpty());
+    QCOMPARE(buttonOf(w, Role::startButton)->text(), "&Start&");
     // Read as it is drawn: the "&" at the end is not shown.
-    QCOMPARE(QAccessible::queryAccessibleInterface(w->startButton_)->text(QAccessible::Name), "Start");
-    QVERIFY(w->startButton_->isEnabled());
-    QVERIFY(!w->exercise3Button_->isEnabled());
-    QVERIFY(w->exercise1Button_->isEnabled() && w->exercise2Button_->isEnabled() && w->exercise5Button_->isEnabled());
-    QCOMPARE(w->taskLabel_->text(), "3. Put in the missing word or suffix.");
+    QCOMPARE(QAccessible::queryAccessibleInterface(buttonOf(w, Role::startButton))->text(QAccessible::Name), "Start");
+    QVERIFY(buttonOf(w, Role::startButton)->isEnabled());
+    QVERIFY(!buttonOf(w, Role::exercise3Button)->isEnabled());
+    QVERIFY(buttonOf(w, Role::exercise1Button)->isEnabled() && buttonOf(w, Role::exercise2Button)->isEnabled()
+        && buttonOf(w, Role::exercise5Button)->isEnabled());
+    QCOMPARE(labelOf(w, Role::taskLabel)->text(), "3. Put in the missing word or suffix.");
     QCOMPARE(w->windowTitle(), "  Vemsa! --- 10. lecke: 2.");
     QCOMPARE(shownPersonSign(), -1);
     QCOMPARE(shownPermissionSign(), -1);
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     QCOMPARE(state().itemTotal, 14);
     QCOMPARE(answerRightUntilDone(50), 14);
-    QTest::mouseClick(w->exercise2Button_, Qt::LeftButton);
-    QCOMPARE(w->taskLabel_->text(), "2. Answer the questions according to the signs.");
+    QTest::mouseClick(buttonOf(w, Role::exercise2Button), Qt::LeftButton);
+    QCOMPARE(labelOf(w, Role::taskLabel)->text(), "2. Answer the questions according to the signs.");
     QCOMPARE(f->state().exerciseNo, 2);
 }
 
@@ -528,86 +536,86 @@ void TestSignQuestions::switchInTheMiddleOfADrill()
 void TestSignQuestions::nextAfterASwitchBeforeStartEnds()
 {
     QVERIFY(open(2));
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     answerRight();
     answerRight();
-    QTest::mouseClick(w->exercise3Button_, Qt::LeftButton);
-    QTest::mouseClick(w->nextButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::exercise3Button), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::nextButton), Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, accomplished);
     QCOMPARE(state().itemTotal, 0);
-    QCOMPARE(w->startButton_->text(), "&Restart");
-    QVERIFY(!w->nextButton_->isEnabled());
+    QCOMPARE(buttonOf(w, Role::startButton)->text(), "&Restart");
+    QVERIFY(!buttonOf(w, Role::nextButton)->isEnabled());
 }
 
 void TestSignQuestions::solutionWithAnIndexBeyondTheList()
 {
     QVERIFY(open(3, { pick(30, 33) }));
-    QTest::mouseClick(w->plusButton_, Qt::LeftButton);
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::plusButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     QCOMPARE(state().itemIndex, 30);
-    QTest::mouseClick(w->exercise2Button_, Qt::LeftButton);
-    QTest::mouseClick(w->solutionButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::exercise2Button), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::solutionButton), Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, "The correct solution is: ");
     const qsizetype shown = f->notifier.messages.size();
     answer("Elmehetsz.");
     QCOMPARE(f->notifier.messages.size(), shown);
-    QVERIFY(w->logBox_->toPlainText().isEmpty());
+    QVERIFY(logBox()->toPlainText().isEmpty());
 }
 
 void TestSignQuestions::wrongMessageOfThisWindowUntilTheMenuLoads()
 {
     QVERIFY(open(2));
     QCOMPARE(f->state().wrongMessageInForce, itsWrong);
-    QTest::mouseClick(w->exercise1Button_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::exercise1Button), Qt::LeftButton);
     ModalFormWindow* exercise1 = f->program->window<ModalFormWindow>();
-    QTest::mouseClick(exercise1->startButton_, Qt::LeftButton);
-    exercise1->answerBox_->setPlainText("rossz");
-    QTest::mouseClick(exercise1->nextButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(exercise1, Role::startButton), Qt::LeftButton);
+    controlOf<QPlainTextEdit>(exercise1, Role::answerBox)->setPlainText("rossz");
+    QTest::mouseClick(buttonOf(exercise1, Role::nextButton), Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, itsWrong);
-    QTest::mouseClick(exercise1->exitButton_, Qt::LeftButton);
-    QTest::mouseClick(f->program->window<MainMenu>()->exercise1Button_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(exercise1, Role::exitButton), Qt::LeftButton);
+    QTest::mouseClick(f->program->window<MainMenu>()->exerciseButton(1), Qt::LeftButton);
     exercise1 = f->program->window<ModalFormWindow>();
-    QTest::mouseClick(exercise1->startButton_, Qt::LeftButton);
-    exercise1->answerBox_->setPlainText("rossz");
-    QTest::mouseClick(exercise1->nextButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(exercise1, Role::startButton), Qt::LeftButton);
+    controlOf<QPlainTextEdit>(exercise1, Role::answerBox)->setPlainText("rossz");
+    QTest::mouseClick(buttonOf(exercise1, Role::nextButton), Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, sorryWrong);
 }
 
 void TestSignQuestions::stateSurvivesReopening()
 {
     QVERIFY(open(3));
-    QTest::mouseClick(w->plusButton_, Qt::LeftButton);
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::plusButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     answerRight();
     const SignQuestionState before = state();
-    QTest::mouseClick(w->exitButton_, Qt::LeftButton);
-    QTest::mouseClick(f->program->window<MainMenu>()->exercise3Button_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::exitButton), Qt::LeftButton);
+    QTest::mouseClick(f->program->window<MainMenu>()->exerciseButton(3), Qt::LeftButton);
     w = f->program->window<SignQuestionWindow>();
-    QVERIFY(w->plusInvitationLabel_->isVisible() && w->plusButton_->isVisible());
-    QVERIFY(w->logBox_->toPlainText().isEmpty());
-    QCOMPARE(w->startButton_->text(), "&Start");
+    QVERIFY(labelOf(w, Role::plusInvitationLabel)->isVisible() && buttonOf(w, Role::plusButton)->isVisible());
+    QVERIFY(logBox()->toPlainText().isEmpty());
+    QCOMPARE(buttonOf(w, Role::startButton)->text(), "&Start");
     QCOMPARE(state().variant, Variant::extended);
     QCOMPARE(state().doneCount, before.doneCount);
     QCOMPARE(state().itemIndex, before.itemIndex);
     QVERIFY(state().sentenceTails == before.sentenceTails);
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     QCOMPARE(state().itemTotal, 33);
 }
 
 void TestSignQuestions::helpAndChar()
 {
     QVERIFY(open(2));
-    QTest::mouseClick(w->helpButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::helpButton), Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().style, MessageStyle::information);
     QVERIFY(f->notifier.messages.last().text.startsWith(
         "Click the on \"Start\" button and write your solution in the white text field.. Then press the "
         "\"Enter\" key or click on the \"Next\" button. Go on.\r\n\r\nIf you want to see how to type"));
-    QCOMPARE(QApplication::focusWidget(), w->answerBox_);
-    QTest::mouseClick(w->keyTableButton_, Qt::LeftButton);
-    QVERIFY(w->keyTableLabel_->isVisible());
-    QCOMPARE(QApplication::focusWidget(), w->keyTableButton_);
-    QTest::mouseClick(w->keyTableButton_, Qt::LeftButton);
-    QVERIFY(!w->keyTableLabel_->isVisible());
+    QCOMPARE(QApplication::focusWidget(), answerBox());
+    QTest::mouseClick(buttonOf(w, Role::keyTableButton), Qt::LeftButton);
+    QVERIFY(labelOf(w, Role::keyTableLabel)->isVisible());
+    QCOMPARE(QApplication::focusWidget(), buttonOf(w, Role::keyTableButton));
+    QTest::mouseClick(buttonOf(w, Role::keyTableButton), Qt::LeftButton);
+    QVERIFY(!labelOf(w, Role::keyTableLabel)->isVisible());
 }
 
 void TestSignQuestions::screenReadersReadThePromptWithTheAnswerBox_data()
@@ -625,28 +633,28 @@ void TestSignQuestions::screenReadersReadThePromptWithTheAnswerBox()
     QFETCH(bool, extended);
     QVERIFY(open(exercise));
     const auto description
-        = [this] { return QAccessible::queryAccessibleInterface(w->answerBox_)->text(QAccessible::Description); };
+        = [this] { return QAccessible::queryAccessibleInterface(answerBox())->text(QAccessible::Description); };
     // Exercise 2 asks the question of its prompt with the signs on screen;
     // exercise 3 asks for the gap in the sentence around the answer box.
     const auto asked = [this, exercise] {
         if (exercise == 3)
-            return w->sentenceHeadBox_->text().trimmed() + " … " + w->sentenceTailBox_->text().trimmed();
+            return sentenceHeadBox()->text().trimmed() + " … " + sentenceTailBox()->text().trimmed();
         QStringList signs;
-        for (const PictureBox* picture : w->signPictures_) {
+        for (const PictureBox* picture : signPictures(w)) {
             if (picture->isVisible())
                 signs << picture->accessibleName();
         }
-        return w->promptLabel_->text().trimmed() + " Signs: " + signs.join("; ");
+        return labelOf(w, Role::promptLabel)->text().trimmed() + " Signs: " + signs.join("; ");
     };
     if (extended)
-        QTest::mouseClick(w->plusButton_, Qt::LeftButton);
-    QTest::mouseClick(w->startButton_, Qt::LeftButton);
+        QTest::mouseClick(buttonOf(w, Role::plusButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
     QVERIFY(!asked().isEmpty());
     QCOMPARE(description(), asked());
     // The new prompt is also announced, as the focus stays in the box, with
     // what the box already holds, and after a right answer with "Right.".
     const auto preFill = [this] {
-        const QString held = w->answerBox_->text().trimmed();
+        const QString held = answerBox()->text().trimmed();
         return held.isEmpty() ? QString() : " Already in the box: " + held + ".";
     };
     auto* announcer = w->findChild<Announcer*>();
@@ -659,14 +667,14 @@ void TestSignQuestions::screenReadersReadThePromptWithTheAnswerBox()
     QCOMPARE(announcer->accessibleName(), "Right. " + asked() + preFill());
     if (extended)
         return;
-    QTest::mouseClick(w->plusButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::plusButton), Qt::LeftButton);
     QCOMPARE(description(), QString());
 }
 
 void TestSignQuestions::shownControlsLieInsideTheWindow()
 {
     QVERIFY(open(2));
-    QTest::mouseClick(w->keyTableButton_, Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, Role::keyTableButton), Qt::LeftButton);
     QCOMPARE(controlsOutsideClient(w), QStringList());
 }
 

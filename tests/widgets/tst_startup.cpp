@@ -3,6 +3,7 @@
 #include "app/main_menu.h"
 #include "close_box.h"
 #include "program_fixture.h"
+#include "window_controls.h"
 #include "windows.h"
 
 #include <QApplication>
@@ -48,15 +49,15 @@ void TestStartup::splashOpensInStartupForm()
     QCOMPARE(about->windowTitle(), "  About Vemsa!");
     // The hourglass comes with the first frame.
     QTRY_COMPARE(about->cursor().shape(), Qt::WaitCursor);
-    QVERIFY(!about->closeButton_->isVisible());
+    QVERIFY(!okButtonOf(about)->isVisible());
     QVERIFY(about->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(!about->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(centredOnScreen(about));
-    QVERIFY(about->splashTimer_->isActive());
-    QCOMPARE(about->splashTimer_->interval(), 800);
-    QVERIFY(about->frameTimer_->isActive());
-    QCOMPARE(about->frameTimer_->interval(), 700);
-    QCOMPARE(about->animatedPicture_->picture(), about->frame1Picture_->picture());
+    QVERIFY(splashTimerOf(about)->isActive());
+    QCOMPARE(splashTimerOf(about)->interval(), 800);
+    QVERIFY(frameTimerOf(about)->isActive());
+    QCOMPARE(frameTimerOf(about)->interval(), 700);
+    QCOMPARE(animatedPictureOf(about)->picture(), framePictureOf(about, 1)->picture());
     QVERIFY(!f.program->window<MainMenu>());
     QVERIFY(!f.program->window<BackgroundWindow>());
     QVERIFY(!f.state().aboutShown);
@@ -99,7 +100,7 @@ void TestStartup::windowManagerCannotCloseTheSplash()
     QVERIFY(!request.isAccepted());
     QVERIFY(about->isVisible());
     QVERIFY(!f.state().aboutShown);
-    QVERIFY(about->splashTimer_->isActive());
+    QVERIFY(splashTimerOf(about)->isActive());
 }
 
 // The close box that the stress run presses reaches a window as the window
