@@ -8,6 +8,7 @@
 #include "common/program_state.h"
 #include "common/twips.h"
 #include "exercises/modal_form/modal_form_window.h"
+#include "exercises/sign_questions/sign_question_window.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -52,8 +53,8 @@ MainMenu::MainMenu(ProgramState& state)
     exercise2TaskLabel_ = makeLabel(client(), "Label3", twips(1680, 2160, 3855, 495),
         tr("Answer the qustions according to the signs. (-hat/-het)"), taskFont());
     exercise3Button_ = makeExerciseButton("AniButton4", twips(240, 2760, 1215, 510), QStringLiteral("&3"));
-    exercise3TaskLabel_ = makeLabel(
-        client(), "Label4", twips(1680, 2880, 3855, 495), tr("Put in the missing word or suffix."), taskFont());
+    exercise3TaskLabel_
+        = makeLabel(client(), "Label4", twips(1680, 2880, 3855, 495), SignQuestionWindow::task(3), taskFont());
     exercise5Button_ = makeExerciseButton("AniPushButton3", twips(240, 3360, 1215, 510), QStringLiteral("&5"));
     exercise5TaskLabel_ = makeLabel(
         client(), "Label6", twips(1680, 3480, 4215, 375), tr("Put in the missing words and suffixis."), taskFont());

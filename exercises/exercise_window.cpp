@@ -43,11 +43,11 @@ QString startCaption(StartCaption caption)
 {
     switch (caption) {
     case StartCaption::start:
-        return QStringLiteral("&Start");
+        return ExerciseWindow::tr("&Start");
     case StartCaption::restart:
-        return QStringLiteral("&Restart");
+        return ExerciseWindow::tr("&Restart");
     case StartCaption::startAfterSwitch:
-        return QStringLiteral("&Start&");
+        return ExerciseWindow::tr("&Start&");
     }
     Q_UNREACHABLE();
 }
@@ -58,11 +58,11 @@ QString headerCaption(HeaderButton role, const ExerciseWindowDesign& design)
     case HeaderButton::start:
         return startCaption(StartCaption::start);
     case HeaderButton::solution:
-        return QString::fromLatin1(design.solutionCaption);
+        return ExerciseWindow::tr(design.solutionCaption);
     case HeaderButton::help:
-        return QStringLiteral("&Help");
+        return ExerciseWindow::tr("&Help");
     case HeaderButton::exit:
-        return QStringLiteral("&Exit");
+        return ExerciseWindow::tr("&Exit");
     }
     Q_UNREACHABLE();
 }
@@ -121,8 +121,8 @@ void ExerciseWindow::addHeaderBar(const ExerciseWindowDesign& design)
             break;
         }
     }
-    jumpLabel_ = addWhiteLabel(
-        "Label4", design.jumpLabel, QStringLiteral("Go to exercise:"), exerciseFont(ExerciseFace::arial, 12));
+    jumpLabel_
+        = addWhiteLabel("Label4", design.jumpLabel, tr("Go to exercise:"), exerciseFont(ExerciseFace::arial, 12));
     jumpLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QPushButton** jumps[] = { &exercise1Button_, &exercise2Button_, &exercise3Button_, &exercise5Button_ };
     for (std::size_t i = 0; i < exerciseNumbers.size(); ++i) {
@@ -162,28 +162,32 @@ QLabel* ExerciseWindow::addWhiteLabel(const char* name, const QRect& rect, const
 
 void ExerciseWindow::addNextButton(const char* name, const QRect& rect, ButtonColour colour)
 {
-    nextButton_ = addButton(name, rect, QStringLiteral("&Next"), 9.75, colour);
+    nextButton_ = addButton(name, rect, tr("&Next"), 9.75, colour);
     setDefaultButton(nextButton_);
     connect(nextButton_, &QPushButton::clicked, this, &ExerciseWindow::acceptAnswer);
 }
 
+QString ExerciseWindow::rightAnswersName()
+{
+    return tr("Right answers");
+}
+
 void ExerciseWindow::addPlusInvitation(const PlusOfferDesign& design)
 {
-    plusInvitationLabel_
-        = makeBoxedLabel(client(), design.invitationName, design.invitation, QString::fromLatin1(design.invitationText),
-            exerciseFont(ExerciseFace::sansSerif, design.points), QColor(design.text), QColor(design.back));
+    plusInvitationLabel_ = makeBoxedLabel(client(), design.invitationName, design.invitation, tr(design.invitationText),
+        exerciseFont(ExerciseFace::sansSerif, design.points), QColor(design.text), QColor(design.back));
     plusInvitationLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 }
 
 void ExerciseWindow::addPlusButton(const PlusOfferDesign& design)
 {
-    plusButton_ = addButton(design.buttonName, design.button, QStringLiteral("&Plus"));
+    plusButton_ = addButton(design.buttonName, design.button, tr("&Plus"));
     connect(plusButton_, &QPushButton::clicked, this, &ExerciseWindow::chooseExtendedSet);
 }
 
 void ExerciseWindow::addKeyTable(const KeyTableDesign& design)
 {
-    keyTableButton_ = addButton(design.buttonName, design.button, QStringLiteral("&Char"));
+    keyTableButton_ = addButton(design.buttonName, design.button, tr("&Char"));
     keyTableLabel_ = makeBoxedLabel(client(), design.labelName, design.label, hungarianKeyTable,
         exerciseFont(design.face, design.points), QColor(design.text), QColor(design.back));
     keyTableLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -152,6 +152,8 @@ protected:
     // Entering the box puts its caret after its text, nothing selected, also
     // where a click put the focus there.
     void putCaretAtEndOnEntry(QWidget* box);
+    // What a screen reader calls the log of right answers.
+    static QString rightAnswersName();
 
     // The shared controls that a window's reactions change and its tab order
     // takes in.

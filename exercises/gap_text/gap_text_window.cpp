@@ -29,7 +29,7 @@ const ExerciseWindowDesign design {
     .headerButtons = { { { HeaderButton::start, "Command1" }, { HeaderButton::solution, "Command4" },
         { HeaderButton::help, "Command9" }, { HeaderButton::exit, "Command3" } } },
     .headerButtonWidth = 1095,
-    .solutionCaption = "S&olution",
+    .solutionCaption = QT_TRANSLATE_NOOP("ExerciseWindow", "S&olution"),
     .jumpLabel = twips(4800, 120, 1935, 375),
     .jumpButtons = { "Command5", "Command6", "Command7", "Command11" },
     .spareJumpButtons = { "Command8", "Command12", "Command13", "Command14" },
@@ -148,7 +148,7 @@ GapTextWindow::GapTextWindow(GapTextState& state, ProgramState& program, Notifie
 {
     QWidget* form = client();
 
-    addTaskLabel("Label2", twips(240, 600, 5175, 375), QStringLiteral("5  Put in the missing words and suffexes."),
+    addTaskLabel("Label2", twips(240, 600, 5175, 375), tr("5  Put in the missing words and suffexes."),
         exerciseFont(ExerciseFace::sansSerif, 12));
     personBox_ = place(new QComboBox(form), "Combo1", twips(5280, 600, 1455, 420));
     personBox_->setEditable(true);
@@ -178,7 +178,7 @@ GapTextWindow::GapTextWindow(GapTextState& state, ProgramState& program, Notifie
         if (place.kind == TextBoxKind::gap) {
             QPlainTextEdit* gap = textBox(form, QStringLiteral("Text1_%1").arg(place.index), place, Qt::AlignHCenter);
             gap->setPlainText(QString::fromUtf16(gapForms[place.index].base));
-            gap->setAccessibleName(QStringLiteral("Gap %1").arg(place.index + 1));
+            gap->setAccessibleName(tr("Gap %1").arg(place.index + 1));
             setGapLook(gap, GapTextChanges::Look::designed);
             gapBoxes_[place.index] = gap;
         } else if (place.index == 9) {
@@ -192,7 +192,7 @@ GapTextWindow::GapTextWindow(GapTextState& state, ProgramState& program, Notifie
             wordBoxes_[place.index] = textBox(form, QStringLiteral("Text2_%1").arg(place.index), place, alignment);
         }
         if (place.kind == TextBoxKind::word)
-            wordBoxes_[place.index]->setAccessibleName(QStringLiteral("Text part %1").arg(place.index + 1));
+            wordBoxes_[place.index]->setAccessibleName(tr("Text part %1").arg(place.index + 1));
     }
 
     addNextButton("Command2", twips(3840, 4800, 1095, 495));

@@ -20,7 +20,7 @@ const ExerciseWindowDesign design {
     .headerButtons = { { { HeaderButton::start, "Command1" }, { HeaderButton::solution, "Command4" },
         { HeaderButton::exit, "Command3" }, { HeaderButton::help, "Command12" } } },
     .headerButtonWidth = 1095,
-    .solutionCaption = "S&olution",
+    .solutionCaption = QT_TRANSLATE_NOOP("ExerciseWindow", "S&olution"),
     .jumpLabel = twips(4680, 120, 2055, 375),
     .jumpButtons = { "Command10", "Command5", "Command6", "Command8" },
     .headerColour = ButtonColour::systemWindow,
@@ -40,7 +40,8 @@ const KeyTableDesign keyTable {
 const PlusOfferDesign plusOffer {
     .invitationName = "Label5",
     .invitation = twips(6120, 3720, 3015, 1095),
-    .invitationText = " If you want to practise with an extended variant  of this exercise, click the \"Plus\" button:",
+    .invitationText = QT_TRANSLATE_NOOP("ExerciseWindow",
+        " If you want to practise with an extended variant  of this exercise, click the \"Plus\" button:"),
     .points = 9.75,
     .text = 0xFFFFFF,
     .back = 0x404040,
@@ -63,7 +64,7 @@ ModalFormWindow::ModalFormWindow(ModalFormState& state, ProgramState& program, N
     logBox_ = makeTextBox(form, "Text3", twips(240, 1080, 8655, 2535), exerciseFont(ExerciseFace::serif, 12));
     logBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     logBox_->setReadOnly(true);
-    logBox_->setAccessibleName(QStringLiteral("Right answers"));
+    logBox_->setAccessibleName(rightAnswersName());
     promptLabel_ = makeBoxedLabel(form, "Label8", twips(3000, 3720, 2655, 375), QString(),
         exerciseFont(ExerciseFace::sansSerif, 12), Qt::white, darkGrey);
     addPlusInvitation(plusOffer);
@@ -73,7 +74,7 @@ ModalFormWindow::ModalFormWindow(ModalFormState& state, ProgramState& program, N
     suffixLabel_->hide();
     answerBox_ = makeTextBox(form, "Text1", twips(3000, 4200, 3015, 495), exerciseFont(ExerciseFace::serif, 13.5));
     setTextColour(answerBox_, Qt::black);
-    answerBox_->setAccessibleName(QStringLiteral("Modal form"));
+    answerBox_->setAccessibleName(tr("Modal form"));
     addNextButton("Command2", twips(3840, 4800, 1215, 495), ButtonColour::systemWindow);
     addPlusButton(plusOffer);
     addKeyTable(keyTable);

@@ -23,7 +23,7 @@ const ExerciseWindowDesign design {
     .headerButtons = { { { HeaderButton::start, "Command1" }, { HeaderButton::help, "Command4" },
         { HeaderButton::exit, "Command3" }, { HeaderButton::solution, "Command8" } } },
     .headerButtonWidth = 1215,
-    .solutionCaption = "So&lution",
+    .solutionCaption = QT_TRANSLATE_NOOP("ExerciseWindow", "So&lution"),
     .jumpLabel = twips(4920, 120, 1935, 375),
     .jumpButtons = { "Command5", "Command6", "Command7", "Command11" },
     .spareJumpButtons = { "Command10", "Command12", "Command13", "Command14" },
@@ -43,8 +43,8 @@ const KeyTableDesign keyTable {
 const PlusOfferDesign plusOffer {
     .invitationName = "Label1",
     .invitation = twips(3120, 4920, 5055, 615),
-    .invitationText = "If you want to practise with an extended variant of the selected exercise, click the \"Plus\" "
-                      "button.",
+    .invitationText = QT_TRANSLATE_NOOP("ExerciseWindow",
+        "If you want to practise with an extended variant of the selected exercise, click the \"Plus\" button."),
     .points = 9.75,
     .text = 0xFFFFC0,
     .back = 0x000040,
@@ -63,13 +63,6 @@ QLineEdit* sentenceBox(QWidget* parent, const char* name, const QRect& rect, Qt:
     return box;
 }
 
-// Each exercise's task as a screen reader tells it.
-QString spokenTask(int exercise)
-{
-    return exercise == 2 ? SignQuestionWindow::tr("Answer the questions according to the signs.")
-                         : SignQuestionWindow::tr("Put in the missing word or suffix.");
-}
-
 struct SignPicture {
     const char* file;
     const char* meaning;
@@ -77,14 +70,14 @@ struct SignPicture {
 
 // The sign pictures 0 to 7: the person signs, then the permission signs.
 constexpr std::array<SignPicture, 8> signPictures { {
-    { "person_1_singular", "first person singular (én)" },
-    { "person_2_singular", "second person singular (te)" },
-    { "person_3_polite_singular", "polite singular (Ön)" },
-    { "person_1_plural", "first person plural (mi)" },
-    { "person_2_plural", "second person plural (ti)" },
-    { "person_3_polite_plural", "polite plural (Önök)" },
-    { "permission_granted", "permission granted" },
-    { "permission_refused", "permission refused" },
+    { "person_1_singular", QT_TRANSLATE_NOOP("SignQuestionWindow", "first person singular (én)") },
+    { "person_2_singular", QT_TRANSLATE_NOOP("SignQuestionWindow", "second person singular (te)") },
+    { "person_3_polite_singular", QT_TRANSLATE_NOOP("SignQuestionWindow", "polite singular (Ön)") },
+    { "person_1_plural", QT_TRANSLATE_NOOP("SignQuestionWindow", "first person plural (mi)") },
+    { "person_2_plural", QT_TRANSLATE_NOOP("SignQuestionWindow", "second person plural (ti)") },
+    { "person_3_polite_plural", QT_TRANSLATE_NOOP("SignQuestionWindow", "polite plural (Önök)") },
+    { "permission_granted", QT_TRANSLATE_NOOP("SignQuestionWindow", "permission granted") },
+    { "permission_refused", QT_TRANSLATE_NOOP("SignQuestionWindow", "permission refused") },
 } };
 
 }  // namespace
@@ -96,13 +89,12 @@ SignQuestionWindow::SignQuestionWindow(
     QWidget* form = client();
     const QFont arial12 = exerciseFont(ExerciseFace::arial, 12);
 
-    addTaskLabel("Label2", twips(240, 600, 6615, 375),
-        QStringLiteral("2.  Answer the questions according to the signs."), arial12);
+    addTaskLabel("Label2", twips(240, 600, 6615, 375), tr("2.  Answer the questions according to the signs."), arial12);
     logBox_ = makeTextBox(form, "Text4", twips(240, 960, 8775, 2175), exerciseFont(ExerciseFace::serif, 12));
     logBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     logBox_->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     setBackColour(logBox_, QColor(0xC0, 0xFF, 0xC0));
-    logBox_->setAccessibleName(QStringLiteral("Right answers"));
+    logBox_->setAccessibleName(rightAnswersName());
     for (std::size_t i = 0; i < signPictures_.size(); ++i) {
         const bool permission = i >= std::size_t(permissionSignPicture);
         const QString name = QStringLiteral("Image1_%1").arg(i);
@@ -110,18 +102,18 @@ SignQuestionWindow::SignQuestionWindow(
             permission ? twips(840, 3240, 630, 645) : twips(1680, 3240, 630, 645),
             loadPicture(QStringLiteral(":/pictures/%1.svg").arg(signPictures[i].file)));
         signPictures_[i]->setSingleBorder(true);
-        signPictures_[i]->setAccessibleName(QString::fromUtf8(signPictures[i].meaning));
+        signPictures_[i]->setAccessibleName(tr(signPictures[i].meaning));
         signPictures_[i]->hide();
     }
     promptLabel_
         = addWhiteLabel("Label3", twips(3480, 3480, 3735, 375), QString(), exerciseFont(ExerciseFace::serif, 12));
     sentenceHeadBox_ = sentenceBox(form, "Text2", twips(0, 3960, 2535, 405), Qt::AlignRight);
-    sentenceHeadBox_->setAccessibleName(QStringLiteral("Sentence beginning"));
+    sentenceHeadBox_->setAccessibleName(tr("Sentence beginning"));
     answerBox_ = sentenceBox(form, "Text1", twips(2520, 3960, 3975, 405), Qt::AlignHCenter);
-    answerBox_->setAccessibleName(QStringLiteral("Answer"));
+    answerBox_->setAccessibleName(tr("Answer"));
     sentenceTailBox_ = sentenceBox(form, "Text3", twips(6480, 3960, 2655, 405), Qt::AlignLeft);
     sentenceTailBox_->setReadOnly(true);
-    sentenceTailBox_->setAccessibleName(QStringLiteral("Sentence end"));
+    sentenceTailBox_->setAccessibleName(tr("Sentence end"));
     addNextButton("Command2", twips(4080, 4440, 1215, 495));
     addPlusInvitation(plusOffer);
     addPlusButton(plusOffer);
@@ -145,6 +137,12 @@ SignQuestionWindow::SignQuestionWindow(
 void SignQuestionWindow::loadDrill()
 {
     showReaction(drill_.load());
+}
+
+QString SignQuestionWindow::task(int exercise)
+{
+    return exercise == 2 ? tr("Answer the questions according to the signs.")
+                         : tr("Put in the missing word or suffix.");
 }
 
 QString SignQuestionWindow::taskCaption(int exercise)
@@ -221,7 +219,7 @@ void SignQuestionWindow::showReaction(const SignQuestionReaction& reaction)
 void SignQuestionWindow::showChanges(const SignQuestionChanges& changes)
 {
     if (changes.chosenExercise) {
-        setSpokenTask(spokenTaskOf(*changes.chosenExercise, spokenTask(*changes.chosenExercise)));
+        setSpokenTask(spokenTaskOf(*changes.chosenExercise, task(*changes.chosenExercise)));
         taskLabel()->setText(taskCaption(*changes.chosenExercise));
     }
     if (changes.titledExercise)
@@ -306,5 +304,5 @@ QString SignQuestionWindow::questionWithSigns(const QString& question) const
     const QString asked = question.trimmed();
     if (asked.isEmpty() || signs.isEmpty())
         return asked;
-    return asked + QStringLiteral(" Signs: ") + signs.join(QStringLiteral("; "));
+    return asked + tr(" Signs: ") + signs.join(QStringLiteral("; "));
 }

@@ -34,7 +34,9 @@ public:
 
     QWidget* control(ControlRole role) const override;
 
-    // The task of exercise 2 or 3 above the log, as the exercise is chosen.
+    // The task of exercise 2 or 3, as a screen reader tells it; and above
+    // the log, with its number, as the exercise is chosen.
+    static QString task(int exercise);
     static QString taskCaption(int exercise);
 
 protected:
