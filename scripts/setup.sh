@@ -5,9 +5,11 @@
 project_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir="$project_dir/build"
 
-# What building and running the program needs.
-build_packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-svg-dev libxcb1-dev qt6-qpa-plugins
-    libqt6svg6 fonts-liberation2 fonts-dejavu-core)
+# What building and running the program needs: Qt Linguist's lupdate and
+# lrelease make the translations, and Qt's own catalogues translate Qt's texts
+# (the text boxes' context menus) at run time.
+build_packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools libxcb1-dev
+    qt6-qpa-plugins libqt6svg6 qt6-translations-l10n fonts-liberation2 fonts-dejavu-core)
 # A private desktop for the end-to-end tests and the benchmark: a real X server
 # with a window manager, the accessibility bus, and the tools that drive and
 # read the windows.

@@ -22,7 +22,7 @@ from desktop import step
 
 PACKAGE = "vemsa"
 DESKTOP_FILE = "usr/share/applications/org.example.Vemsa.desktop"
-NEEDED = ("libqt6widgets6", "libqt6svg6", "qt6-qpa-plugins", "fonts-liberation2")
+NEEDED = ("libqt6widgets6", "libqt6svg6", "qt6-qpa-plugins", "qt6-translations-l10n", "fonts-liberation2")
 # What CPack's Debian generator calls, by the package that brings it.
 CPACK_TOOLS = {"dpkg-shlibdeps": "dpkg-dev", "file": "file"}
 STARTUP_TEST = os.path.join(os.path.dirname(os.path.abspath(__file__)), "test_startup.py")
