@@ -2,6 +2,7 @@
 #include "app/application_setup.h"
 #include "app/display_check.h"
 #include "app/program.h"
+#include "app/translations.h"
 #include "common/notifier.h"
 #include "common/random_source.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     QApplication application(argc, argv);
+    installTranslations(application, desktopLanguage());
     setUpApplication();
 
     MessageBoxNotifier notifier;

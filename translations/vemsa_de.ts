@@ -5,367 +5,368 @@
     <name>AboutText</name>
     <message>
         <source>This program is the first, trial version of one component of a larger multimedia software package now being developed on the basis of a Hungarian textbook for foreigners. It follows the textbook&apos;s lesson 10.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm ist die erste Testversion einer Komponente eines größeren Multimedia-Softwarepakets, das zurzeit auf der Grundlage eines Ungarisch-Lehrbuchs für Ausländer entwickelt wird. Es folgt Lektion 10 des Lehrbuchs.</translation>
     </message>
     <message>
         <source>This program, like our other programs, is freeware available on the Internet at %1. It may be downloaded, copied and passed on freely, provided it is passed on unchanged and free of charge. It is a small desktop application that needs no installation of its own and keeps no files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Programm ist, wie unsere anderen Programme auch, Freeware und im Internet unter %1 erhältlich. Es darf frei heruntergeladen, kopiert und weitergegeben werden, sofern es unverändert und kostenlos weitergegeben wird. Es ist eine kleine Desktop-Anwendung, die keine eigene Installation benötigt und keine Dateien anlegt.</translation>
     </message>
     <message>
         <source>If you have a remark or a suggestion, or if you simply want to tell us that you use the program, please get in touch:  </source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn du eine Anmerkung oder einen Vorschlag hast oder uns einfach mitteilen möchtest, dass du das Programm benutzt, melde dich bitte:  </translation>
     </message>
 </context>
 <context>
     <name>AboutWindow</name>
     <message>
         <source>  About Vemsa!</source>
-        <translation type="unfinished"></translation>
+        <translation>  Über Vemsa!</translation>
     </message>
     <message>
         <source>(Magyar mint idegen nyelv     Hungarian as a foreign language)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Magyar mint idegen nyelv     Ungarisch als Fremdsprache)</translation>
     </message>
     <message>
         <source>Based on a Hungarian textbook for foreigners</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach einem Ungarisch-Lehrbuch für Ausländer</translation>
     </message>
     <message>
         <source>Programmed in
 Budapest, 2026</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmiert in
+Budapest, 2026</translation>
     </message>
     <message>
         <source>Animated picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Animiertes Bild</translation>
     </message>
     <message>
         <source>More information</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Informationen</translation>
     </message>
     <message>
         <source>For more information click here:</source>
-        <translation type="unfinished"></translation>
+        <translation>Für weitere Infos hier klicken:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>About Vemsa!</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Vemsa!</translation>
     </message>
 </context>
 <context>
     <name>DrillTexts</name>
     <message>
         <source>The correct solution is: </source>
-        <translation type="unfinished"></translation>
+        <translation>Die richtige Lösung lautet: </translation>
     </message>
     <message>
         <source>The exercise has been accomplished. If you want to restart it, click the &quot;Restart&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übung ist abgeschlossen. Wenn du sie neu starten willst, klicke auf die Schaltfläche „Neustart“.</translation>
     </message>
     <message>
         <source>If you want to see how to type the special Hungarian characters (á, é etc.) on an English keyboard, click the &quot;Char&quot; button. If you want that information to desappear, click again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn du sehen willst, wie du die ungarischen Sonderzeichen (á, é usw.) auf einer englischen Tastatur eingibst, klicke auf die Schaltfläche „Tasten“. Wenn diese Information wieder verschwinden soll, klicke noch einmal darauf.</translation>
     </message>
     <message>
         <source>Sorry, it&apos;s wrong. Try again. Pay attention to the spelling too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leider falsch. Versuche es noch einmal. Achte auch auf die Rechtschreibung.</translation>
     </message>
 </context>
 <context>
     <name>ExerciseWindow</name>
     <message>
         <source>Right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtig.</translation>
     </message>
     <message>
         <source>Already in the box: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schon im Feld: %1.</translation>
     </message>
     <message>
         <source>Exercise %1: </source>
-        <translation type="unfinished"></translation>
+        <translation>Übung %1: </translation>
     </message>
     <message>
         <source>Alt+S starts; type each answer and press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+S startet; gib jede Antwort ein und drücke Eingabe.</translation>
     </message>
     <message>
         <source>&amp;Start</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Start</translation>
     </message>
     <message>
         <source>&amp;Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neustart</translation>
     </message>
     <message>
         <source>&amp;Start&amp;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Start&amp;</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>Go to exercise:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zur Übung:</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>Right answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtige Antworten</translation>
     </message>
     <message>
         <source>&amp;Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plus</translation>
     </message>
     <message>
         <source>&amp;Char</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tasten</translation>
     </message>
     <message>
         <source>S&amp;olution</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lösung</translation>
     </message>
     <message>
         <source> If you want to practise with an extended variant  of this exercise, click the &quot;Plus&quot; button:</source>
-        <translation type="unfinished"></translation>
+        <translation> Wenn du mit einer erweiterten Variante dieser Übung üben willst, klicke auf „Plus“:</translation>
     </message>
     <message>
         <source>So&amp;lution</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lösung</translation>
     </message>
     <message>
         <source>If you want to practise with an extended variant of the selected exercise, click the &quot;Plus&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn du eine erweiterte Variante der gewählten Übung üben willst, klicke auf „Plus“.</translation>
     </message>
 </context>
 <context>
     <name>GapTextDrill</name>
     <message>
         <source>You have completed the exercise. If you want to restart it, click the &quot;Restart&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du hast die Übung abgeschlossen. Wenn du sie neu starten willst, klicke auf die Schaltfläche „Neustart“.</translation>
     </message>
     <message>
         <source>Click the &quot;Start&quot; button and put your solution in any of the gaps. Then press the &quot;Enter&quot; key. Go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke auf die Schaltfläche „Start“ und trage deine Lösung in eine beliebige Lücke ein. Drücke dann die Taste „Eingabe“. Mach so weiter.</translation>
     </message>
 </context>
 <context>
     <name>GapTextWindow</name>
     <message>
         <source>Put in the missing words and suffixes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergänze fehlende Wörter und Suffixe.</translation>
     </message>
     <message>
         <source>First choose the person in the list &quot;Ki?&quot;: from the first gap, press Shift+Tab six times, then pick with the arrow keys. Alt+S starts; fill each gap and press Enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle zuerst die Person in der Liste „Ki?“: Drücke von der ersten Lücke aus sechsmal Umschalt+Tab und wähle dann mit den Pfeiltasten. Alt+S startet; fülle jede Lücke aus und drücke Eingabe.</translation>
     </message>
     <message>
         <source>Person</source>
-        <translation type="unfinished"></translation>
+        <translation>Person</translation>
     </message>
     <message>
         <source>(gap)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Lücke)</translation>
     </message>
     <message>
         <source>In the gap: nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Lücke: nichts.</translation>
     </message>
     <message>
         <source>In the gap: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Lücke: %1.</translation>
     </message>
     <message>
         <source>5  Put in the missing words and suffexes.</source>
-        <translation type="unfinished"></translation>
+        <translation>5  Ergänze fehlende Wörter und Suffixe.</translation>
     </message>
     <message>
         <source>Gap %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Lücke %1</translation>
     </message>
     <message>
         <source>Text part %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Textteil %1</translation>
     </message>
     <message>
         <source>5. Put in the missing words and suffexes.</source>
-        <translation type="unfinished"></translation>
+        <translation>5. Ergänze fehlende Wörter und Suffixe.</translation>
     </message>
 </context>
 <context>
     <name>HungarianKeyFilter</name>
     <message>
         <source>Keys for the accented letters: á apostrophe, é semicolon, í backquote, ó equals sign, ö zero, ő left square bracket, ú right square bracket, ü minus, ű backslash. With Shift, the capital letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten für die Buchstaben mit Akzent: á Apostroph, é Semikolon, í Backtick, ó Gleichheitszeichen, ö Null, ő linke eckige Klammer, ú rechte eckige Klammer, ü Minus, ű Backslash. Mit Umschalt die Großbuchstaben.</translation>
     </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message>
         <source>Choose an exercise and click the icon</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle eine Übung und klicke auf das Symbol</translation>
     </message>
     <message>
         <source>Answer the qustions according to the signs. (-hat/-het)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beantworte die Fragen anhand der Zeichen. (-hat/-het)</translation>
     </message>
     <message>
         <source>Put in the missing words and suffixis.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergänze die fehlenden Wörter und Suffixe.</translation>
     </message>
     <message>
         <source>&amp;End</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber...</translation>
     </message>
 </context>
 <context>
     <name>ModalFormDrill</name>
     <message>
         <source>Click on the &quot;Start&quot; button and write your solution in the white text field. Then press the &quot;Enter&quot; key or click on the &quot;Next&quot; button. Go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke auf die Schaltfläche „Start“ und schreibe deine Lösung in das weiße Textfeld. Drücke dann die Taste „Eingabe“ oder klicke auf die Schaltfläche „Weiter“. Mach so weiter.</translation>
     </message>
 </context>
 <context>
     <name>ModalFormWindow</name>
     <message>
         <source>Modal form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modalform</translation>
     </message>
     <message>
         <source>Write the &quot;-hat/-het&quot; modal form of the verbs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilde die „-hat/-het“-Form der Verben.</translation>
     </message>
 </context>
 <context>
     <name>Navigation</name>
     <message>
         <source>2. Answer the question according to the signs.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Beantworte die Frage anhand der Zeichen.</translation>
     </message>
 </context>
 <context>
     <name>OptionsMenu</name>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>On&amp;Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Im &amp;Vordergrund</translation>
     </message>
 </context>
 <context>
     <name>SignQuestionDrill</name>
     <message>
         <source>Don&apos;t forget to use a full stop at the end of the sentence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergiss den Punkt am Satzende nicht.</translation>
     </message>
     <message>
         <source>It&apos;s wrong. Try again. Pay attention to the spelling too.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist falsch. Versuche es noch einmal. Achte auch auf die Rechtschreibung.</translation>
     </message>
     <message>
         <source>Attention to capital letters!</source>
-        <translation type="unfinished"></translation>
+        <translation>Achte auf die Großschreibung!</translation>
     </message>
     <message>
         <source>The exercise has been accomplished. If you want to restart it, click the&quot;Restart&quot; button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Übung ist abgeschlossen. Wenn du sie neu starten willst, klicke auf die Schaltfläche „Neustart“.</translation>
     </message>
     <message>
         <source>Click the on &quot;Start&quot; button and write your solution in the white text field.. Then press the &quot;Enter&quot; key or click on the &quot;Next&quot; button. Go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicke auf die Schaltfläche „Start“ und schreibe deine Lösung in das weiße Textfeld. Drücke dann die Taste „Eingabe“ oder klicke auf die Schaltfläche „Weiter“. Mach so weiter.</translation>
     </message>
 </context>
 <context>
     <name>SignQuestionWindow</name>
     <message>
         <source>first person singular (én)</source>
-        <translation type="unfinished"></translation>
+        <translation>erste Person Singular (én)</translation>
     </message>
     <message>
         <source>second person singular (te)</source>
-        <translation type="unfinished"></translation>
+        <translation>zweite Person Singular (te)</translation>
     </message>
     <message>
         <source>polite singular (Ön)</source>
-        <translation type="unfinished"></translation>
+        <translation>Höflichkeitsform Singular (Ön)</translation>
     </message>
     <message>
         <source>first person plural (mi)</source>
-        <translation type="unfinished"></translation>
+        <translation>erste Person Plural (mi)</translation>
     </message>
     <message>
         <source>second person plural (ti)</source>
-        <translation type="unfinished"></translation>
+        <translation>zweite Person Plural (ti)</translation>
     </message>
     <message>
         <source>polite plural (Önök)</source>
-        <translation type="unfinished"></translation>
+        <translation>Höflichkeitsform Plural (Önök)</translation>
     </message>
     <message>
         <source>permission granted</source>
-        <translation type="unfinished"></translation>
+        <translation>erlaubt</translation>
     </message>
     <message>
         <source>permission refused</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht erlaubt</translation>
     </message>
     <message>
         <source>2.  Answer the questions according to the signs.</source>
-        <translation type="unfinished"></translation>
+        <translation>2.  Beantworte die Fragen anhand der Zeichen.</translation>
     </message>
     <message>
         <source>Sentence beginning</source>
-        <translation type="unfinished"></translation>
+        <translation>Satzanfang</translation>
     </message>
     <message>
         <source>Answer</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort</translation>
     </message>
     <message>
         <source>Sentence end</source>
-        <translation type="unfinished"></translation>
+        <translation>Satzende</translation>
     </message>
     <message>
         <source>Answer the questions according to the signs.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beantworte die Fragen anhand der Zeichen.</translation>
     </message>
     <message>
         <source>Put in the missing word or suffix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergänze das fehlende Wort oder Suffix.</translation>
     </message>
     <message>
         <source>2. Answer the questions according to the signs.</source>
-        <translation type="unfinished"></translation>
+        <translation>2. Beantworte die Fragen anhand der Zeichen.</translation>
     </message>
     <message>
         <source>3. Put in the missing word or suffix.</source>
-        <translation type="unfinished"></translation>
+        <translation>3. Ergänze das fehlende Wort oder Suffix.</translation>
     </message>
     <message>
         <source> Signs: </source>
-        <translation type="unfinished"></translation>
+        <translation> Zeichen: </translation>
     </message>
 </context>
 </TS>

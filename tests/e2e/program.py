@@ -24,6 +24,10 @@ MESSAGE_TITLE = "  Vemsa! --- 10. lecke"  # message boxes share the main menu's 
 # How far a centred window's outer frame may stand from the middle of the
 # screen, in pixels on each axis (rounding the halves).
 CENTRE_TOLERANCE = 2
+# The variables that choose the program's language.
+LANGUAGE_VARIABLES = ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")
+# The environment of the program in German, for the tests that run it so.
+GERMAN = {"LANG": "de_DE.UTF-8", "LANGUAGE": "de"}
 
 
 class Program(XScreen):
@@ -46,7 +50,10 @@ class Program(XScreen):
     def start(self):
         """Start the program (again); its output goes to a log."""
         assert self.proc is None or self.proc.poll() is not None, "program already running"
-        env = dict(self.env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+        # The program's language follows these; the tests compare the English
+        # texts unless they ask for another language in `env`.
+        env = {k: v for k, v in self.env.items() if k not in LANGUAGE_VARIABLES}
+        env.update(LANG="C.UTF-8", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
                    QT_QPA_PLATFORM="xcb", **self.program_env)
         self._log = os.path.join(self.desktop.folder, f"program-{int(time.time() * 1000)}.log")
         self.started_at = time.monotonic()

@@ -1,4 +1,6 @@
+#include "app/translations.h"
 #include "common/animated_button.h"
+#include "common/bevel_panel.h"
 #include "common/controls.h"
 #include "common/design_label.h"
 #include "exercises/exercise_window.h"
@@ -15,16 +17,38 @@ using Role = ControlRole;
 
 namespace {
 
+// The width a button has for its caption: an animated button's picture takes
+// a square at its left end.
+qreal captionRoom(const QPushButton* button)
+{
+    const qreal room = button->width() - 4;
+    return dynamic_cast<const AnimatedButton*>(button) ? room - button->height() : room;
+}
+
+// Whether a panel's caption, wrapped at its spaces, fits inside its frame.
+bool fitsPanel(const BevelPanel* panel)
+{
+    const QRect inside = panel->contentsRect();
+    const QRect needed
+        = QFontMetrics(panel->font()).boundingRect(inside, int(panel->alignment()) | Qt::TextWordWrap, panel->text());
+    return inside.contains(needed);
+}
+
 // Names the shown controls of a window whose text does not fit them.
 QStringList clippedControls(const QWidget* window)
 {
     QStringList clipped;
     for (const QPushButton* button : window->findChildren<QPushButton*>()) {
-        if (!button->isVisible() || dynamic_cast<const AnimatedButton*>(button))
+        if (!button->isVisible())
             continue;
         const qreal needed = QFontMetricsF(button->font()).horizontalAdvance(shownCaption(button->text()));
-        if (needed > button->width() - 4)
+        if (needed > captionRoom(button))
             clipped << button->objectName();
+    }
+    for (const QLabel* shown : window->findChildren<QLabel*>()) {
+        const auto* panel = qobject_cast<const BevelPanel*>(shown);
+        if (panel && panel->isVisible() && !fitsPanel(panel))
+            clipped << panel->objectName();
     }
     for (const QLabel* shown : window->findChildren<QLabel*>()) {
         // DesignLabel has no meta-object of its own: findChildren would hand out every QLabel.
@@ -46,8 +70,8 @@ QStringList clippedControls(const QWidget* window)
 }  // namespace
 
 // Every window with all its controls shown, as the learner sees it at the
-// scale of the screen (QT_SCALE_FACTOR): nothing outside the window, no caption
-// cut off.
+// scale of the screen (QT_SCALE_FACTOR) and in the language VEMSA_TEST_LANGUAGE
+// names (none: English): nothing outside the window, no caption cut off.
 class TestLayout : public QObject {
     Q_OBJECT
 private slots:
@@ -80,7 +104,24 @@ void TestLayout::everyWindow()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(controlsOutsideClient(window), QStringList());
     QCOMPARE(clippedControls(window), QStringList());
+    // Start's other captions, which the end of a run and a switch between
+    // exercises 2 and 3 give it.
+    if (auto* exerciseWindow = qobject_cast<ExerciseWindow*>(window)) {
+        const QPushButton* start = buttonOf(exerciseWindow, Role::startButton);
+        for (const char* caption : { "&Restart", "&Start&" }) {
+            const QString shown = shownCaption(QCoreApplication::translate("ExerciseWindow", caption));
+            QVERIFY2(QFontMetricsF(start->font()).horizontalAdvance(shown) <= captionRoom(start), qPrintable(shown));
+        }
+    }
 }
 
-QTEST_MAIN(TestLayout)
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    const QString language = qEnvironmentVariable("VEMSA_TEST_LANGUAGE");
+    if (!language.isEmpty() && !installTranslations(application, language))
+        qFatal("no translation of the language %s", qPrintable(language));
+    TestLayout test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_layout.moc"

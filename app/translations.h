@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QCoreApplication;
+
+// The language of the program's texts, chosen from the desktop's languages
+// as GNU gettext chooses: the first of `uiLanguages` (as QLocale gives them,
+// "de-CH") that the program has, a regional variant falling back to its
+// language ("de-CH" to "de"). English, the language of the source texts,
+// counts as had and ends the search; so does a message locale of C or POSIX,
+// under which the desktop asks for no language at all. The answer is one of
+// `translated` ("de"), or empty for the source texts.
+QString interfaceLanguage(const QStringList& uiLanguages, bool messagesInPlainC, const QStringList& translated);
+
+// Whether the locale that messages follow (LC_ALL, else LC_MESSAGES, else
+// LANG; C where none is set) is C or POSIX, with or without a codeset.
+bool isPlainCLocale(const QString& lcAll, const QString& lcMessages, const QString& lang);
+
+// The languages the program has a translation of, built in under :/i18n.
+QStringList translatedLanguages();
+
+// The language the desktop asks for, by its environment.
+QString desktopLanguage();
+
+// Installs the program's catalogue of `language` on the application, with
+// Qt's own for the same language (the text boxes' context menus), which
+// Debian's qt6-translations-l10n keeps in Qt's translations folder. Nothing
+// for an empty language. Returns whether the program's catalogue loaded.
+bool installTranslations(QCoreApplication& application, const QString& language);

@@ -1,0 +1,127 @@
+#include "app/translations.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QTranslator>
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+private slots:
+    void theLanguageFollowsTheDesktop_data();
+    void theLanguageFollowsTheDesktop();
+    void plainCAsksForNoLanguage_data();
+    void plainCAsksForNoLanguage();
+    void germanIsBuiltIn();
+    void germanTranslatesTheProgramAndQt();
+    void noLanguageLeavesTheSourceTexts();
+};
+
+void TestTranslations::theLanguageFollowsTheDesktop_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QString>("chosen");
+    QTest::addRow("German") << QStringList { "de-DE" } << "de";
+    QTest::addRow("German alone") << QStringList { "de" } << "de";
+    QTest::addRow("Swiss German falls back to German") << QStringList { "de-CH" } << "de";
+    QTest::addRow("with an underscore") << QStringList { "de_AT" } << "de";
+    QTest::addRow("unknown language") << QStringList { "fr-FR" } << "";
+    QTest::addRow("unknown, then German") << QStringList { "fr-FR", "fr", "de" } << "de";
+    QTest::addRow("English first") << QStringList { "en-US", "de" } << "";
+    QTest::addRow("English alone") << QStringList { "en" } << "";
+    QTest::addRow("German first, then English") << QStringList { "de-DE", "en-US" } << "de";
+    QTest::addRow("nothing") << QStringList {} << "";
+}
+
+// The program has German only: "de".
+void TestTranslations::theLanguageFollowsTheDesktop()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QString, chosen);
+    QCOMPARE(interfaceLanguage(uiLanguages, false, { "de" }), chosen);
+    // A message locale of C asks for no language, whatever the list says.
+    QCOMPARE(interfaceLanguage(uiLanguages, true, { "de" }), QString());
+}
+
+void TestTranslations::plainCAsksForNoLanguage_data()
+{
+    QTest::addColumn<QString>("lcAll");
+    QTest::addColumn<QString>("lcMessages");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<bool>("plainC");
+    QTest::addRow("nothing set") << ""
+                                 << ""
+                                 << "" << true;
+    QTest::addRow("LANG=C.UTF-8") << ""
+                                  << ""
+                                  << "C.UTF-8" << true;
+    QTest::addRow("LANG=C") << ""
+                            << ""
+                            << "C" << true;
+    QTest::addRow("LANG=POSIX") << ""
+                                << ""
+                                << "POSIX" << true;
+    QTest::addRow("LANG=de_DE.UTF-8") << ""
+                                      << ""
+                                      << "de_DE.UTF-8" << false;
+    QTest::addRow("LANG=en_US.UTF-8") << ""
+                                      << ""
+                                      << "en_US.UTF-8" << false;
+    QTest::addRow("LC_MESSAGES=C over a German LANG") << ""
+                                                      << "C"
+                                                      << "de_DE.UTF-8" << true;
+    QTest::addRow("LC_ALL over LC_MESSAGES") << "de_DE.UTF-8"
+                                             << "C"
+                                             << "C" << false;
+    QTest::addRow("LC_ALL=C over all") << "C.UTF-8"
+                                       << "de_DE.UTF-8"
+                                       << "de_DE.UTF-8" << true;
+    QTest::addRow("a modifier") << ""
+                                << ""
+                                << "de_DE@euro" << false;
+}
+
+void TestTranslations::plainCAsksForNoLanguage()
+{
+    QFETCH(QString, lcAll);
+    QFETCH(QString, lcMessages);
+    QFETCH(QString, lang);
+    QFETCH(bool, plainC);
+    QCOMPARE(isPlainCLocale(lcAll, lcMessages, lang), plainC);
+}
+
+void TestTranslations::germanIsBuiltIn()
+{
+    QCOMPARE(translatedLanguages(), QStringList { "de" });
+}
+
+void TestTranslations::germanTranslatesTheProgramAndQt()
+{
+    int argc = 1;
+    char name[] = "tst_translations";
+    char* argv[] = { name, nullptr };
+    QCoreApplication application(argc, argv);
+    QVERIFY(installTranslations(application, "de"));
+    QCOMPARE(QCoreApplication::translate("ExerciseWindow", "&Start"), "&Start");
+    QCOMPARE(QCoreApplication::translate("ExerciseWindow", "&Help"), "&Hilfe");
+    QCOMPARE(QCoreApplication::translate("DrillTexts", "The correct solution is: ").endsWith(": "), true);
+    // Qt's own catalogue for the same language: a text box's context menu.
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), "&Rückgängig");
+    const QList<QTranslator*> translators = application.findChildren<QTranslator*>();
+    QCOMPARE(translators.size(), 2);
+}
+
+void TestTranslations::noLanguageLeavesTheSourceTexts()
+{
+    int argc = 1;
+    char name[] = "tst_translations";
+    char* argv[] = { name, nullptr };
+    QCoreApplication application(argc, argv);
+    QVERIFY(!installTranslations(application, ""));
+    QVERIFY(!installTranslations(application, "fr"));
+    QVERIFY(application.findChildren<QTranslator*>().isEmpty());
+    QCOMPARE(QCoreApplication::translate("ExerciseWindow", "&Help"), "&Help");
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), "&Undo");
+}
+
+QTEST_APPLESS_MAIN(TestTranslations)
+#include "tst_translations.moc"
