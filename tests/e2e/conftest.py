@@ -42,9 +42,10 @@ def desktop():
         yield d
 
 
-def run_program(desktop, path):
-    """Start the program; after the test, end it if it is still running."""
-    program = Program(desktop, path)
+def run_program(desktop, path, env=None):
+    """Start the program (`env` adds to its environment); after the test, end
+    it if it is still running."""
+    program = Program(desktop, path, env)
     program.start()
     try:
         yield program

@@ -54,7 +54,8 @@ class Program(XScreen):
         # texts unless they ask for another language in `env`.
         env = {k: v for k, v in self.env.items() if k not in LANGUAGE_VARIABLES}
         env.update(LANG="C.UTF-8", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
-                   QT_QPA_PLATFORM="xcb", **self.program_env)
+                   QT_QPA_PLATFORM="xcb")
+        env.update(self.program_env)
         self._log = os.path.join(self.desktop.folder, f"program-{int(time.time() * 1000)}.log")
         self.started_at = time.monotonic()
         with open(self._log, "w") as log:

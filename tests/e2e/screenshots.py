@@ -1,12 +1,13 @@
 #!/usr/bin/python3
-"""Save a PNG of each Vemsa window at each display scale, walking through the
-program as a person would (tour.py).
+"""Save a PNG of each Vemsa window at each display scale and in each language,
+walking through the program as a person would (tour.py).
 
     /usr/bin/python3 tests/e2e/screenshots.py --program build/vemsa --out shots/
 
-The pictures of scale 1.5 go to shots/scale-1.5/, and so on; `--scale 2` takes
-one scale only. Each scale runs in a process of its own, as a process can read
-only one desktop's accessibility tree.
+The English pictures of scale 1.5 go to shots/scale-1.5/, the German ones to
+shots/de/scale-1.5/, and so on; `--scale 2` and `--language de` take one scale
+and one language only. Each scale and language runs in a process of its own,
+as a process can read only one desktop's accessibility tree.
 """
 
 import argparse
@@ -14,16 +15,19 @@ import os
 import subprocess
 import sys
 
+import interface
 import tour
 from desktop import Desktop
 from program import Program
 
 SCALES = ("1", "1.5", "2")
+LANGUAGES = ("en", "de")
 BASE_SCREEN = (1280, 1024)
 
 
-def save_all(program_path, scale, folder):
+def save_all(program_path, scale, language, folder):
     os.makedirs(folder, exist_ok=True)
+    interface.use(language)
     factor = float(scale)
     screen = tuple(int(side * factor) for side in BASE_SCREEN)
 
@@ -32,7 +36,7 @@ def save_all(program_path, scale, folder):
         print(f"saved {path}", flush=True)
 
     with Desktop(screen=screen) as desktop:
-        program = Program(desktop, program_path, env={"QT_SCALE_FACTOR": scale})
+        program = Program(desktop, program_path, env={"QT_SCALE_FACTOR": scale, **interface.environment()})
         program.start()
         try:
             tour.walk(program, save)
@@ -45,6 +49,7 @@ def parse_args():
     parser.add_argument("--program", required=True, help="path of the vemsa binary")
     parser.add_argument("--out", required=True, help="folder for the PNG files")
     parser.add_argument("--scale", choices=SCALES, help="only this scale")
+    parser.add_argument("--language", choices=LANGUAGES, help="only this language")
     args = parser.parse_args()
     if not os.access(args.program, os.X_OK):
         parser.error(f"program not found or not executable: {args.program}")
@@ -55,14 +60,16 @@ def main():
     """Each scale in a child process; the exit status says whether all were saved."""
     args = parse_args()
     program_path = os.path.abspath(args.program)
-    if args.scale:
-        save_all(program_path, args.scale, os.path.join(args.out, f"scale-{args.scale}"))
+    if args.scale and args.language:
+        folder = args.out if args.language == "en" else os.path.join(args.out, args.language)
+        save_all(program_path, args.scale, args.language, os.path.join(folder, f"scale-{args.scale}"))
         return 0
-    failed = [scale for scale in SCALES
-              if subprocess.run([sys.executable, "-B", __file__, "--program", program_path,
-                                 "--out", args.out, "--scale", scale]).returncode != 0]
-    for scale in failed:
-        print(f"FAIL: the screenshots at scale {scale} failed (see above)", file=sys.stderr)
+    failed = [(language, scale) for language in ([args.language] if args.language else LANGUAGES)
+              for scale in ([args.scale] if args.scale else SCALES)
+              if subprocess.run([sys.executable, "-B", __file__, "--program", program_path, "--out", args.out,
+                                 "--scale", scale, "--language", language]).returncode != 0]
+    for language, scale in failed:
+        print(f"FAIL: the screenshots in {language} at scale {scale} failed (see above)", file=sys.stderr)
     return 1 if failed else 0
 
 

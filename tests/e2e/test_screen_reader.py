@@ -250,11 +250,12 @@ def test_start_in_exercise_1_speaks_the_prompt_and_what_the_box_holds(program, o
     wait_pre_filled_heard(orca, mark, held, "Start in exercise 1")
 
 
-def wait_pre_filled_heard(orca, mark, held, what):
-    """Orca has said that the answer box already holds `held` (a whole word or phrase)."""
-    said_held = re.compile(re.escape(PRE_FILLED + held) + r"(?!\w)")
+def wait_pre_filled_heard(orca, mark, held, what, pre_filled=PRE_FILLED):
+    """Orca has said that the answer box already holds `held` (a whole word or
+    phrase), after `pre_filled`."""
+    said_held = re.compile(re.escape(pre_filled + held) + r"(?!\w)")
     heard = orca.wait_heard(mark, lambda said: next((u for u in said if said_held.search(u.text)), None),
-                            f"{PRE_FILLED + held!r} ({what})")
+                            f"{pre_filled + held!r} ({what})")
     step(f"  heard {heard.text!r}")
 
 

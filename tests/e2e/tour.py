@@ -11,6 +11,7 @@ from typing import Callable, Optional
 
 import atspi_tree as tree
 import checks
+import interface as ui
 import pictures
 from program import Program
 
@@ -26,23 +27,23 @@ class Shot:
 
 def menu_ready(s):
     """The splash has given way to the background and the main menu."""
-    s.wait_x_gone(checks.SPLASH_TITLE)
+    s.wait_x_gone(ui.text(checks.SPLASH_TITLE))
     s.x_window(checks.MENU_TITLE)
     s.find_window(checks.MENU_TITLE)
 
 
 def open_about(s):
     """Help -> About... from the main menu's menu bar, by keyboard."""
-    s.key("alt+h", window=s.x_window(checks.MENU_TITLE))
-    s.find_control(s.find_window(checks.MENU_TITLE), "menu item", "About...", showing_only=True)
-    s.key("a")
-    s.find_control(s.find_window(checks.ABOUT_TITLE), "push button", "OK", showing_only=True)
+    s.key(ui.access_key("&Help"), window=s.x_window(checks.MENU_TITLE))
+    s.find_control(s.find_window(checks.MENU_TITLE), "menu item", ui.shown("&About..."), showing_only=True)
+    s.key(ui.access_key("&About...")[len("alt+"):])
+    s.find_control(s.find_window(ui.text(checks.ABOUT_TITLE)), "push button", ui.shown("&OK"), showing_only=True)
 
 
 def close_about(s):
-    about = s.find_window(checks.ABOUT_TITLE)
-    s.click(s.find_control(about, "push button", "OK", showing_only=True))
-    s.wait_x_gone(checks.ABOUT_TITLE)
+    about = s.find_window(ui.text(checks.ABOUT_TITLE))
+    s.click(s.find_control(about, "push button", ui.shown("&OK"), showing_only=True))
+    s.wait_x_gone(ui.text(checks.ABOUT_TITLE))
 
 
 EXERCISE1_TITLE = "  Vemsa! --- 10. lecke: 1."
@@ -52,7 +53,7 @@ def open_exercise1(s):
     """Alt+1 on the main menu opens exercise 1 in its place."""
     s.key("alt+1", window=s.x_window(checks.MENU_TITLE))
     s.x_window(EXERCISE1_TITLE)
-    s.find_control(s.find_window(EXERCISE1_TITLE), "push button", "Start", showing_only=True)
+    s.find_control(s.find_window(EXERCISE1_TITLE), "push button", ui.shown("&Start"), showing_only=True)
     s.wait_x_gone(checks.MENU_TITLE)
 
 
@@ -60,13 +61,13 @@ def start_exercise1_with_keys(s):
     """Start, a few characters typed after the pre-filled verb, and Char's key table."""
     wid = s.x_window(EXERCISE1_TITLE)
     window = s.find_window(EXERCISE1_TITLE)
-    answer = s.find_control(window, "text", "Modal form", showing_only=True)
-    s.key("alt+s", window=wid)
+    answer = s.find_control(window, "text", ui.text("Modal form"), showing_only=True)
+    s.key(ui.access_key("&Start"), window=wid)
     prefilled = s.wait(lambda: tree.is_focused(answer) and tree.text_of(answer), 5,
                        "the answer box pre-filled and focused after Start")
     s.type_text("hat", window=wid)
     s.wait(lambda: tree.text_of(answer) == prefilled + "hat", 5, "the typed characters in the answer box")
-    s.key("alt+c", window=wid)
+    s.key(ui.access_key("&Char"), window=wid)
     s.wait(lambda: any(tree.is_showing(l) and l.name.startswith("á")
                        for l in s.controls(window, "label")), 5, "the key table shown by Char")
     s.wait(lambda: tree.is_focused(answer), 5, "the focus back in the answer box after Char shows the table")
@@ -74,7 +75,7 @@ def start_exercise1_with_keys(s):
 
 def exit_exercise1(s):
     """Exit (Alt+E) closes exercise 1 and brings the main menu back."""
-    s.key("alt+e", window=s.x_window(EXERCISE1_TITLE))
+    s.key(ui.access_key("&Exit"), window=s.x_window(EXERCISE1_TITLE))
     s.wait_x_gone(EXERCISE1_TITLE)
     s.x_window(checks.MENU_TITLE)
     s.find_window(checks.MENU_TITLE)
@@ -92,21 +93,24 @@ def sign_window(s):
     """The sign-question window: its X id, accessible and answer box."""
     wid = s.x_window(SIGN_TITLE)
     window = s.find_window(SIGN_TITLE)
-    return wid, window, s.find_control(window, "text", "Answer", showing_only=True)
+    return wid, window, s.find_control(window, "text", ui.text("Answer"), showing_only=True)
 
 
 def showing(s, window, names):
-    return [a.name for a in s.controls(window) if a.name in names and tree.is_showing(a)]
+    """Those of the controls named by their source texts that are showing."""
+    shown = [ui.text(name) for name in names]
+    return [a.name for a in s.controls(window) if a.name in shown and tree.is_showing(a)]
 
 
 def plus_hint_showing(s, window):
-    return any(tree.is_showing(l) and (l.name or "").startswith(PLUS_HINT) for l in s.controls(window, "label"))
+    hint = ui.text(PLUS_HINT + " of the selected exercise, click the \"Plus\" button.")
+    return any(tree.is_showing(l) and l.name == hint for l in s.controls(window, "label"))
 
 
 def start_signs(s, wid, window, answer, permission):
     """Start (Alt+S) in exercise 2: a question, its person sign and, in the
     extended variant, a permission sign; the focus in the answer box."""
-    s.key("alt+s", window=wid)
+    s.key(ui.access_key("&Start"), window=wid)
     s.wait(lambda: len(showing(s, window, PERSON_SIGNS)) == 1 and
            len(showing(s, window, PERMISSION_SIGNS)) == (1 if permission else 0), 5,
            lambda: f"the signs after Start (showing: {showing(s, window, PERSON_SIGNS + PERMISSION_SIGNS)})")
@@ -116,15 +120,15 @@ def start_signs(s, wid, window, answer, permission):
 
 def start_gap(s, wid, window, answer):
     """Start (Alt+S) in exercise 3: a sentence with a gap, the focus in the answer box."""
-    end = s.find_control(window, "text", "Sentence end", showing_only=True)
-    s.key("alt+s", window=wid)
+    end = s.find_control(window, "text", ui.text("Sentence end"), showing_only=True)
+    s.key(ui.access_key("&Start"), window=wid)
     s.wait(lambda: tree.text_of(end) and tree.text_of(answer) and tree.is_focused(answer), 5,
            "the sentence end filled and the answer box pre-filled and focused after Start")
 
 
 def press_plus(s, wid, window):
     """Plus (Alt+P) switches to the extended variant: its hint label goes."""
-    s.key("alt+p", window=wid)
+    s.key(ui.access_key("&Plus"), window=wid)
     s.wait(lambda: not plus_hint_showing(s, window), 5, "the Plus hint label to go after Plus")
 
 
@@ -132,7 +136,7 @@ def open_exercise2_started(s):
     """Alt+2 on the main menu opens exercise 2 in its place; Start draws a question."""
     s.key("alt+2", window=s.x_window(checks.MENU_TITLE))
     wid, window, answer = sign_window(s)
-    s.find_control(window, "push button", "Start", showing_only=True)
+    s.find_control(window, "push button", ui.shown("&Start"), showing_only=True)
     s.wait_x_gone(checks.MENU_TITLE)
     start_signs(s, wid, window, answer, permission=False)
 
@@ -148,14 +152,14 @@ def exercise3_started_with_keys(s):
     """Alt+3 switches the window to exercise 3; Start, then Char's key table."""
     wid, window, answer = sign_window(s)
     s.key("alt+3", window=wid)
-    s.wait(lambda: any(tree.is_showing(l) and l.name == EXERCISE3_HEADER for l in s.controls(window, "label")),
+    s.wait(lambda: any(tree.is_showing(l) and l.name == ui.text(EXERCISE3_HEADER) for l in s.controls(window, "label")),
            5, "the header of exercise 3 after Alt+3")
     s.wait(lambda: not showing(s, window, PERSON_SIGNS + PERMISSION_SIGNS), 5, "the signs hidden in exercise 3")
     start_gap(s, wid, window, answer)
-    s.key("alt+c", window=wid)
+    s.key(ui.access_key("&Char"), window=wid)
     s.wait(lambda: any(tree.is_showing(l) and l.name.startswith("á")
                        for l in s.controls(window, "label")), 5, "the key table shown by Char")
-    char = s.find_control(window, "push button", "Char", showing_only=True)
+    char = s.find_control(window, "push button", ui.shown("&Char"), showing_only=True)
     s.wait(lambda: tree.is_focused(char), 5, "the focus on Char after its access key, as after a click")
 
 
@@ -168,7 +172,7 @@ def exercise3_plus_started(s):
 
 def exit_sign_window(s):
     """Exit (Alt+E) closes the sign-question window and brings the main menu back."""
-    s.key("alt+e", window=s.x_window(SIGN_TITLE))
+    s.key(ui.access_key("&Exit"), window=s.x_window(SIGN_TITLE))
     s.wait_x_gone(SIGN_TITLE)
     s.x_window(checks.MENU_TITLE)
     s.find_window(checks.MENU_TITLE)
@@ -192,7 +196,7 @@ def gap_window(s):
     """The gap-text window: its X id, accessible and its 24 gaps in order."""
     wid = s.x_window(GAP_TITLE)
     window = s.find_window(GAP_TITLE)
-    names = [f"Gap {i + 1}" for i in range(len(MARI_GAPS))]
+    names = [ui.text("Gap %1").replace("%1", str(i + 1)) for i in range(len(MARI_GAPS))]
 
     def gaps():
         found = {a.name: a for a in s.controls(window, "text", showing_only=True) if a.name in names}
@@ -215,7 +219,7 @@ def open_exercise5(s):
     """Alt+5 on the main menu opens exercise 5 in its place, the focus in Gap 1."""
     s.key("alt+5", window=s.x_window(checks.MENU_TITLE))
     wid, window, gaps = gap_window(s)
-    s.find_control(window, "push button", "Start", showing_only=True)
+    s.find_control(window, "push button", ui.shown("&Start"), showing_only=True)
     s.wait_x_gone(checks.MENU_TITLE)
     s.wait(lambda: gap_ready(s, wid, gaps[0]), 5, "the focus in Gap 1 of the opened window")
 
@@ -256,16 +260,16 @@ def key_table_showing(s, window):
 def exercise5_two_gaps_done_with_keys(s):
     """Start, the first two gaps answered right, and Char's key table."""
     wid, window, gaps = gap_window(s)
-    s.key("alt+s", window=wid)
+    s.key(ui.access_key("&Start"), window=wid)
     # Start writes the gaps in blue: the mark that it has been done.
     s.wait(lambda: (0, 0, 255) in pictures.pixels(s.capture(wid), s.capture_rect(wid, gaps[0])), 5,
            "the blue text of Gap 1 after Start")
     s.wait(lambda: gap_ready(s, wid, gaps[0]) and all(tree.is_enabled(g) for g in gaps), 5,
            "all gaps open and the focus in Gap 1 after Start")
     answer_gaps(s, wid, gaps, 2)
-    s.key("alt+c", window=wid)
+    s.key(ui.access_key("&Char"), window=wid)
     s.wait(lambda: key_table_showing(s, window), 5, "the key table shown by Char")
-    char = s.find_control(window, "push button", "Char", showing_only=True)
+    char = s.find_control(window, "push button", ui.shown("&Char"), showing_only=True)
     s.wait(lambda: tree.is_focused(char), 5, "the focus on Char after its access key, as after a click")
 
 
@@ -273,22 +277,22 @@ def exercise5_completed(s):
     """Char again hides the key table; the other 22 gaps answered right and the
     completion message answered: Start has become Restart."""
     wid, window, gaps = gap_window(s)
-    s.key("alt+c", window=wid)
+    s.key(ui.access_key("&Char"), window=wid)
     s.wait(lambda: not key_table_showing(s, window), 5, "the key table hidden by Char")
     # Char keeps the focus, as after a click on it: back into Gap 3 by a click.
     s.click(gaps[2])
     s.wait(lambda: gap_ready(s, wid, gaps[2]), 5, "the focus in Gap 3 after a click into it")
     answer_gaps(s, wid, gaps, len(MARI_GAPS) - 2)
-    box, _ = s.wait_message(COMPLETED_MESSAGE, "the last gap done")
+    box, _ = s.wait_message(ui.text(COMPLETED_MESSAGE), "the last gap done")
     s.answer_message(box)
     s.wait(lambda: not s.message_boxes(), 5, "the completion message to close")
-    s.find_control(window, "push button", "Restart", showing_only=True)
+    s.find_control(window, "push button", ui.shown("&Restart"), showing_only=True)
     s.wait(lambda: s.active_window() == wid, 5, "the gap-text window active again")
 
 
 def exit_gap_window(s):
     """Exit (Alt+E) closes the gap-text window and brings the main menu back."""
-    s.key("alt+e", window=s.x_window(GAP_TITLE))
+    s.key(ui.access_key("&Exit"), window=s.x_window(GAP_TITLE))
     s.wait_x_gone(GAP_TITLE)
     s.x_window(checks.MENU_TITLE)
     s.find_window(checks.MENU_TITLE)
@@ -312,7 +316,7 @@ STEPS = [
 
 
 def end_program(s):
-    s.key("alt+e", window=s.x_window(checks.MENU_TITLE))
+    s.key(ui.access_key("&End"), window=s.x_window(checks.MENU_TITLE))
     status = s.wait_exit()
     assert status == 0, f"program exited with status {status}, expected 0"
 
@@ -322,7 +326,7 @@ def visit(s, shot, at_each):
     follow one another: each starts where the one before it left the program."""
     if shot.before:
         shot.before(s)
-    at_each(s, shot)
+    at_each(s, Shot(shot.file, ui.text(shot.title), as_seen=shot.as_seen))
     if shot.after:
         shot.after(s)
 

@@ -11,8 +11,12 @@ from pictures import Rect
 
 
 def posix_regex_escape(text):
-    """Escape for xdotool's POSIX extended regex (spaces and '!' stay literal)."""
-    return re.sub(r"([.\[\](){}*+?|^$\\])", r"\\\1", text)
+    """Escape for xdotool's POSIX extended regex (spaces and '!' stay literal).
+    A run of letters beyond ASCII ("Ü") matches anything: xdotool's regex runs
+    in the C locale, byte by byte, and the title is confirmed exactly
+    afterwards."""
+    escaped = re.sub(r"([.\[\](){}*+?|^$\\])", r"\\\1", text)
+    return re.sub(r"[^\x00-\x7f]+", ".*", escaped)
 
 
 class XScreen:
