@@ -29,9 +29,11 @@ qreal captionRoom(const QPushButton* button)
 bool fitsPanel(const BevelPanel* panel)
 {
     const QRect inside = panel->contentsRect();
-    const QRect needed
-        = QFontMetrics(panel->font()).boundingRect(inside, int(panel->alignment()) | Qt::TextWordWrap, panel->text());
-    return inside.contains(needed);
+    // Room below without end, so that every line the caption needs counts.
+    const QRect needed = QFontMetrics(panel->font())
+                             .boundingRect(QRect(0, 0, inside.width(), 100 * inside.height()),
+                                 int(panel->alignment()) | Qt::TextWordWrap, panel->text());
+    return needed.width() <= inside.width() && needed.height() <= inside.height();
 }
 
 // Names the shown controls of a window whose text does not fit them.
