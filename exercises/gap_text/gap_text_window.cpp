@@ -113,6 +113,14 @@ bool typesNothingAlone(int key)
     }
 }
 
+// Whether a key pressed in a gap counts as typing there. Tab and Shift+Tab
+// only leave the gap; an Alt chord types nothing.
+bool typesInGap(const QKeyEvent& key)
+{
+    return !Form::isAltChord(key) && key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab
+        && !typesNothingAlone(key.key());
+}
+
 // What a screen reader hears besides what the window shows.
 QString spokenTask()
 {
@@ -227,14 +235,6 @@ void GapTextWindow::loadDrill()
 QWidget* GapTextWindow::control(ControlRole role) const
 {
     return role == ControlRole::personBox ? personBox_ : ExerciseWindow::control(role);
-}
-
-// Whether a key pressed in a gap counts as typing there. Tab and Shift+Tab
-// only leave the gap; an Alt chord types nothing.
-bool GapTextWindow::typesInGap(const QKeyEvent& key)
-{
-    return !isAltChord(key) && key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab
-        && !typesNothingAlone(key.key());
 }
 
 void GapTextWindow::choosePerson(const QString& picked)

@@ -8,7 +8,6 @@
 
 class Notifier;
 class QComboBox;
-class QKeyEvent;
 class QPlainTextEdit;
 struct ProgramState;
 
@@ -35,7 +34,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static bool typesInGap(const QKeyEvent& key);
     void showReaction(const GapTextReaction& reaction);
     void showChanges(const GapTextChanges& changes);
     void showChanges(const GapTextChangesAfter& changes);

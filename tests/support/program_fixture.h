@@ -53,12 +53,14 @@ struct ProgramFixture {
     }
 
     // The answer the drill of exercise 1, 2 or 3 takes for the item on show
-    // (in exercise 2's standard variant).
+    // (in exercise 2's standard variant), or exercise 5's for its current gap.
     QString rightAnswer(int exercise) const
     {
         const auto item = std::size_t(program->signQuestionState().itemIndex);
         if (exercise == 1)
             return program->modalFormState().expectedAnswer;
+        if (exercise == 5)
+            return program->gapTextState().answers[std::size_t(program->gapTextState().gapIndex)];
         return exercise == 2 ? program->signQuestionState().yesAnswers[item]
                              : program->signQuestionState().gapAnswers[item];
     }

@@ -440,9 +440,7 @@ void TestKeyboardReach::theEndOfARunChangesStartAndNextAroundItsMessage()
     for (int answers = 0; f.notifier.messages.isEmpty() && answers < 50; ++answers) {
         QWidget* box = QApplication::focusWidget();
         QVERIFY(box);
-        setBoxText(box,
-            exercise == 5 ? f.program->gapTextState().answers[f.program->gapTextState().gapIndex]
-                          : f.rightAnswer(exercise));
+        setBoxText(box, f.rightAnswer(exercise));
         QTest::keyClick(box, Qt::Key_Return);
         QCoreApplication::processEvents();
     }

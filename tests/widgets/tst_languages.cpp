@@ -260,8 +260,8 @@ void TestLanguages::accessKeysStayApart()
                     QKeySequence(Qt::ALT | (Qt::Key_0 + jump)).toString());
             for (const char* caption : { "&Start", "&Restart", "&Start&" }) {
                 const QString startCaption = QCoreApplication::translate("ExerciseWindow", caption);
+                const QString key = accessKeyOf(startCaption);
                 for (const QString& other : captions) {
-                    const QString key = accessKeyOf(startCaption);
                     if (!key.isEmpty() && key == accessKeyOf(other))
                         clashes << window->objectName() + ": " + startCaption + " / " + other;
                 }
