@@ -2,10 +2,12 @@
 
 #include "common/announcer.h"
 #include "common/bevel_panel.h"
+#include "common/line_edit_accessible.h"
 #include "common/picture_box.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace {
@@ -29,6 +31,8 @@ QAccessibleInterface* programInterface(const QString&, QObject* object)
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     if (qobject_cast<Announcer*>(widget))
         return new QAccessibleWidget(widget, QAccessible::Notification);
+    if (auto* box = qobject_cast<QLineEdit*>(widget))
+        return new LineEditAccessible(box);
     return nullptr;
 }
 

@@ -2,8 +2,9 @@
 
 // Lets screen readers see the program's windows as frames, as they see any
 // application window, rather than as anonymous panels, a panel that only
-// holds other controls as a panel rather than as an empty label, and a picture
-// as an image; and keeps from them what changes in a window before it is shown.
+// holds other controls as a panel rather than as an empty label, a picture
+// as an image, and a single-line box's whole text (line_edit_accessible.h);
+// and keeps from them what changes in a window before it is shown.
 void installWindowAccessibility();
 
 class QAccessibleEvent;

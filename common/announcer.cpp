@@ -1,5 +1,7 @@
 #include "common/announcer.h"
 
+#include <QEvent>
+
 Announcer* Announcer::of(QWidget* window)
 {
     auto* announcer = window->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
@@ -13,6 +15,14 @@ Announcer::Announcer(QWidget* window) : QWidget(window)
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 1, 1);
     hide();
+    window->installEventFilter(this);
+}
+
+bool Announcer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent() && event->type() == QEvent::Hide)
+        hide();
+    return QWidget::eventFilter(watched, event);
 }
 
 void Announcer::announce(const QString& text)

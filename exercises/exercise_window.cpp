@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -37,6 +38,18 @@ QString spokenExercise(int exercise)
 QString spokenHowToAnswer()
 {
     return ExerciseWindow::tr("Alt+S starts; type each answer and press Enter.");
+}
+
+// A button's access key as a screen reader says it ("Alt+S"), and its caption
+// without the "&".
+QString spokenKey(const QPushButton* button)
+{
+    return QKeySequence::mnemonic(button->text()).toString(QKeySequence::NativeText);
+}
+
+QString spokenCaption(const QPushButton* button)
+{
+    return QString(button->text()).remove(QLatin1Char('&'));
 }
 
 QString startCaption(StartCaption caption)
@@ -96,6 +109,8 @@ ExerciseWindow::ExerciseWindow(const ExerciseWindowDesign& design, const Program
     connect(startButton_, &QPushButton::clicked, this, &ExerciseWindow::startDrill);
     connect(solutionButton_, &QPushButton::clicked, this, &ExerciseWindow::showSolution);
     connect(helpButton_, &QPushButton::clicked, this, &ExerciseWindow::showHelp);
+    connect(
+        new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this] { announce(spokenTask_); });
 }
 
 void ExerciseWindow::addHeaderBar(const ExerciseWindowDesign& design)
@@ -319,11 +334,28 @@ void ExerciseWindow::beep()
 
 void ExerciseWindow::setSpokenTask(const QString& task)
 {
-    setAccessibleDescription(task);
+    spokenTask_ = task + QLatin1Char(' ') + spokenAccessKeys();
     if (isActiveWindow())
-        announce(task);
+        announce(spokenTask_);
     else
         spokenTaskDue_ = true;
+}
+
+QString ExerciseWindow::spokenAccessKeys() const
+{
+    QStringList keys;
+    for (const QPushButton* button :
+        { startButton_, solutionButton_, helpButton_, nextButton_, keyTableButton_, exitButton_ }) {
+        if (button && button->isVisibleTo(this) && !spokenKey(button).isEmpty())
+            keys << tr("%1 %2", "an access key and the caption of its button")
+                        .arg(spokenKey(button), spokenCaption(button));
+    }
+    return tr("Keys: %1. F1 says this again.").arg(keys.join(QStringLiteral(", ")));
+}
+
+void ExerciseWindow::announceRestartKey()
+{
+    announce(tr("%1 restarts the exercise.").arg(spokenKey(startButton_)));
 }
 
 QString ExerciseWindow::spokenTaskOf(int exercise, const QString& task, const QString& howTo)
@@ -357,7 +389,7 @@ bool ExerciseWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate && spokenTaskDue_) {
         spokenTaskDue_ = false;
-        announce(accessibleDescription());
+        announce(spokenTask_);
     }
     return Form::event(event);
 }

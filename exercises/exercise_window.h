@@ -131,6 +131,8 @@ public:
     QPushButton* jumpButton(int exercise) const;
     // The control in this role; null where the window has none.
     virtual QWidget* control(ControlRole role) const;
+    // The window's task as a screen reader tells it, with the window's keys.
+    QString spokenTask() const { return spokenTask_; }
 
 protected:
     ExerciseWindow(const ExerciseWindowDesign& design, const ProgramState& program, Notifier& notifier);
@@ -167,9 +169,11 @@ protected:
     QPushButton* plusButton() const { return plusButton_; }
     QPushButton* keyTableButton() const { return keyTableButton_; }
 
-    // The window's task as a screen reader tells it: the window's description,
-    // spoken as the window first becomes active and again whenever it changes
-    // while the window is active.
+    // The window's task as a screen reader tells it, followed by the access
+    // keys of the window's buttons: spoken as the window first becomes active,
+    // again whenever it changes while the window is active, and on F1. It is
+    // not the window's description, which a screen reader reads again each
+    // time the window becomes active, after every message box.
     void setSpokenTask(const QString& task);
     // The task of an exercise with how to work through it; where `howTo` is
     // empty, as in exercises 1 to 3.
@@ -177,6 +181,8 @@ protected:
     // Has the screen reader speak a new item: "Right." after a right answer,
     // what the learner must answer, and what the answer box already holds.
     void announceItem(const QString& said, const QString& preFill, bool afterRightAnswer);
+    // "Right." alone, where something else follows it: a message box, or the
+    // focus moving on. It comes before either, so that it is heard first.
     void announceRightAnswer();
     // Speaks a text while the window is active, without moving the focus.
     void announce(const QString& text);
@@ -197,6 +203,8 @@ protected:
             showMessage(*reaction.message);
         showSharedChanges(reaction.afterMessage.shared);
         showOwnAfter(reaction.afterMessage.own);
+        if (reaction.afterMessage.shared.startCaption == StartCaption::restart)
+            announceRestartKey();
     }
     // The window's title: the program's title and the exercise's number.
     void showExerciseTitle(int exercise);
@@ -209,6 +217,10 @@ protected:
 private:
     void addHeaderBar(const ExerciseWindowDesign& design);
     void showSharedChanges(const SharedChanges& changes);
+    // At the end of a run: which key starts it again.
+    void announceRestartKey();
+    // "Keys: Alt+S Start, ..." for the buttons on show.
+    QString spokenAccessKeys() const;
     // Shows or hides the Plus button with its invitation.
     void offerPlus(bool offered);
     // Enables every jump button but the window's own.
@@ -235,5 +247,6 @@ private:
 
     Notifier& notifier_;
     QSet<const QObject*> caretAtEndBoxes_;
+    QString spokenTask_;
     bool spokenTaskDue_ = false;
 };

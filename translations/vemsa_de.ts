@@ -150,6 +150,19 @@ Budapest, 2026</translation>
         <source>If you want to practise with an extended variant of the selected exercise, click the &quot;Plus&quot; button.</source>
         <translation>Wenn du eine erweiterte Variante der gewählten Übung üben willst, klicke auf „Plus“.</translation>
     </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>an access key and the caption of its button</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Keys: %1. F1 says this again.</source>
+        <translation>Tasten: %1. F1 sagt dies noch einmal.</translation>
+    </message>
+    <message>
+        <source>%1 restarts the exercise.</source>
+        <translation>%1 startet die Übung neu.</translation>
+    </message>
 </context>
 <context>
     <name>GapTextDrill</name>

@@ -22,6 +22,12 @@ const PersonWords& wordsOf(Person person)
     return persons[std::size_t(person)];
 }
 
+// A gap's text is tested with its runs of spaces made one.
+QString collapsedSpaces(const QString& gapText)
+{
+    return replaceRepeatedly(gapText, QStringLiteral("  "), QStringLiteral(" "));
+}
+
 template <std::size_t size> void fill(std::array<QString, size>& list, const char16_t* GapForms::*field)
 {
     for (std::size_t i = 0; i < size; ++i)
@@ -131,17 +137,22 @@ GapTextReaction GapTextDrill::next(const QString& gapText)
     // A done gap is not tested again (all gaps done: waiting for Restart).
     if (state_.gapDone[state_.gapIndex])
         return reaction;
-    const QString collapsed = replaceRepeatedly(gapText, QStringLiteral("  "), QStringLiteral(" "));
+    const QString collapsed = collapsedSpaces(gapText);
     if (collapsed != gapText)
         reaction.beforeMessage.own.gapChanges.push_back(
             { state_.gapIndex, std::nullopt, std::nullopt, collapsed, true });
-    if (sameAnswer(trimSpaces(collapsed), state_.answers[state_.gapIndex])) {
+    if (isRightForCurrentGap(collapsed)) {
         acceptAnswer(reaction);
         state_.typedInGap = false;
     } else {
         rejectAnswer(reaction);
     }
     return reaction;
+}
+
+bool GapTextDrill::isRightForCurrentGap(const QString& collapsedText) const
+{
+    return sameAnswer(trimSpaces(collapsedText), state_.answers[state_.gapIndex]);
 }
 
 void GapTextDrill::acceptAnswer(GapTextReaction& reaction)
@@ -203,6 +214,11 @@ GapTextReaction GapTextDrill::help()
                                   "the \"Enter\" key. Go on.")
             + program_.lineBreak + program_.lineBreak + DrillTexts::keyTableHelp(),
         MessageStyle::information);
+    // Back to where the learner types, as after a wrong answer: nothing
+    // typed there is tested by it.
+    if (!state_.gapDone[state_.gapIndex])
+        reaction.afterMessage.own.focus
+            = GapTextChangesAfter::Focus { state_.gapIndex, GapTextChangesAfter::FocusMove::returnUntested };
     return reaction;
 }
 
@@ -216,6 +232,12 @@ GapTextReaction GapTextDrill::gapEntered(const QString& textOfGapLeft)
     if (state_.typedInGap)
         return next(textOfGapLeft);
     return {};
+}
+
+bool GapTextDrill::acceptsOnEntering(const QString& textOfGapLeft) const
+{
+    return state_.typedInGap && !state_.gapDone[state_.gapIndex]
+        && isRightForCurrentGap(collapsedSpaces(textOfGapLeft));
 }
 
 GapTextReaction GapTextDrill::focusSettledIn(int gap)

@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
+#include <utility>
 
 namespace {
 
@@ -122,7 +123,7 @@ bool typesInGap(const QKeyEvent& key)
 }
 
 // What a screen reader hears besides what the window shows.
-QString spokenTask()
+QString spokenExerciseTask()
 {
     return GapTextWindow::tr("Put in the missing words and suffixes.");
 }
@@ -228,7 +229,7 @@ GapTextWindow::GapTextWindow(GapTextState& state, ProgramState& program, Notifie
 
 void GapTextWindow::loadDrill()
 {
-    setSpokenTask(spokenTaskOf(5, spokenTask(), spokenHowTo()));
+    setSpokenTask(spokenTaskOf(5, spokenExerciseTask(), spokenHowTo()));
     showReaction(drill_.load());
 }
 
@@ -269,9 +270,14 @@ bool GapTextWindow::eventFilter(QObject* watched, QEvent* event)
         return ExerciseWindow::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (!returningToWrongGap_ && movedWithinTheWindow(reason))
+        if (!returningToWrongGap_ && movedWithinTheWindow(reason)) {
+            tellRightAnswerAhead();
             queueGapFocus();
+        }
         describeGap(int(gap - gapBoxes_.begin()));
+    } else if (event->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent*>(event)->reason() == Qt::ShortcutFocusReason) {
+        noteGapLeftForAccessKey(int(gap - gapBoxes_.begin()));
     } else if (event->type() == QEvent::KeyPress && typesInGap(*static_cast<QKeyEvent*>(event))) {
         drill_.typedInGap();
     }
@@ -294,11 +300,23 @@ void GapTextWindow::queueGapFocus()
         Qt::QueuedConnection);
 }
 
+// The gap left by Tab or a click is tested once the focus has arrived in
+// another gap, which the screen reader reads at once. So a right answer there
+// is told as the focus arrives, before the screen reader hears of the move.
+void GapTextWindow::tellRightAnswerAhead()
+{
+    if (!gapFocusQueued_ && drill_.acceptsOnEntering(gapBoxes_[drill_.currentGap()]->toPlainText())) {
+        announceRightAnswer();
+        rightAnswerToldAhead_ = true;
+    }
+}
+
 // The test of the gap left may move the focus again; the gap that has it once
 // the test is over becomes the current one.
 void GapTextWindow::settleGapFocus()
 {
     showReaction(drill_.gapEntered(gapBoxes_[drill_.currentGap()]->toPlainText()));
+    rightAnswerToldAhead_ = false;
     const auto focused = std::find(gapBoxes_.begin(), gapBoxes_.end(), QApplication::focusWidget());
     // Where the focus has left the gaps meanwhile, the current gap stays.
     if (focused == gapBoxes_.end())
@@ -306,15 +324,14 @@ void GapTextWindow::settleGapFocus()
     showReaction(drill_.focusSettledIn(int(focused - gapBoxes_.begin())));
 }
 
+// "Right." comes first: locking the gap answered moves the focus on to the
+// next, which the screen reader reads at once.
 void GapTextWindow::showReaction(const GapTextReaction& reaction)
 {
+    if (reaction.answeredRight && !std::exchange(rightAnswerToldAhead_, false))
+        announceRightAnswer();
     ExerciseWindow::showReaction(
-        reaction,
-        [&](const GapTextChanges& changes) {
-            showChanges(changes);
-            if (reaction.answeredRight)
-                announceRightAnswer();
-        },
+        reaction, [this](const GapTextChanges& changes) { showChanges(changes); },
         [this](const GapTextChangesAfter& changes) { showChanges(changes); });
 }
 
@@ -418,11 +435,34 @@ void GapTextWindow::putCaretAtEnd(int gap)
 }
 
 // Puts the focus into a gap; the gap's focus reaction follows, also when the
-// gap had the focus already.
+// gap had the focus already. A screen reader reads a gap as the focus comes
+// to it, but not one that the focus left for the button of an access key and
+// came back to at once (Alt+S in Gap 1): such a gap is told, with what it now
+// holds, once its focus reaction is over.
 void GapTextWindow::focusGap(int gap)
 {
+    const bool heardAsFocused = gapLeftForAccessKey_ != gap;
     if (gapBoxes_[gap]->hasFocus())
         QMetaObject::invokeMethod(this, &GapTextWindow::settleGapFocus, Qt::QueuedConnection);
     else
         gapBoxes_[gap]->setFocus();
+    if (!heardAsFocused)
+        QMetaObject::invokeMethod(this, &GapTextWindow::announceFocusedGap, Qt::QueuedConnection);
+}
+
+// Only for the access key's own reaction, which runs at once.
+void GapTextWindow::noteGapLeftForAccessKey(int gap)
+{
+    gapLeftForAccessKey_ = gap;
+    QMetaObject::invokeMethod(
+        this, [this] { gapLeftForAccessKey_.reset(); }, Qt::QueuedConnection);
+}
+
+void GapTextWindow::announceFocusedGap()
+{
+    const auto focused = std::find(gapBoxes_.begin(), gapBoxes_.end(), QApplication::focusWidget());
+    if (focused == gapBoxes_.end())
+        return;
+    describeGap(int(focused - gapBoxes_.begin()));
+    announce((*focused)->accessibleName() + QStringLiteral(". ") + (*focused)->accessibleDescription());
 }

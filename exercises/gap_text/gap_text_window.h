@@ -5,6 +5,7 @@
 #include "exercises/gap_text/gap_text_state.h"
 
 #include <array>
+#include <optional>
 
 class Notifier;
 class QComboBox;
@@ -42,10 +43,13 @@ private:
     QString wordText(int word) const;
     void describeGap(int gap);
     void moveFocus(const GapTextChangesAfter::Focus& focus);
+    void tellRightAnswerAhead();
     void queueGapFocus();
     void settleGapFocus();
     void putCaretAtEnd(int gap);
     void focusGap(int gap);
+    void noteGapLeftForAccessKey(int gap);
+    void announceFocusedGap();
 
     QComboBox* personBox_;
     std::array<QPlainTextEdit*, gapCount> gapBoxes_;
@@ -56,4 +60,8 @@ private:
     GapTextDrill drill_;
     bool returningToWrongGap_ = false;
     bool gapFocusQueued_ = false;
+    // "Right." told as the focus arrived, for the test that follows.
+    bool rightAnswerToldAhead_ = false;
+    // The gap the focus has just left for the button of an access key.
+    std::optional<int> gapLeftForAccessKey_;
 };

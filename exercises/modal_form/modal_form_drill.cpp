@@ -107,6 +107,7 @@ ModalFormReaction ModalFormDrill::solution() const
     ModalFormReaction reaction;
     reaction.message = DrillMessage { DrillTexts::solutionIntro() + state_.expectedAnswer, MessageStyle::exclamation,
         program_.appTitle };
+    reaction.afterMessage.shared.focus = FocusTarget::answerBox;
     return reaction;
 }
 
@@ -117,6 +118,7 @@ ModalFormReaction ModalFormDrill::help() const
                                 "press the \"Enter\" key or click on the \"Next\" button. Go on.")
         + crlf + crlf + DrillTexts::keyTableHelp();
     reaction.message = DrillMessage { helpText, MessageStyle::information, program_.appTitle };
+    reaction.afterMessage.shared.focus = FocusTarget::answerBox;
     return reaction;
 }
 

@@ -168,10 +168,15 @@ void ModalFormWindow::keyTableShown()
         answerBox_->setFocus();
 }
 
+// "Right." goes with the next item, or before the message that ends the run.
 void ModalFormWindow::showReaction(const ModalFormReaction& reaction)
 {
+    const bool rightBeforeMessage = reaction.answeredRight && reaction.message;
+    if (rightBeforeMessage)
+        announceRightAnswer();
     ExerciseWindow::showReaction(
-        reaction, [&](const ModalFormChanges& changes) { showChanges(changes, reaction.answeredRight); },
+        reaction,
+        [&](const ModalFormChanges& changes) { showChanges(changes, reaction.answeredRight && !rightBeforeMessage); },
         [](NoOwnChanges) {});
 }
 

@@ -58,6 +58,10 @@ CONTINUATION = " " * 18
 SPEECH = re.compile(r"(\d\d):(\d\d):(\d\d\.\d{6}) - SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?(?:[{\[].*|None)?\Z",
                     re.S)
 NOTIFICATION = "notification "
+# The text Orca takes from a box as it speaks it; the utterance ends it with a
+# full stop of its own, so only this shows whether the box's own last
+# character was read.
+LINE_TEXT = re.compile(r"currentLineText=\[(.*)\]\s*$")
 
 Utterance = collections.namedtuple("Utterance", "clock text events")
 Utterance.__doc__ = ("What Orca said (`text`), when (`clock`, seconds since midnight) and after how "
@@ -122,6 +126,7 @@ class Orca:
         self._copy = open(self.debug_path, "wb")
         self._lock = threading.Lock()
         self._entries = []      # (events received before it, its lines) of each utterance
+        self._line_texts = []   # each box text Orca read, as it took it from the box
         self._events = 0        # accessibility events received
         self._parsed = []       # the utterances of all entries but the last
         self._partial = b""
@@ -177,6 +182,8 @@ class Orca:
                 self._entries.append((self._events, [line]))
             elif said.startswith(EVENT_RECEIVED) and " for [" in said:
                 self._events += 1
+        elif LINE_TEXT.search(line):
+            self._line_texts.append((len(self._entries), LINE_TEXT.search(line).group(1)))
         elif self._in_speech and line.startswith(CONTINUATION):
             self._entries[-1][1].append(line[len(CONTINUATION):])
         else:
@@ -216,6 +223,12 @@ class Orca:
 
     def since(self, mark):
         return self.utterances()[mark:]
+
+    def box_texts_since(self, mark):
+        """The texts Orca took from boxes to speak them after `mark`, as it took
+        them."""
+        with self._lock:
+            return [text for entries, text in self._line_texts if entries >= mark]
 
     def wait_heard(self, mark, found, what, timeout=10):
         """Wait until `found(utterances since mark)` returns something truthy (an

@@ -24,6 +24,7 @@ ANSWER_BOX = "Modalform"
 PRE_FILLED = "Schon im Feld: "
 RIGHT = "Richtig."
 DONE = "Die Übung ist abgeschlossen. Wenn du sie neu starten willst, klicke auf die Schaltfläche „Neustart“."
+RESTART_KEY = "Alt+N startet die Übung neu."
 CAPTIONS = {"start": "Start", "restart": "Neustart", "next": "Weiter", "exit": "Zurück", "end": "Beenden"}
 # Keys typed wait in Qt's queue for Orca, which speaks each of them.
 TYPING = 10
@@ -81,11 +82,18 @@ def test_a_whole_run_of_exercise_1_in_german(german, orca):
                             f"{RIGHT!r} after item {item + 1}")
             s.wait(lambda: answer.description.strip() != prompt, 5, f"the next prompt after item {item + 1}")
 
-    step("the end of the run: its message in German, then Neustart")
+    step("the end of the run: 'Richtig.', its message in German, then Neustart and its key")
     box, _ = s.wait_message(DONE, "the end of the run")
     orca.wait_said(mark, DONE, "the message at the end of the run")
+    said = orca.since(mark)
+    right = next((i for i, u in enumerate(said) if said_text(u.text).startswith(RIGHT)), None)
+    done = next(i for i, u in enumerate(said) if DONE in u.text)
+    assert right is not None and right < done, f"{RIGHT!r} not heard before the message: {[u.text for u in said]}"
+    orca.wait_idle()
+    mark = orca.mark()
     s.answer_message(box)
     s.find_control(window, "push button", CAPTIONS["restart"], showing_only=True)
+    orca.wait_said(mark, RESTART_KEY, "the key of Neustart after the message")
 
     step("Alt+Z (Zurück) back to the main menu, with its Beenden")
     press(s, orca, "alt+z", wid)

@@ -6,17 +6,24 @@ driven by real key presses alone, as such a learner drives it; the
 accessibility tree is read only to know the state: the focused control, the
 texts of the boxes, the descriptions. Orca must say:
 
-- the task of an exercise window as it opens from the main menu, and the task
-  of exercise 3 or 2 when Alt+3 or Alt+2 switches the sign-question window;
+- the task of an exercise window once as it opens from the main menu, with
+  the window's access keys, again on F1 and never on closing a message box,
+  and the task of exercise 3 or 2 when Alt+3 or Alt+2 switches the
+  sign-question window;
 - the table of keys for the accented letters when Char shows it;
 - each exercise button of the main menu with the task written beside it;
 - at Start in exercises 1, 2 and 3 the prompt (in exercise 2 the question with
   the person sign that decides the answer) and what Start has already put in
   the answer box;
-- "Right." after a right answer, then in exercise 2 the next question;
+- "Right." after a right answer, then in exercise 2 the next question; after
+  a warning "Right." before it and the next question once; nothing already
+  said when On Top shows the window anew;
+- a whole answer, its full stop included, as the answer box gets the focus;
+- after Solution or Help, the letters typed next in the answer box or gap;
 - in exercise 5 each gap that gets the focus by its name and the sentence it
-  stands in with what it holds, the person list as "Person", the message box
-  of a wrong answer, and Gap 1 soon after Alt+5 opens the window.
+  stands in with what it holds ("Right." before it), the gap with the focus
+  at Alt+S, the person list as "Person", the message box of a wrong answer,
+  and Gap 1 soon after Alt+5 opens the window.
 
 Qt 6.4 passes each key through the screen reader first; while Orca is busy it
 logs "keyEventError ... NoReply" and then delivers the keys in order. Orca
@@ -36,7 +43,8 @@ import tour
 from desktop import scaled, step
 from screen_reader import Orca, clock_now, containing, first, naming, said_text, seconds_between, texts
 from test_gap_text import WRONG_MESSAGE as WRONG_GAP_MESSAGE
-from test_sign_questions import GAPS, HEADER2, HEADER3, QUESTIONS
+from test_sign_questions import CAPITAL_MESSAGE, GAPS, HEADER2, HEADER3, QUESTIONS
+from test_sign_questions import WRONG_MESSAGE as WRONG_SIGN_MESSAGE
 
 TITLES = {1: tour.EXERCISE1_TITLE, 2: tour.SIGN_TITLE, 5: tour.GAP_TITLE}
 # The beginning of each exercise's task as the window gives it; the rest is
@@ -50,6 +58,9 @@ MENU_TASKS = {"1": 'Write the "-hat/-het" modal form of the verbs.',
               "2": "Answer the qustions according to the signs. (-hat/-het)",
               "3": "Put in the missing word or suffix.",
               "5": "Put in the missing words and suffixis."}
+# The access keys the spoken task names, and how it says that F1 repeats it.
+KEYS = {"start": "Alt+S Start", "help": "Alt+H Help", "exit": "Alt+E Exit"}
+AGAIN = "F1 says this again."
 KEY_TABLE = "Keys for the accented letters"
 PRE_FILLED = "Already in the box: "
 RIGHT = "Right."
@@ -142,12 +153,6 @@ def open_exercise(s, orca, exercise):
     return wid, window, mark
 
 
-def wait_description(s, acc, head, what):
-    """Wait until `acc`'s accessible description begins with `head`; return it."""
-    return s.wait(lambda: acc.description.startswith(head) and acc.description, 5,
-                  lambda: f"{what}: a description beginning {head!r} (it is {acc.description!r})")
-
-
 def wait_focused(s, window, role, name, what, described=False):
     """Wait until the control `name` has the focus (with a description, where
     `described`); return it."""
@@ -188,13 +193,26 @@ def heard_in_order(orca, mark, parts, what, timeout=10):
 
 # ---------------------------------------------------------------- exercise windows
 
+def times_said(said, part):
+    return sum(part in u.text for u in said)
+
+
 @pytest.mark.parametrize("exercise", (1, 2, 5))
-def test_exercise_window_speaks_its_task_when_it_opens(program, orca, exercise):
-    step(f"Alt+{exercise} on the main menu: the window's description is its task, and Orca says it")
+def test_exercise_window_speaks_its_task_once_when_it_opens(program, orca, exercise):
+    step(f"Alt+{exercise} on the main menu: Orca says the window's task once, with the window's keys")
     wid, window, mark = open_exercise(program, orca, exercise)
-    task = wait_description(program, window, TASKS[exercise], f"the window of exercise {exercise}")
-    step(f"  its task: {task!r}")
-    orca.wait_said(mark, task, f"the task of exercise {exercise} as its window opens")
+    heard = orca.wait_said(mark, TASKS[exercise], f"the task of exercise {exercise} as its window opens")
+    step(f"  heard {heard.text!r}")
+    for key in (KEYS["start"], KEYS["help"], KEYS["exit"], AGAIN):
+        assert key in heard.text, f"the task does not name {key!r}: {heard.text!r}"
+    orca.wait_idle()
+    assert times_said(orca.since(mark), TASKS[exercise]) == 1, \
+        f"the task of exercise {exercise} heard more than once: {texts(orca.since(mark))}"
+    assert not window.description, f"the window is described as {window.description!r}"
+
+    step("F1: Orca says the task again")
+    mark = press(program, orca, "F1", wid)
+    orca.wait_said(mark, TASKS[exercise], "the task after F1")
 
 
 def test_switching_between_exercises_2_and_3_speaks_the_new_task(program, orca):
@@ -203,11 +221,133 @@ def test_switching_between_exercises_2_and_3_speaks_the_new_task(program, orca):
         step(f"{key.title()} in the sign-question window: Orca says the task of exercise {exercise}")
         mark = press(program, orca, key, wid)
         program.wait(lambda: label_showing(program, window, header), 5, f"the header {header!r} after {key}")
-        task = wait_description(program, window, TASKS[exercise], f"the window after {key}")
-        step(f"  its task: {task!r}")
         # Orca speaks in the order things happen: once the task of exercise 3
         # is heard, what it said as the window opened lies behind the mark.
-        orca.wait_said(mark, task, f"the task of exercise {exercise} after {key}")
+        heard = orca.wait_said(mark, TASKS[exercise], f"the task of exercise {exercise} after {key}")
+        step(f"  heard {heard.text!r}")
+
+
+def test_closing_a_message_box_does_not_read_the_task_again(program, orca):
+    wid, window, _ = open_exercise(program, orca, 2)
+    answer = program.find_control(window, "text", "Answer", showing_only=True)
+    sign_question_start(program, orca, wid, window, answer, HEADER2)
+    step("a wrong answer and Enter: the message box; Enter closes it and Orca reads the answer box, not the task")
+    program.type_text("X.", window=wid)
+    press(program, orca, "Return", wid)
+    box, _ = program.wait_message(WRONG_SIGN_MESSAGE, "the wrong answer")
+    orca.wait_idle()
+    mark = orca.mark()
+    program.answer_message(box, how="key")
+    program.wait(lambda: not program.message_boxes(), 5, "the message box closed")
+    orca.wait_named(mark, "Answer", "the answer box as the window becomes active again")
+    orca.wait_idle()
+    assert times_said(orca.since(mark), TASKS[2]) == 0, \
+        f"the task was read again as the message box closed: {texts(orca.since(mark))}"
+
+
+@pytest.mark.parametrize("exercise, key, box", ((1, "alt+o", "Modal form"), (1, "alt+h", "Modal form"),
+                                                (5, "alt+h", "Gap 1")))
+def test_after_solution_or_help_the_letters_go_into_the_box(program, orca, exercise, key, box):
+    s = program
+    wid, window, _ = open_exercise(s, orca, exercise)
+    target = s.find_control(window, "text", box, showing_only=True)
+    start = s.find_control(window, "push button", "Start", showing_only=True)
+    press(s, orca, "alt+s", wid)
+    s.wait(lambda: not tree.is_enabled(start) or exercise == 5, 5, "the drill started")
+    s.wait(lambda: tree.is_focused(target), 5, f"the focus in {box!r} after Start")
+    step(f"{key.title()}: its message; Enter closes it and the focus is back in {box!r}")
+    press(s, orca, key, wid)
+    message, _ = s.wait(lambda: s.message_boxes() and (s.message_boxes()[0], None), 5, f"the message of {key}")
+    s.answer_message(message, how="key")
+    s.wait(lambda: not s.message_boxes() and s.active_window() == wid, 5, "the message box closed")
+    before = tree.text_of(target)
+    step("the letters typed next go into the box")
+    s.type_text("abc", window=wid)
+    s.wait(lambda: "abc" in tree.text_of(target), TYPING,
+           lambda: f"{box!r} holding {before!r} and 'abc' (it holds {tree.text_of(target)!r}; focused: "
+                   f"{tree.focused_control(window).name if tree.focused_control(window) else None!r})")
+
+
+def test_a_whole_answer_is_heard_when_the_answer_box_gets_the_focus(program, orca):
+    s = program
+    wid, window, _ = open_exercise(s, orca, 2)
+    answer = s.find_control(window, "text", "Answer", showing_only=True)
+    sign_question_start(s, orca, wid, window, answer, HEADER2)
+    typed = "Nem mehetsz el."
+    step(f"{typed!r} in the answer box, Tab to Next and Shift+Tab back: Orca reads all of it, the full stop too")
+    s.key("ctrl+a", window=wid)
+    s.type_text(typed, window=wid)
+    s.wait(lambda: tree.text_of(answer) == typed, TYPING, f"the answer box holding {typed!r}")
+    press(s, orca, "Tab", wid)
+    wait_focused(s, window, "push button", "Next", "Tab from the answer box")
+    mark = press(s, orca, "shift+Tab", wid)
+    wait_focused(s, window, "text", "Answer", "Shift+Tab back")
+    orca.wait_named(mark, "Answer", "the answer box as it gets the focus")
+    orca.wait_idle()
+    read = orca.box_texts_since(mark)
+    assert typed in read, f"Orca read the answer box as {read!r}, not {typed!r}"
+
+
+def test_a_right_answer_after_a_warning_is_heard_once_before_the_next_question(program, orca):
+    s = program
+    wid, window, _ = open_exercise(s, orca, 2)
+    answer = s.find_control(window, "text", "Answer", showing_only=True)
+    sign_question_start(s, orca, wid, window, answer, HEADER2)
+    rows = {row[0]: row for row in QUESTIONS}
+    question = answer.description.split(" Signs: ")[0]
+    right = rows[question][1]
+    typed = right[0].lower() + right[1:]
+    step(f"{typed!r} and Enter: 'Right.', the capital warning; Enter closes it and the next question is "
+         "heard once, with no 'Right.' after it")
+    s.key("ctrl+a", window=wid)
+    s.type_text(checks.ascii_keys(typed), window=wid)
+    s.wait(lambda: tree.text_of(answer) == typed, TYPING, f"the answer box holding {typed!r}")
+    mark = press(s, orca, "Return", wid)
+    box, _ = s.wait_message(CAPITAL_MESSAGE, "the capital warning")
+    heard = orca.wait_said(mark, CAPITAL_MESSAGE, "the capital warning")
+    said = orca.since(mark)
+    confirmed = confirmation(said)
+    assert confirmed is not None and said[confirmed] is not heard and \
+        said.index(heard) > confirmed, f"'Right.' not heard before the warning: {texts(said)}"
+    orca.wait_idle()
+    mark = orca.mark()
+    s.answer_message(box, how="key")
+    s.wait(lambda: answer.description.split(" Signs: ")[0] in rows.keys() - {question}, 5, "the next question")
+    following = answer.description.split(" Signs: ")[0]
+    orca.wait_said(mark, following, "the next question after the warning")
+    orca.wait_idle()
+    said = orca.since(mark)
+    assert times_said(said, following) == 1, f"the next question heard more than once: {texts(said)}"
+    assert confirmation(said) is None, f"'Right.' heard again after the warning: {texts(said)}"
+
+
+def test_on_top_says_nothing_already_said(program, orca):
+    s = program
+    wid, window, _ = open_exercise(s, orca, 2)
+    answer = s.find_control(window, "text", "Answer", showing_only=True)
+    sign_question_start(s, orca, wid, window, answer, HEADER2)
+    rows = {row[0]: row for row in QUESTIONS}
+    right = rows[answer.description.split(" Signs: ")[0]][1]
+    step(f"{right!r} and Enter: 'Right.' and the next question")
+    s.key("ctrl+a", window=wid)
+    s.type_text(checks.ascii_keys(right), window=wid)
+    s.wait(lambda: tree.text_of(answer) == right, TYPING, f"the answer box holding {right!r}")
+    mark = press(s, orca, "Return", wid)
+    orca.wait_heard(mark, lambda said: confirmation(said) is not None, f"{RIGHT!r} after the right answer")
+    step("Alt+O, Enter (On Top): the window is shown again, and nothing already said is said again")
+    press(s, orca, "alt+o", wid)
+    orca.wait_said(mark, "OnTop", "the Options menu open on On Top")
+    mark = press(s, orca, "Return", wid)
+    # The window is made anew, with an X window of its own.
+    s.wait(lambda: s.x_title(s.active_window() or 0) == TITLES[2] and s.active_window() != wid
+           and not s.net_wm_state(s.active_window()) & {"_NET_WM_STATE_ABOVE"}, 5,
+           lambda: f"the window shown again, no longer on top (active: {s.active_window()} "
+                   f"{s.x_title(s.active_window() or 0)!r}, before: {wid}; Orca said {texts(orca.since(mark))})")
+    orca.wait_idle()
+    said = orca.since(mark)
+    assert not any(TASKS[2] in u.text or said_text(u.text) != u.text for u in said), \
+        f"On Top made Orca say again what it had said: {texts(said)}"
+    assert confirmation(said) is None, f"On Top made Orca say {RIGHT!r}: {texts(said)}"
 
 
 def test_char_speaks_the_key_table(program, orca):
@@ -418,6 +558,18 @@ def test_gap_text_window_speaks_gap_1_in_time(program, orca):
     assert delay <= bound, f"Orca said 'Gap 1' {delay:.2f} s after Alt+5, more than {bound:.1f} s ({received})"
 
 
+def test_start_in_exercise_5_speaks_the_gap_that_has_the_focus(program, orca):
+    s = program
+    wid, window, _ = open_exercise(s, orca, 5)
+    _, _, gaps = tour.gap_window(s)
+    s.wait(lambda: tour.gap_ready(s, wid, gaps[0]), 5, "the focus in Gap 1 as the window opens")
+    step("Alt+S with the focus in Gap 1: Orca says Gap 1 with its sentence and what Start put in it")
+    mark = press(s, orca, "alt+s", wid)
+    s.wait(lambda: tour.gap_ready(s, wid, gaps[0]) and tree.text_of(gaps[0]) == tour.MARI_GAPS[0][0], 5,
+           "the focus in Gap 1 after Start, holding its base form")
+    check_gap_heard(s, orca, mark, gaps, 0, ("Mari", "ma"), "after Start")
+
+
 def test_person_box_is_heard_as_person(program, orca):
     wid, window, _ = open_exercise(program, orca, 5)
     _, _, gaps = tour.gap_window(program)
@@ -476,3 +628,6 @@ def test_exercise_5_by_ear(program, orca):
         orca.wait_heard(mark, lambda said: confirmation(said) is not None,
                         f"{RIGHT!r} after {wanted!r} and {how} in Gap {index + 1}")
         check_gap_heard(s, orca, mark, gaps, index + 1, AFTER_START_AS_TE, f"after Gap {index + 1}")
+        said = orca.since(mark)
+        assert confirmation(said) < naming(said, f"Gap {index + 2}"), \
+            f"{RIGHT!r} heard after Gap {index + 2}: {texts(said)}"

@@ -569,7 +569,11 @@ void TestGapTextDrill::helpIsAnInformationWithWindowsLineBreaks()
     QCOMPARE(r.message->title, f.program.appTitle);
     QVERIFY(r.message->text.startsWith("Click the \"Start\" button and put your solution in any of the gaps."));
     QVERIFY(r.message->text.contains("Go on.\r\n\r\nIf you want to see"));
-    QVERIFY(!r.afterMessage.own.focus && !r.beep);
+    QVERIFY(!r.beep);
+    // Back into the current gap, where the learner types, without testing it.
+    QVERIFY(r.afterMessage.own.focus);
+    QCOMPARE(r.afterMessage.own.focus->gap, f.state.gapIndex);
+    QCOMPARE(r.afterMessage.own.focus->move, GapTextChangesAfter::FocusMove::returnUntested);
 }
 
 QTEST_APPLESS_MAIN(TestGapTextDrill)

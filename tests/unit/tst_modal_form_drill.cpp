@@ -387,7 +387,8 @@ void TestModalFormDrill::solutionShowsTheExpectedAnswerAndChangesNothing()
     r = f.drill.solution();
     QCOMPARE(r.message->text, "The correct solution is: " + f.state.expectedAnswer);
     r.message.reset();
-    QVERIFY(changesNothingOnScreen(r));
+    // The learner types the answer next: the focus goes back to the box.
+    QVERIFY(changesNothingOnScreen(r, FocusTarget::answerBox));
     // Typing the solution counts as right at the first attempt.
     QVERIFY(!f.state.wrongAttempt);
     f.drill.next(f.state.expectedAnswer);
@@ -406,7 +407,7 @@ void TestModalFormDrill::helpIsAnInformation()
     QVERIFY(
         paragraphs[1].endsWith("click the \"Char\" button. If you want that information to desappear, click again."));
     r.message.reset();
-    QVERIFY(changesNothingOnScreen(r));
+    QVERIFY(changesNothingOnScreen(r, FocusTarget::answerBox));
 }
 
 void TestModalFormDrill::plusReturnsToNoRunAndExtendsTheNextStart()

@@ -33,8 +33,11 @@ std::unique_ptr<QAccessibleEvent> makeEvent(QObject* object, QAccessible::Event 
 class TestAccessibility : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { installWindowAccessibility(); }
     void changesReachScreenReadersOnceTheWindowShows_data();
     void changesReachScreenReadersOnceTheWindowShows();
+    void aSingleLineBoxIsReadWhole_data();
+    void aSingleLineBoxIsReadWhole();
 };
 
 void TestAccessibility::changesReachScreenReadersOnceTheWindowShows_data()
@@ -70,6 +73,71 @@ void TestAccessibility::changesReachScreenReadersOnceTheWindowShows()
     }
     const auto change = makeEvent(aboutTheWindow ? static_cast<QObject*>(&window) : box, event);
     QCOMPARE(reachesScreenReaders(*change), reaches);
+}
+
+void TestAccessibility::aSingleLineBoxIsReadWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addRow("a word") << QString::fromUtf8("Pénzem");
+    QTest::addRow("a sentence with its full stop") << QString::fromUtf8("Nem mehetsz el.");
+    QTest::addRow("accented letters before the stop") << QString::fromUtf8("Érkezhetsz áá.");
+    QTest::addRow("one letter") << "a";
+    QTest::addRow("empty") << QString();
+}
+
+// A screen reader takes the text it reads from the runs of text attributes
+// (Orca joins them from offset 0 to the end), and asks for the text by word,
+// sentence and line at any offset, the end of the text included.
+void TestAccessibility::aSingleLineBoxIsReadWhole()
+{
+    QFETCH(QString, text);
+    QWidget window;
+    auto* box = new QLineEdit(text, &window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    QAccessibleTextInterface* reading = accessible->textInterface();
+    QVERIFY(reading);
+    QVERIFY(accessible->editableTextInterface());
+    QVERIFY(accessible->state().editable);
+    QCOMPARE(accessible->text(QAccessible::Value), text);
+    const int count = int(text.size());
+    QCOMPARE(reading->characterCount(), count);
+    QCOMPARE(reading->text(0, count), text);
+
+    int readUpTo = 0;
+    for (int offset = 0; offset < count;) {
+        int start = -1;
+        int end = -1;
+        reading->attributes(offset, &start, &end);
+        QVERIFY2(
+            start <= offset && end > offset, qPrintable(QString("run %1-%2 at %3").arg(start).arg(end).arg(offset)));
+        readUpTo = end;
+        offset = end;
+    }
+    QCOMPARE(readUpTo, count);
+
+    box->end(false);
+    for (int offset : { 0, count / 2, count - 1, count, -1, -2 }) {
+        for (auto boundary : { QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+                 QAccessible::LineBoundary, QAccessible::ParagraphBoundary, QAccessible::NoBoundary }) {
+            int start = -1;
+            int end = -1;
+            const QString part = reading->textAtOffset(offset, boundary, &start, &end);
+            if (count == 0 || boundary == QAccessible::CharBoundary)
+                continue;
+            QVERIFY2(text.contains(part) && start >= 0 && end <= count && part == text.mid(start, end - start),
+                qPrintable(QString("%1 at %2 by %3: '%4' %5-%6")
+                               .arg(text)
+                               .arg(offset)
+                               .arg(boundary)
+                               .arg(part)
+                               .arg(start)
+                               .arg(end)));
+            if (boundary == QAccessible::LineBoundary)
+                QCOMPARE(part, text);
+        }
+    }
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -202,12 +202,15 @@ void TestKeyboardReach::anAccessKeyGivesItsButtonTheFocus_data()
     QTest::addColumn<int>("presses");
     QTest::addColumn<QString>("focused");
     QTest::addRow("exercise 1, Char twice") << 1 << Qt::Key_C << 2 << "Command11";
-    QTest::addRow("exercise 1, Help") << 1 << Qt::Key_H << 1 << "Command12";
+    // Solution and Help put the focus back where the learner types.
+    QTest::addRow("exercise 1, Help moves on to the answer") << 1 << Qt::Key_H << 1 << "Text1";
+    QTest::addRow("exercise 1, Solution moves on to the answer") << 1 << Qt::Key_O << 1 << "Text1";
     QTest::addRow("exercise 1, Start moves on to the answer") << 1 << Qt::Key_S << 1 << "Text1";
     QTest::addRow("exercise 2, Char twice") << 2 << Qt::Key_C << 2 << "Command9";
     QTest::addRow("exercise 2, Start moves on to the answer") << 2 << Qt::Key_S << 1 << "Text1";
     QTest::addRow("exercise 5, Char twice") << 5 << Qt::Key_C << 2 << "Command10";
-    QTest::addRow("exercise 5, Help") << 5 << Qt::Key_H << 1 << "Command9";
+    QTest::addRow("exercise 5, Help moves on to the first gap") << 5 << Qt::Key_H << 1 << "Text1_0";
+    QTest::addRow("exercise 5, Solution moves on to the first gap") << 5 << Qt::Key_O << 1 << "Text1_0";
 }
 
 void TestKeyboardReach::anAccessKeyGivesItsButtonTheFocus()

@@ -69,9 +69,10 @@ struct ShownText {
 QList<ShownText> textsOf(QWidget* window)
 {
     const QString name = window->objectName();
-    QList<ShownText> texts { { name + " title", window->windowTitle() },
-        { name + " description", window->accessibleDescription() } };
     const auto* exercise = qobject_cast<ExerciseWindow*>(window);
+    QList<ShownText> texts { { name + " title", window->windowTitle() },
+        { name + " description", window->accessibleDescription() },
+        { name + " spoken task", exercise ? exercise->spokenTask() : QString() } };
     const QWidget* prompt = exercise ? exercise->control(Role::promptLabel) : nullptr;
     for (QWidget* control : window->findChildren<QWidget*>()) {
         // What the announcer says is the window's: its own name is the last

@@ -6,6 +6,7 @@
 #include "windows.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -51,6 +52,14 @@ class TestScreenReader : public QObject {
 private slots:
     void aWindowTellsItsTaskAsItOpens_data();
     void aWindowTellsItsTaskAsItOpens();
+    void theTaskTellsTheKeysAndF1TellsItAgain_data();
+    void theTaskTellsTheKeysAndF1TellsItAgain();
+    void aRightAnswerIsToldBeforeItsMessages_data();
+    void aRightAnswerIsToldBeforeItsMessages();
+    void showingTheWindowAgainSaysNothingAgain_data();
+    void showingTheWindowAgainSaysNothingAgain();
+    void startInExercise5TellsTheGapWithTheFocus_data();
+    void startInExercise5TellsTheGapWithTheFocus();
     void switchingBetweenExercises2And3TellsTheNewTask();
     void charTellsTheKeyTable_data();
     void charTellsTheKeyTable();
@@ -84,9 +93,145 @@ void TestScreenReader::aWindowTellsItsTaskAsItOpens()
     ProgramFixture f;
     Form* window = openActive(f, exercise);
     QVERIFY(window);
-    QVERIFY2(description(window).startsWith(task), qPrintable(description(window)));
-    QVERIFY(description(window).contains("Alt+S"));
-    QCOMPARE(announced(window), description(window));
+    QVERIFY2(announced(window).startsWith(task), qPrintable(announced(window)));
+    QVERIFY(announced(window).contains("Alt+S starts"));
+    // Not the window's description: a screen reader reads that again each
+    // time the window becomes active, after every message box.
+    QVERIFY2(description(window).isEmpty(), qPrintable(description(window)));
+}
+
+// The spoken task ends with the access keys of the window's buttons, in the
+// captions' own letters, and F1 says it again.
+void TestScreenReader::theTaskTellsTheKeysAndF1TellsItAgain_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("keys");
+    QTest::addRow("exercise 1") << 1
+                                << "Keys: Alt+S Start, Alt+O Solution, Alt+H Help, Alt+N Next, Alt+C Char, Alt+E Exit. "
+                                   "F1 says this again.";
+    QTest::addRow("exercise 2") << 2
+                                << "Keys: Alt+S Start, Alt+L Solution, Alt+H Help, Alt+N Next, Alt+C Char, Alt+E Exit. "
+                                   "F1 says this again.";
+    QTest::addRow("exercise 5") << 5
+                                << "Keys: Alt+S Start, Alt+O Solution, Alt+H Help, Alt+N Next, Alt+C Char, Alt+E Exit. "
+                                   "F1 says this again.";
+}
+
+void TestScreenReader::theTaskTellsTheKeysAndF1TellsItAgain()
+{
+    QFETCH(int, exercise);
+    QFETCH(QString, keys);
+    ProgramFixture f;
+    Form* window = openActive(f, exercise);
+    QVERIFY(window);
+    const QString task = announced(window);
+    QVERIFY2(task.endsWith(keys), qPrintable(task));
+    Announcer::of(window)->announce("Something else.");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    QCOMPARE(announced(window), task);
+}
+
+// A right answer is told before the message box that follows it (a warning
+// about its capital, the end of the run), and the run's end with the key that
+// starts it again. Each answer goes in with a small first letter, which
+// exercise 2 (and exercise 3 at a sentence's start) puts right with a warning.
+void TestScreenReader::aRightAnswerIsToldBeforeItsMessages_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addRow("exercise 1") << 1;
+    QTest::addRow("exercise 2") << 2;
+    QTest::addRow("exercise 3") << 3;
+    QTest::addRow("exercise 5") << 5;
+}
+
+void TestScreenReader::aRightAnswerIsToldBeforeItsMessages()
+{
+    QFETCH(int, exercise);
+    ProgramFixture f;
+    Form* window = openActive(f, exercise);
+    QVERIFY(window);
+    QStringList toldWhileShown;
+    f.notifier.whileShown = [&] { toldWhileShown << announced(window); };
+    const auto runEnded = [&f] {
+        return !f.notifier.messages.isEmpty()
+            && f.notifier.messages.last().text.startsWith(f.notifier.messages.last().text.contains("accomplished")
+                    ? "The exercise has been accomplished"
+                    : "You have completed the exercise");
+    };
+    click(window, "Command1");
+    for (int answers = 0; !runEnded() && answers < 50; ++answers) {
+        QWidget* box = QApplication::focusWidget();
+        const QString right = f.rightAnswer(exercise);
+        setBoxText(box, exercise == 2 ? right.left(1).toLower() + right.mid(1) : right);
+        const qsizetype shownBefore = f.notifier.messages.size();
+        QTest::keyClick(box, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        for (qsizetype m = shownBefore; m < f.notifier.messages.size(); ++m)
+            QVERIFY2(
+                toldWhileShown[m] == "Right.", qPrintable(f.notifier.messages[m].text + " / " + toldWhileShown[m]));
+        // After a warning the screen reader reads the answer box with its
+        // new item as the window becomes active again: nothing more is told.
+        if (f.notifier.messages.size() > shownBefore && !runEnded())
+            QVERIFY2(announced(window) == "Right.", qPrintable(announced(window)));
+    }
+    QVERIFY(runEnded());
+    QCOMPARE(announced(window), "Alt+R restarts the exercise.");
+}
+
+// A notification shown again is read again: showing the window anew, as
+// keeping it on top does, must not show the last one again.
+void TestScreenReader::showingTheWindowAgainSaysNothingAgain_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addRow("exercise 1") << 1;
+    QTest::addRow("exercise 2") << 2;
+    QTest::addRow("exercise 5") << 5;
+}
+
+void TestScreenReader::showingTheWindowAgainSaysNothingAgain()
+{
+    QFETCH(int, exercise);
+    ProgramFixture f;
+    auto* window = qobject_cast<Form*>(openActive(f, exercise));
+    QVERIFY(window);
+    click(window, "Command1");
+    QVERIFY(!announced(window).isEmpty());
+    QAction* onTop = window->findChild<QAction*>("mnuOntop");
+    QVERIFY(onTop);
+    onTop->trigger();
+    QVERIFY(window->isVisible());
+    QCOMPARE(announced(window), QString());
+}
+
+// With the focus in Gap 1 as the window opens, Alt+S gives Start the focus
+// and puts it back at once, which a screen reader does not hear as a move:
+// the gap is told, with what Start has put in it. From the Start button the
+// focus moves into the gap, which the screen reader reads itself.
+void TestScreenReader::startInExercise5TellsTheGapWithTheFocus_data()
+{
+    QTest::addColumn<bool>("fromGap");
+    QTest::addRow("Alt+S in Gap 1") << true;
+    QTest::addRow("Alt+S on Start") << false;
+}
+
+void TestScreenReader::startInExercise5TellsTheGapWithTheFocus()
+{
+    QFETCH(bool, fromGap);
+    ProgramFixture f;
+    Form* window = openActive(f, 5);
+    QVERIFY(window);
+    auto* gap = window->findChild<QPlainTextEdit*>("Text1_0");
+    QTRY_COMPARE(QApplication::focusWidget(), gap);
+    if (!fromGap)
+        window->findChild<QPushButton*>("Command1")->setFocus();
+    const QString task = announced(window);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), gap);
+    QVERIFY2(description(gap).endsWith("In the gap: nem."), qPrintable(description(gap)));
+    QCOMPARE(announced(window), fromGap ? "Gap 1. " + description(gap) : task);
 }
 
 void TestScreenReader::switchingBetweenExercises2And3TellsTheNewTask()
@@ -97,7 +242,7 @@ void TestScreenReader::switchingBetweenExercises2And3TellsTheNewTask()
     click(window, "Command7");
     QVERIFY2(
         announced(window).startsWith("Exercise 3: Put in the missing word or suffix."), qPrintable(announced(window)));
-    QCOMPARE(description(window), announced(window));
+    QVERIFY(description(window).isEmpty());
     click(window, "Command6");
     QVERIFY2(announced(window).startsWith("Exercise 2: Answer the questions according to the signs."),
         qPrintable(announced(window)));
@@ -288,8 +433,8 @@ void TestScreenReader::thePersonBoxIsNamedAndTheWayThereIsTold()
     const auto labels = QAccessible::queryAccessibleInterface(person)->relations(QAccessible::Label);
     QCOMPARE(labels.size(), 1);
     QCOMPARE(labels.first().first->text(QAccessible::Name), "Person");
-    QVERIFY(description(window).contains("\"Ki?\""));
-    QVERIFY(description(window).contains("Shift+Tab six times"));
+    QVERIFY(announced(window).contains("\"Ki?\""));
+    QVERIFY(announced(window).contains("Shift+Tab six times"));
 
     auto* first = window->findChild<QPlainTextEdit*>("Text1_0");
     QCOMPARE(QApplication::focusWidget(), first);
