@@ -228,9 +228,7 @@ def test_switching_between_exercises_2_and_3_speaks_the_new_task(program, orca):
 
 
 def test_closing_a_message_box_does_not_read_the_task_again(program, orca):
-    wid, window, _ = open_exercise(program, orca, 2)
-    answer = program.find_control(window, "text", "Answer", showing_only=True)
-    sign_question_start(program, orca, wid, window, answer, HEADER2)
+    wid, _, _, _ = exercise_2_started(program, orca)
     step("a wrong answer and Enter: the message box; Enter closes it and Orca reads the answer box, not the task")
     program.type_text("X.", window=wid)
     press(program, orca, "Return", wid)
@@ -270,14 +268,10 @@ def test_after_solution_or_help_the_letters_go_into_the_box(program, orca, exerc
 
 def test_a_whole_answer_is_heard_when_the_answer_box_gets_the_focus(program, orca):
     s = program
-    wid, window, _ = open_exercise(s, orca, 2)
-    answer = s.find_control(window, "text", "Answer", showing_only=True)
-    sign_question_start(s, orca, wid, window, answer, HEADER2)
+    wid, window, answer, _ = exercise_2_started(s, orca)
     typed = "Nem mehetsz el."
     step(f"{typed!r} in the answer box, Tab to Next and Shift+Tab back: Orca reads all of it, the full stop too")
-    s.key("ctrl+a", window=wid)
-    s.type_text(typed, window=wid)
-    s.wait(lambda: tree.text_of(answer) == typed, TYPING, f"the answer box holding {typed!r}")
+    type_answer(s, wid, answer, typed)
     press(s, orca, "Tab", wid)
     wait_focused(s, window, "push button", "Next", "Tab from the answer box")
     mark = press(s, orca, "shift+Tab", wid)
@@ -290,30 +284,24 @@ def test_a_whole_answer_is_heard_when_the_answer_box_gets_the_focus(program, orc
 
 def test_a_right_answer_after_a_warning_is_heard_once_before_the_next_question(program, orca):
     s = program
-    wid, window, _ = open_exercise(s, orca, 2)
-    answer = s.find_control(window, "text", "Answer", showing_only=True)
-    sign_question_start(s, orca, wid, window, answer, HEADER2)
-    rows = {row[0]: row for row in QUESTIONS}
-    question = answer.description.split(" Signs: ")[0]
-    right = rows[question][1]
+    wid, window, answer, question = exercise_2_started(s, orca)
+    right = QUESTION_ROWS[question][1]
     typed = right[0].lower() + right[1:]
     step(f"{typed!r} and Enter: 'Right.', the capital warning; Enter closes it and the next question is "
          "heard once, with no 'Right.' after it")
-    s.key("ctrl+a", window=wid)
-    s.type_text(checks.ascii_keys(typed), window=wid)
-    s.wait(lambda: tree.text_of(answer) == typed, TYPING, f"the answer box holding {typed!r}")
+    type_answer(s, wid, answer, typed)
     mark = press(s, orca, "Return", wid)
     box, _ = s.wait_message(CAPITAL_MESSAGE, "the capital warning")
     heard = orca.wait_said(mark, CAPITAL_MESSAGE, "the capital warning")
     said = orca.since(mark)
     confirmed = confirmation(said)
-    assert confirmed is not None and said[confirmed] is not heard and \
-        said.index(heard) > confirmed, f"'Right.' not heard before the warning: {texts(said)}"
+    assert confirmed is not None and confirmed < said.index(heard), \
+        f"'Right.' not heard before the warning: {texts(said)}"
     orca.wait_idle()
     mark = orca.mark()
     s.answer_message(box, how="key")
-    s.wait(lambda: answer.description.split(" Signs: ")[0] in rows.keys() - {question}, 5, "the next question")
-    following = answer.description.split(" Signs: ")[0]
+    s.wait(lambda: asked(answer) in QUESTION_ROWS.keys() - {question}, 5, "the next question")
+    following = asked(answer)
     orca.wait_said(mark, following, "the next question after the warning")
     orca.wait_idle()
     said = orca.since(mark)
@@ -323,15 +311,10 @@ def test_a_right_answer_after_a_warning_is_heard_once_before_the_next_question(p
 
 def test_on_top_says_nothing_already_said(program, orca):
     s = program
-    wid, window, _ = open_exercise(s, orca, 2)
-    answer = s.find_control(window, "text", "Answer", showing_only=True)
-    sign_question_start(s, orca, wid, window, answer, HEADER2)
-    rows = {row[0]: row for row in QUESTIONS}
-    right = rows[answer.description.split(" Signs: ")[0]][1]
+    wid, window, answer, question = exercise_2_started(s, orca)
+    right = QUESTION_ROWS[question][1]
     step(f"{right!r} and Enter: 'Right.' and the next question")
-    s.key("ctrl+a", window=wid)
-    s.type_text(checks.ascii_keys(right), window=wid)
-    s.wait(lambda: tree.text_of(answer) == right, TYPING, f"the answer box holding {right!r}")
+    type_answer(s, wid, answer, right)
     mark = press(s, orca, "Return", wid)
     orca.wait_heard(mark, lambda said: confirmation(said) is not None, f"{RIGHT!r} after the right answer")
     step("Alt+O, Enter (On Top): the window is shown again, and nothing already said is said again")
@@ -409,6 +392,32 @@ def sign_question_start(s, orca, wid, window, answer, header):
     s.wait(lambda: not tree.is_enabled(start), 5, "the Start button disabled after Start")
     wait_focused(s, window, "text", "Answer", "the answer box after Start", described=True)
     return mark
+
+
+QUESTION_ROWS = {row[0]: row for row in QUESTIONS}
+
+
+def asked(answer):
+    """The question of exercise 2 that the answer box is described with."""
+    return answer.description.split(" Signs: ")[0]
+
+
+def exercise_2_started(s, orca):
+    """Exercise 2 opened from the menu and started: its X id, accessible,
+    answer box and question."""
+    wid, window, _ = open_exercise(s, orca, 2)
+    answer = s.find_control(window, "text", "Answer", showing_only=True)
+    sign_question_start(s, orca, wid, window, answer, HEADER2)
+    assert asked(answer) in QUESTION_ROWS, f"the answer box is described as {answer.description!r}"
+    return wid, window, answer, asked(answer)
+
+
+def type_answer(s, wid, answer, text):
+    """`text` in place of what the answer box holds, typed with real keys."""
+    s.key("ctrl+a", window=wid)
+    s.type_text(checks.ascii_keys(text), window=wid)
+    s.wait(lambda: tree.text_of(answer) == text, TYPING,
+           lambda: f"the answer box holding {text!r} (it holds {tree.text_of(answer)!r})")
 
 
 def test_exercise_2_speaks_each_question_and_confirms_a_right_answer(program, orca):
