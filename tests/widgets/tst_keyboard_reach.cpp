@@ -72,6 +72,8 @@ private slots:
     void anAccessKeyGivesItsButtonTheFocus();
     void anAltChordTypesNothing_data();
     void anAltChordTypesNothing();
+    void aChordTypesWhatTheKeyboardMeans_data();
+    void aChordTypesWhatTheKeyboardMeans();
     void enteringAnAnswerBoxPutsTheCaretAtTheEnd_data();
     void enteringAnAnswerBoxPutsTheCaretAtTheEnd();
     void anAltThatComesLateLeavesTheFocusInTheAnswer_data();
@@ -277,6 +279,64 @@ void TestKeyboardReach::anAltChordTypesNothing()
     }
     QTest::keyClick(box, Qt::Key_0);
     QCOMPARE(text(), before + QStringLiteral("ö"));
+}
+
+// AltGr types the characters of the keyboard's third level. X11 delivers
+// them with the group switch or no modifier, and some systems as Ctrl+Alt:
+// neither is an access key, so the character goes into the box, through the
+// keyboard aid where it maps one ("[" is ő), and counts as typing in a gap.
+// Alt with Shift and a letter is an access key's chord and types nothing.
+void TestKeyboardReach::aChordTypesWhatTheKeyboardMeans_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("typed");
+    const Qt::KeyboardModifiers ctrlAlt = Qt::ControlModifier | Qt::AltModifier;
+    for (int exercise : { 1, 2, 5 }) {
+        QTest::addRow("exercise %d, Ctrl+Alt+[", exercise)
+            << exercise << Qt::Key_BracketLeft << "[" << ctrlAlt << QString::fromUtf8("ő");
+        QTest::addRow("exercise %d, Ctrl+Alt+@", exercise) << exercise << Qt::Key_At << "@" << ctrlAlt << "@";
+        QTest::addRow("exercise %d, Ctrl+Alt+euro sign", exercise)
+            << exercise << Qt::Key_unknown << QString::fromUtf8("€") << ctrlAlt << QString::fromUtf8("€");
+        QTest::addRow("exercise %d, AltGr+] from X11", exercise)
+            << exercise << Qt::Key_BracketRight << "]" << Qt::KeyboardModifiers(Qt::GroupSwitchModifier)
+            << QString::fromUtf8("ú");
+        QTest::addRow("exercise %d, Alt+Shift+A", exercise)
+            << exercise << Qt::Key_A << "A" << (Qt::AltModifier | Qt::ShiftModifier) << QString();
+    }
+}
+
+void TestKeyboardReach::aChordTypesWhatTheKeyboardMeans()
+{
+    QFETCH(int, exercise);
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, text);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, typed);
+    ProgramFixture f;
+    Form* window = f.openFromMenu(exercise);
+    QVERIFY(activate(window));
+    QTest::mouseClick(window->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QWidget* box = QApplication::focusWidget();
+    QVERIFY(qobject_cast<QPlainTextEdit*>(box) || qobject_cast<QLineEdit*>(box));
+    const QString before = boxText(box);
+
+    QTest::sendKeyEvent(QTest::Press, box, key, text, modifiers);
+    QTest::sendKeyEvent(QTest::Release, box, key, text, modifiers);
+    QCoreApplication::processEvents();
+    QCOMPARE(boxText(box), before + typed);
+    QCOMPARE(QApplication::focusWidget(), box);
+    if (exercise == 5) {
+        // Leaving the gap tests it where the chord typed: the text is wrong.
+        const qsizetype messages = f.notifier.messages.size();
+        QTest::keyClick(box, Qt::Key_Tab);
+        QTRY_VERIFY(QApplication::focusWidget() != box);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.notifier.messages.size(), messages + (typed.isEmpty() ? 0 : 1));
+    }
 }
 
 // However the focus comes into an answer box, by Shift+Tab or by a click anywhere in
