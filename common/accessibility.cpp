@@ -36,13 +36,23 @@ QAccessibleInterface* programInterface(const QString&, QObject* object)
     return nullptr;
 }
 
+// The update handler installed before the program's own, which gets what the
+// program's passes on; none, as a rule.
+QAccessible::UpdateHandler handlerBefore = nullptr;
+
 // Passes every event to the desktop's accessibility bridge but the changes no
 // one can see. A screen reader works through each event it gets, and one that
-// gets hundreds at once as a window opens falls silent for seconds.
+// gets hundreds at once as a window opens falls silent for seconds. Qt hands
+// an event to the bridge only while no handler is installed, so this one
+// stands aside for the event and comes back.
 void passSeenChanges(QAccessibleEvent* event)
 {
     if (!reachesScreenReaders(*event))
         return;
+    if (handlerBefore) {
+        handlerBefore(event);
+        return;
+    }
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(passSeenChanges);
@@ -76,5 +86,7 @@ bool reachesScreenReaders(const QAccessibleEvent& event)
 void installWindowAccessibility()
 {
     QAccessible::installFactory(programInterface);
-    QAccessible::installUpdateHandler(passSeenChanges);
+    const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler(passSeenChanges);
+    if (before != passSeenChanges)
+        handlerBefore = before;
 }

@@ -4,7 +4,9 @@
 // application window, rather than as anonymous panels, a panel that only
 // holds other controls as a panel rather than as an empty label, a picture
 // as an image, and a single-line box's whole text (line_edit_accessible.h);
-// and keeps from them what changes in a window before it is shown.
+// and keeps from them what changes in a window before it is shown. What passes
+// goes to the update handler installed before, where there is one, else to
+// the desktop's accessibility bridge.
 void installWindowAccessibility();
 
 class QAccessibleEvent;

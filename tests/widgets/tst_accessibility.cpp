@@ -19,9 +19,35 @@ std::unique_ptr<QAccessibleEvent> makeEvent(QObject* object, QAccessible::Event 
         return std::make_unique<QAccessibleTextRemoveEvent>(object, 0, QStringLiteral("a"));
     case QAccessible::TextCaretMoved:
         return std::make_unique<QAccessibleTextCursorEvent>(object, 1);
+    case QAccessible::TextUpdated:
+        return std::make_unique<QAccessibleTextUpdateEvent>(object, 0, QStringLiteral("a"), QStringLiteral("b"));
+    case QAccessible::TextSelectionChanged:
+        return std::make_unique<QAccessibleTextSelectionEvent>(object, 0, 1);
+    case QAccessible::ValueChanged:
+        return std::make_unique<QAccessibleValueChangeEvent>(object, 1);
+    case QAccessible::TableModelChanged:
+        return std::make_unique<QAccessibleTableModelChangeEvent>(object, QAccessibleTableModelChangeEvent::ModelReset);
     default:
         return std::make_unique<QAccessibleEvent>(object, type);
     }
+}
+
+// What the program's handler passes on, as the handler installed before it
+// gets it.
+QList<QAccessible::Event> passedOn;
+
+void recordPassedOn(QAccessibleEvent* event)
+{
+    passedOn.append(event->type());
+}
+
+// The update handler installed now. Qt calls it only while a screen reader
+// listens, which it does not here: the tests call it themselves.
+QAccessible::UpdateHandler installedHandler()
+{
+    const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(installed);
+    return installed;
 }
 
 }  // namespace
@@ -34,6 +60,7 @@ class TestAccessibility : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { installWindowAccessibility(); }
+    void theHandlerStaysInstalledAfterPassingAnEventOn();
     void changesReachScreenReadersOnceTheWindowShows_data();
     void changesReachScreenReadersOnceTheWindowShows();
     void aSingleLineBoxIsReadWhole_data();
@@ -48,7 +75,8 @@ void TestAccessibility::changesReachScreenReadersOnceTheWindowShows_data()
     QTest::addColumn<bool>("reaches");
     const QAccessible::Event changes[] = { QAccessible::NameChanged, QAccessible::DescriptionChanged,
         QAccessible::StateChanged, QAccessible::TextInserted, QAccessible::TextRemoved, QAccessible::TextCaretMoved,
-        QAccessible::ObjectHide };
+        QAccessible::ObjectHide, QAccessible::TextUpdated, QAccessible::TextSelectionChanged, QAccessible::ValueChanged,
+        QAccessible::TableModelChanged };
     for (QAccessible::Event change : changes) {
         QTest::addRow("a control's change %x in a hidden window", change) << false << false << change << false;
         QTest::addRow("a control's change %x in a shown window", change) << true << false << change << true;
@@ -73,6 +101,34 @@ void TestAccessibility::changesReachScreenReadersOnceTheWindowShows()
     }
     const auto change = makeEvent(aboutTheWindow ? static_cast<QObject*>(&window) : box, event);
     QCOMPARE(reachesScreenReaders(*change), reaches);
+
+    // The handler the program installs decides the same, twice in a row.
+    QAccessible::installUpdateHandler(recordPassedOn);
+    installWindowAccessibility();
+    const QAccessible::UpdateHandler handler = installedHandler();
+    QVERIFY(handler && handler != recordPassedOn);
+    passedOn.clear();
+    handler(change.get());
+    handler(change.get());
+    QCOMPARE(passedOn.size(), reaches ? 2 : 0);
+}
+
+// Qt hands an event to the desktop's bridge only while no handler is
+// installed; the program's handler stands aside for each event it passes on,
+// and must be back afterwards, or every later change reaches the screen
+// reader unsorted.
+void TestAccessibility::theHandlerStaysInstalledAfterPassingAnEventOn()
+{
+    const QAccessible::UpdateHandler installed = installedHandler();
+    QVERIFY(installed);
+    QWidget window;
+    auto* box = new QLineEdit(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAccessibleEvent seen(box, QAccessible::NameChanged);
+    QVERIFY(reachesScreenReaders(seen));
+    installed(&seen);
+    QVERIFY(installedHandler() == installed);
 }
 
 void TestAccessibility::aSingleLineBoxIsReadWhole_data()
