@@ -7,6 +7,7 @@
 #include "windows.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -87,12 +88,16 @@ void TestAboutWindow::okClosesAndItOpensAgainInMenuForm()
 
 // Like the splash, the About box has no close box: the window manager's close
 // (its title bar, Alt+F4) leaves it open in its menu form; "&OK" closes it.
+// The window is held by a QPointer: one that closed after all fails here by
+// name, not by a crash on the deleted window.
 void TestAboutWindow::theCloseBoxLeavesTheMenuFormOpen()
 {
-    AboutWindow* about = openFromMenu();
+    const QPointer<AboutWindow> about = openFromMenu();
+    QVERIFY(about);
     pressCloseBox(about);
     QCoreApplication::processEvents();
-    QCOMPARE(f->program->window<AboutWindow>(), about);
+    QVERIFY2(about, "the close box closed the About window");
+    QCOMPARE(f->program->window<AboutWindow>(), about.data());
     QVERIFY(about->isVisible() && okButtonOf(about)->isVisible());
     QTest::mouseClick(okButtonOf(about), Qt::LeftButton);
     QTRY_VERIFY(!f->program->window<AboutWindow>());
@@ -121,8 +126,11 @@ void TestAboutWindow::frameTimerLeavesAnUnknownPictureAlone()
 
 void TestAboutWindow::realFrameTimerAdvancesTheFrame()
 {
-    AboutWindow* about = openFromMenu();
-    QTRY_COMPARE_WITH_TIMEOUT(animatedPictureOf(about)->picture(), framePictureOf(about, 2)->picture(), 5000);
+    const QPointer<AboutWindow> about = openFromMenu();
+    QVERIFY(about);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !about || animatedPictureOf(about)->picture() == framePictureOf(about, 2)->picture(), 5000);
+    QVERIFY2(about, "the About window closed while its animation should run");
 }
 
 void TestAboutWindow::informationPictureShowsTheInformationMessage()
