@@ -383,8 +383,15 @@ void TestKeyboardReach::enteringAnAnswerBoxPutsTheCaretAtTheEnd()
     } else {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     }
-    QTRY_VERIFY(control->hasFocus());
-    QTRY_VERIFY(caret() == int(text.size()) && !selected());
+    QVERIFY(control->hasFocus());
+    // The caret goes to the end from a queued call, which the next pass of
+    // the event loop runs: nothing to wait for beyond it.
+    QCoreApplication::processEvents();
+    QVERIFY2(caret() == int(text.size()) && !selected(),
+        qPrintable(QString("caret at %1 of %2, %3")
+                       .arg(caret())
+                       .arg(text.size())
+                       .arg(selected() ? "selected" : "no selection")));
     QTest::keyClick(control, Qt::Key_Y);
     QCOMPARE(boxText(control), text + "y");
 }
