@@ -5,7 +5,7 @@
     <name>AboutText</name>
     <message>
         <source>This program is the first, trial version of one component of a larger multimedia software package now being developed on the basis of a Hungarian textbook for foreigners. It follows the textbook&apos;s lesson 10.</source>
-        <translation>Dieses Programm ist die erste Testversion einer Komponente eines größeren Multimedia-Softwarepakets, das zurzeit auf der Grundlage eines Ungarisch-Lehrbuchs für Ausländer entwickelt wird. Es folgt Lektion 10 des Lehrbuchs.</translation>
+        <translation>Dieses Programm ist die erste Fassung einer Komponente eines größeren Multimedia-Softwarepakets, das zurzeit auf der Grundlage eines Ungarisch-Lehrbuchs für Ausländer entwickelt wird. Es gehört zu Lektion 10 des Lehrbuchs.</translation>
     </message>
     <message>
         <source>This program, like our other programs, is freeware available on the Internet at %1. It may be downloaded, copied and passed on freely, provided it is passed on unchanged and free of charge. It is a small desktop application that needs no installation of its own and keeps no files.</source>
@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Based on a Hungarian textbook for foreigners</source>
-        <translation>Nach einem Ungarisch-Lehrbuch für Ausländer</translation>
+        <translation>Auf Grundlage eines Ungarisch-Lehrbuchs für Ausländer</translation>
     </message>
     <message>
         <source>Programmed in
@@ -46,7 +46,7 @@ Budapest, 2026</translation>
     </message>
     <message>
         <source>For more information click here:</source>
-        <translation>Für weitere Infos hier klicken:</translation>
+        <translation>Klicke hier für weitere Infos:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
@@ -69,7 +69,7 @@ Budapest, 2026</translation>
     </message>
     <message>
         <source>If you want to see how to type the special Hungarian characters (á, é etc.) on an English keyboard, click the &quot;Char&quot; button. If you want that information to desappear, click again.</source>
-        <translation>Wenn du sehen willst, wie du die ungarischen Sonderzeichen (á, é usw.) auf einer englischen Tastatur eingibst, klicke auf die Schaltfläche „Tasten“. Wenn diese Information wieder verschwinden soll, klicke noch einmal darauf.</translation>
+        <translation>Wenn du sehen willst, wie du die ungarischen Sonderzeichen (á, é usw.) auf einer englischen Tastatur eingibst, klicke auf die Schaltfläche „Tasten“. Wenn diese Information wieder verschwinden soll, klicke noch einmal darauf. Auf einer deutschen Tastatur tippst du ö und ü direkt, á, é, í, ó und ú mit der Akzenttaste ´ (erst ´, dann den Buchstaben), ő und ű mit AltGr+8 und AltGr+ß, die „[“ und „\“ schreiben (Ő und Ű mit AltGr+7 und AltGr+&lt;).</translation>
     </message>
     <message>
         <source>Sorry, it&apos;s wrong. Try again. Pay attention to the spelling too.</source>
@@ -92,7 +92,7 @@ Budapest, 2026</translation>
     </message>
     <message>
         <source>Alt+S starts; type each answer and press Enter.</source>
-        <translation>Alt+S startet; gib jede Antwort ein und drücke Eingabe.</translation>
+        <translation>Alt+S startet; gib jede Antwort ein und drücke die Eingabetaste.</translation>
     </message>
     <message>
         <source>&amp;Start</source>
@@ -140,7 +140,7 @@ Budapest, 2026</translation>
     </message>
     <message>
         <source> If you want to practise with an extended variant  of this exercise, click the &quot;Plus&quot; button:</source>
-        <translation> Wenn du mit einer erweiterten Variante dieser Übung üben willst, klicke auf „Plus“:</translation>
+        <translation> Wenn du eine erweiterte Variante dieser Übung machen willst, klicke auf „Plus“:</translation>
     </message>
     <message>
         <source>So&amp;lution</source>
@@ -148,7 +148,7 @@ Budapest, 2026</translation>
     </message>
     <message>
         <source>If you want to practise with an extended variant of the selected exercise, click the &quot;Plus&quot; button.</source>
-        <translation>Wenn du eine erweiterte Variante der gewählten Übung üben willst, klicke auf „Plus“.</translation>
+        <translation>Wenn du eine erweiterte Variante der gewählten Übung machen willst, klicke auf „Plus“.</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -172,7 +172,7 @@ Budapest, 2026</translation>
     </message>
     <message>
         <source>Click the &quot;Start&quot; button and put your solution in any of the gaps. Then press the &quot;Enter&quot; key. Go on.</source>
-        <translation>Klicke auf die Schaltfläche „Start“ und trage deine Lösung in eine beliebige Lücke ein. Drücke dann die Taste „Eingabe“. Mach so weiter.</translation>
+        <translation>Klicke auf die Schaltfläche „Start“ und trage deine Antwort in eine beliebige Lücke ein. Drücke dann die Eingabetaste. Fahre so fort.</translation>
     </message>
 </context>
 <context>
@@ -183,7 +183,7 @@ Budapest, 2026</translation>
     </message>
     <message>
         <source>First choose the person in the list &quot;Ki?&quot;: from the first gap, press Shift+Tab six times, then pick with the arrow keys. Alt+S starts; fill each gap and press Enter.</source>
-        <translation>Wähle zuerst die Person in der Liste „Ki?“: Drücke von der ersten Lücke aus sechsmal Umschalt+Tab und wähle dann mit den Pfeiltasten. Alt+S startet; fülle jede Lücke aus und drücke Eingabe.</translation>
+        <translation>Wähle zuerst die Person in der Liste „Ki?“: Drücke von der ersten Lücke aus sechsmal Umschalt+Tab und wähle dann mit den Pfeiltasten. Alt+S startet; fülle jede Lücke aus und drücke die Eingabetaste.</translation>
     </message>
     <message>
         <source>Person</source>
@@ -195,7 +195,7 @@ Budapest, 2026</translation>
     </message>
     <message>
         <source>In the gap: nothing.</source>
-        <translation>In der Lücke: nichts.</translation>
+        <translation>Die Lücke ist leer.</translation>
     </message>
     <message>
         <source>In the gap: %1.</source>
@@ -222,7 +222,7 @@ Budapest, 2026</translation>
     <name>HungarianKeyFilter</name>
     <message>
         <source>Keys for the accented letters: á apostrophe, é semicolon, í backquote, ó equals sign, ö zero, ő left square bracket, ú right square bracket, ü minus, ű backslash. With Shift, the capital letters.</source>
-        <translation>Tasten für die Buchstaben mit Akzent: á Apostroph, é Semikolon, í Backtick, ó Gleichheitszeichen, ö Null, ő linke eckige Klammer, ú rechte eckige Klammer, ü Minus, ű Backslash. Mit Umschalt die Großbuchstaben.</translation>
+        <translation>Tasten für die Buchstaben mit Akzent: á Apostroph, é Semikolon, í Gravis, ó Gleichheitszeichen, ö Null, ő linke eckige Klammer, ú rechte eckige Klammer, ü Minus, ű Backslash. Mit der Umschalttaste die Großbuchstaben.</translation>
     </message>
 </context>
 <context>
@@ -233,11 +233,11 @@ Budapest, 2026</translation>
     </message>
     <message>
         <source>Answer the qustions according to the signs. (-hat/-het)</source>
-        <translation>Beantworte die Fragen anhand der Zeichen. (-hat/-het)</translation>
+        <translation>Beantworte die Fragen anhand der Bildzeichen. (-hat/-het)</translation>
     </message>
     <message>
         <source>Put in the missing words and suffixis.</source>
-        <translation>Ergänze die fehlenden Wörter und Suffixe.</translation>
+        <translation>Ergänze fehlende Wörter und Suffixe.</translation>
     </message>
     <message>
         <source>&amp;End</source>
@@ -256,7 +256,7 @@ Budapest, 2026</translation>
     <name>ModalFormDrill</name>
     <message>
         <source>Click on the &quot;Start&quot; button and write your solution in the white text field. Then press the &quot;Enter&quot; key or click on the &quot;Next&quot; button. Go on.</source>
-        <translation>Klicke auf die Schaltfläche „Start“ und schreibe deine Lösung in das weiße Textfeld. Drücke dann die Taste „Eingabe“ oder klicke auf die Schaltfläche „Weiter“. Mach so weiter.</translation>
+        <translation>Klicke auf die Schaltfläche „Start“ und schreibe deine Antwort in das weiße Textfeld. Drücke dann die Eingabetaste oder klicke auf die Schaltfläche „Weiter“. Fahre so fort.</translation>
     </message>
 </context>
 <context>
@@ -274,7 +274,7 @@ Budapest, 2026</translation>
     <name>Navigation</name>
     <message>
         <source>2. Answer the question according to the signs.</source>
-        <translation>2. Beantworte die Frage anhand der Zeichen.</translation>
+        <translation>2. Beantworte die Frage anhand der Bildzeichen.</translation>
     </message>
 </context>
 <context>
@@ -285,7 +285,7 @@ Budapest, 2026</translation>
     </message>
     <message>
         <source>On&amp;Top</source>
-        <translation>Im &amp;Vordergrund</translation>
+        <translation>Immer im &amp;Vordergrund</translation>
     </message>
 </context>
 <context>
@@ -308,7 +308,7 @@ Budapest, 2026</translation>
     </message>
     <message>
         <source>Click the on &quot;Start&quot; button and write your solution in the white text field.. Then press the &quot;Enter&quot; key or click on the &quot;Next&quot; button. Go on.</source>
-        <translation>Klicke auf die Schaltfläche „Start“ und schreibe deine Lösung in das weiße Textfeld. Drücke dann die Taste „Eingabe“ oder klicke auf die Schaltfläche „Weiter“. Mach so weiter.</translation>
+        <translation>Klicke auf die Schaltfläche „Start“ und schreibe deine Antwort in das mittlere der drei weißen Felder. Drücke dann die Eingabetaste oder klicke auf die Schaltfläche „Weiter“. Fahre so fort.</translation>
     </message>
 </context>
 <context>
@@ -347,7 +347,7 @@ Budapest, 2026</translation>
     </message>
     <message>
         <source>2.  Answer the questions according to the signs.</source>
-        <translation>2.  Beantworte die Fragen anhand der Zeichen.</translation>
+        <translation>2.  Beantworte die Fragen anhand der Bildzeichen.</translation>
     </message>
     <message>
         <source>Sentence beginning</source>
@@ -363,7 +363,7 @@ Budapest, 2026</translation>
     </message>
     <message>
         <source>Answer the questions according to the signs.</source>
-        <translation>Beantworte die Fragen anhand der Zeichen.</translation>
+        <translation>Beantworte die Fragen anhand der Bildzeichen.</translation>
     </message>
     <message>
         <source>Put in the missing word or suffix.</source>
@@ -371,7 +371,7 @@ Budapest, 2026</translation>
     </message>
     <message>
         <source>2. Answer the questions according to the signs.</source>
-        <translation>2. Beantworte die Fragen anhand der Zeichen.</translation>
+        <translation>2. Beantworte die Fragen anhand der Bildzeichen.</translation>
     </message>
     <message>
         <source>3. Put in the missing word or suffix.</source>
@@ -379,7 +379,7 @@ Budapest, 2026</translation>
     </message>
     <message>
         <source> Signs: </source>
-        <translation> Zeichen: </translation>
+        <translation> Bildzeichen: </translation>
     </message>
 </context>
 </TS>

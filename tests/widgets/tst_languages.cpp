@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
 #include <functional>
@@ -160,6 +161,7 @@ private slots:
     void germanLeavesNoEnglishText();
     void accessKeysStayApart_data();
     void accessKeysStayApart();
+    void germanNamesEachThingOneWay();
 };
 
 // Under a translator that marks every text it is asked for, every text the
@@ -219,6 +221,43 @@ void TestLanguages::germanLeavesNoEnglishText()
     }
     left.removeDuplicates();
     QVERIFY2(left.isEmpty(), qPrintable(left.join("\n")));
+}
+
+// In German one word names one thing: the key is the "Eingabetaste" in
+// every help and spoken text, never "Eingabe" alone; the signs of exercise 2
+// are "Bildzeichen", apart from the "Sonderzeichen" that "&Tasten" explains.
+// The help on those letters names the keys of a German keyboard too.
+void TestLanguages::germanNamesEachThingOneWay()
+{
+    QTranslator german;
+    QVERIFY(german.load("vemsa_de", ":/i18n"));
+    QCoreApplication::installTranslator(&german);
+    ProgramFixture f;
+    QList<ShownText> shown;
+    walkEveryWindow(f, [&](QWidget* window) {
+        shown << textsOf(window);
+        // What a screen reader reads with each box: the question with its signs.
+        for (const QWidget* control : window->findChildren<QWidget*>())
+            shown.append({ control->objectName() + " description", control->accessibleDescription() });
+    });
+    for (const RecordingNotifier::Message& message : f.notifier.messages)
+        shown.append({ "message", message.text });
+    QCoreApplication::removeTranslator(&german);
+
+    const QRegularExpression twoMeanings(QStringLiteral("\\b(Eingabe|Zeichen)\\b"));
+    QStringList wrong;
+    int enterKeys = 0;
+    int germanKeyboard = 0;
+    for (const ShownText& text : shown) {
+        if (twoMeanings.match(text.text).hasMatch())
+            wrong << text.where + ": " + text.text;
+        enterKeys += text.text.contains(QStringLiteral("Eingabetaste")) ? 1 : 0;
+        germanKeyboard
+            += text.text.contains(QStringLiteral("AltGr+8")) && text.text.contains(QStringLiteral("AltGr+ß"));
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("\n")));
+    QVERIFY(enterKeys > 0);
+    QVERIFY(germanKeyboard > 0);
 }
 
 void TestLanguages::accessKeysStayApart_data()

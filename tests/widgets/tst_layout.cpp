@@ -69,11 +69,56 @@ QStringList clippedControls(const QWidget* window)
     return clipped;
 }
 
+// Where a label's lines of text stand in its parent, each as wide as its text
+// and placed by the label's alignment.
+QList<QRectF> textLines(const DesignLabel* label)
+{
+    const QFontMetricsF metrics(label->drawnFont());
+    const QRectF inside = label->contentsRect().translated(label->pos());
+    const Qt::Alignment horizontal = label->alignment() & Qt::AlignHorizontal_Mask;
+    QList<QRectF> lines;
+    qreal top = inside.top();
+    for (const QString& line : label->wrappedLines()) {
+        const qreal width = metrics.horizontalAdvance(line);
+        const qreal left = horizontal & Qt::AlignHCenter ? inside.center().x() - width / 2
+            : horizontal & Qt::AlignRight                ? inside.right() - width
+                                                         : inside.left();
+        lines << QRectF(left, top, width, metrics.height());
+        top += metrics.lineSpacing();
+    }
+    return lines;
+}
+
+// Names the shown labels whose text a control stacked above them hides in
+// part ("label under control"): a caption may fit its own box and still run
+// under its neighbour.
+QStringList coveredLabels(const QWidget* window)
+{
+    QStringList covered;
+    for (const QLabel* shown : window->findChildren<QLabel*>()) {
+        const auto* label = dynamic_cast<const DesignLabel*>(shown);
+        if (!label || !label->isVisible())
+            continue;
+        const QObjectList& siblings = label->parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(label) + 1; i < siblings.size(); ++i) {
+            const auto* above = qobject_cast<const QWidget*>(siblings[i]);
+            if (!above || !above->isVisible())
+                continue;
+            const QRectF area = QRectF(above->geometry()).adjusted(0.5, 0.5, -0.5, -0.5);
+            const QList<QRectF> lines = textLines(label);
+            if (std::any_of(lines.begin(), lines.end(), [&area](const QRectF& line) { return line.intersects(area); }))
+                covered << label->objectName() + " under " + above->objectName();
+        }
+    }
+    return covered;
+}
+
 }  // namespace
 
 // Every window with all its controls shown, as the learner sees it at the
 // scale of the screen (QT_SCALE_FACTOR) and in the language VEMSA_TEST_LANGUAGE
-// names (none: English): nothing outside the window, no caption cut off.
+// names (none: English): nothing outside the window, no caption cut off or
+// hidden under another control.
 class TestLayout : public QObject {
     Q_OBJECT
 private slots:
@@ -106,6 +151,7 @@ void TestLayout::everyWindow()
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(controlsOutsideClient(window), QStringList());
     QCOMPARE(clippedControls(window), QStringList());
+    QCOMPARE(coveredLabels(window), QStringList());
     // Start's other captions, which the end of a run and a switch between
     // exercises 2 and 3 give it.
     if (auto* exerciseWindow = qobject_cast<ExerciseWindow*>(window)) {
