@@ -44,13 +44,13 @@ AboutWindow::AboutWindow(ProgramState& state, Notifier& notifier)
 {
     setWindowTitle(tr("  About Vemsa!"));
     setBackColour(this, silver);
-    setFont(designFont(QStringLiteral("MS Sans Serif"), 12, FontStyle::Bold));
+    setFont(designFont(QStringLiteral("MS Sans Serif"), 12, FontStyle::bold));
     const QString times = QStringLiteral("Times New Roman");
 
     contentPanel_ = new BevelPanel(client(), "SSPanel1", twips(120, 120, 5175, 3135));
     setBackColour(contentPanel_, silver);
     titlePanel_ = new BevelPanel(contentPanel_, "SSPanel2", twips(1200, 480, 2655, 495), QStringLiteral("V E M S A !"));
-    titlePanel_->setFont(designFont(times, 18, FontStyle::Bold));
+    titlePanel_->setFont(designFont(times, 18, FontStyle::bold));
     setTextColour(titlePanel_, Qt::black);
     setBackColour(titlePanel_, silver);
     // Widened by 120 twips on each side about the same centre: the caption's
@@ -59,7 +59,7 @@ AboutWindow::AboutWindow(ProgramState& state, Notifier& notifier)
         tr("(Magyar mint idegen nyelv     Hungarian as a foreign language)"), designFont(times, 12));
     subtitleLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     textbookLabel_ = makeLabel(contentPanel_, "Label1", twips(360, 1680, 3975, 255),
-        tr("Based on a Hungarian textbook for foreigners"), designFont(times, 9, FontStyle::Italic));
+        tr("Based on a Hungarian textbook for foreigners"), designFont(times, 9, FontStyle::italic));
     imprintLabel_ = panelLabel(contentPanel_, "Label4", twips(360, 2040, 1455, 615),
         tr("Programmed in\nBudapest, 2026"), designFont(times, 9));
     frame1Picture_ = new PictureBox(
@@ -76,9 +76,9 @@ AboutWindow::AboutWindow(ProgramState& state, Notifier& notifier)
         loadPicture(QStringLiteral(":/pictures/information.svg")));
     informationPicture_->setAccessibleName(tr("More information"));
     informationInvitationLabel_ = panelLabel(contentPanel_, "Label6", twips(1920, 2760, 2775, 255),
-        tr("For more information click here:"), designFont(times, 9.75, FontStyle::Italic));
+        tr("For more information click here:"), designFont(times, 9.75, FontStyle::italic));
     closeButton_ = makeButton(client(), "Command1", twips(360, 2760, 855, 375), tr("&OK"),
-        designFont(QStringLiteral("MS Sans Serif"), 9.75, FontStyle::Bold));
+        designFont(QStringLiteral("MS Sans Serif"), 9.75, FontStyle::bold));
     setBackColour(closeButton_, silver);
     closeButton_->hide();
     closeButton_->raise();

@@ -20,7 +20,7 @@ namespace {
 
 QFont taskFont()
 {
-    return designFont(QStringLiteral("MS Serif"), 9.75, FontStyle::Bold);
+    return designFont(QStringLiteral("MS Serif"), 9.75, FontStyle::bold);
 }
 
 std::vector<Picture> buttonFrames()
@@ -38,11 +38,11 @@ MainMenu::MainMenu(ProgramState& state)
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       state_(state)
 {
-    setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, FontStyle::Bold));
+    setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, FontStyle::bold));
 
     instructionPanel_
         = new BevelPanel(client(), "Panel3D1", twips(360, 240, 5295, 750), tr("Choose an exercise and click the icon"));
-    instructionPanel_->setFont(designFont(QStringLiteral("Times New Roman"), 14.25, FontStyle::Bold));
+    instructionPanel_->setFont(designFont(QStringLiteral("Times New Roman"), 14.25, FontStyle::bold));
     setTextColour(instructionPanel_, QColor(0x00, 0x80, 0x80));
     setBackColour(instructionPanel_, QColor(0xC0, 0xC0, 0xC0));
 
@@ -62,7 +62,7 @@ MainMenu::MainMenu(ProgramState& state)
     for (int exercise : exerciseNumbers)
         exerciseButton(exercise)->setAccessibleDescription(taskLabel(exercise)->text());
     endButton_ = makeButton(client(), "Command1", twips(2040, 5880, 1215, 495), tr("&End"),
-        designFont(QStringLiteral("MS Sans Serif"), 12, FontStyle::Bold));
+        designFont(QStringLiteral("MS Sans Serif"), 12, FontStyle::bold));
     setBackColour(endButton_, QApplication::palette().color(QPalette::Base));
     connect(endButton_, &QPushButton::clicked, this, &MainMenu::endRequested);
 
@@ -77,7 +77,7 @@ MainMenu::MainMenu(ProgramState& state)
 AnimatedButton* MainMenu::makeExerciseButton(const char* name, const QRect& rect, const QString& caption)
 {
     auto* button = new AnimatedButton(client(), name, rect, caption, buttonFrames());
-    button->setFont(designFont(QStringLiteral("MS Sans Serif"), 13.5, FontStyle::Bold));
+    button->setFont(designFont(QStringLiteral("MS Sans Serif"), 13.5, FontStyle::bold));
     setTextColour(button, QApplication::palette().color(QPalette::Text));
     setBackColour(button, QColor(0xE0, 0xE0, 0xE0));
     return button;

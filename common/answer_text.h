@@ -24,7 +24,7 @@ CapitalCheck capitalisedAnswer(const QString& boxText);
 // at the ends as well as inside.
 QString withoutDoubleSpaces(const QString& boxText);
 
-// What checkFullStop does to a box's text: trimmed, a space before the final
+// What withFullStop does to a box's text: trimmed, a space before the final
 // ".", "?" or "!" dropped, and "." appended where the text ends in none of them.
 struct FullStopCheck {
     QString text;

@@ -6,15 +6,15 @@ QFont designFont(const QString& face, qreal pointSize, FontStyle style)
 {
     QFont font(face);
     font.setPointSizeF(pointSize);
-    font.setBold(style == FontStyle::Bold || style == FontStyle::BoldItalic);
-    font.setItalic(style == FontStyle::Italic || style == FontStyle::BoldItalic);
+    font.setBold(style == FontStyle::bold || style == FontStyle::boldItalic);
+    font.setItalic(style == FontStyle::italic || style == FontStyle::boldItalic);
     return font;
 }
 
 QFont exerciseFont(ExerciseFace face, qreal pointSize)
 {
     const QString names[] = { QStringLiteral("MS Sans Serif"), QStringLiteral("MS Serif"), QStringLiteral("Arial") };
-    return designFont(names[static_cast<int>(face)], pointSize, FontStyle::Bold);
+    return designFont(names[static_cast<int>(face)], pointSize, FontStyle::bold);
 }
 
 void registerFontSubstitutes()

@@ -2,11 +2,11 @@
 
 #include <QFont>
 
-enum class FontStyle { Regular, Bold, Italic, BoldItalic };
+enum class FontStyle { regular, bold, italic, boldItalic };
 
 // A control's font by the face and point size of its design, for example
-// designFont("MS Sans Serif", 8.25, FontStyle::Bold).
-QFont designFont(const QString& face, qreal pointSize, FontStyle style = FontStyle::Regular);
+// designFont("MS Sans Serif", 8.25, FontStyle::bold).
+QFont designFont(const QString& face, qreal pointSize, FontStyle style = FontStyle::regular);
 
 // The three faces of the exercise windows, where every font is bold.
 enum class ExerciseFace { sansSerif, serif, arial };
