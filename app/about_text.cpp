@@ -14,6 +14,7 @@ QString aboutInformation(const QString& downloadUrl, const QString& contactEmail
             "software package now being developed on the basis of a Hungarian textbook for "
             "foreigners. It follows the textbook's lesson 10.");
     const QString second = indent
+        //: %1 is the address of the download page.
         + QCoreApplication::translate("AboutText",
             "This program, like our other programs, is freeware available on the Internet at "
             "%1. It may be downloaded, copied and passed on freely, provided it is passed on "

@@ -50,12 +50,16 @@ MainMenu::MainMenu(ProgramState& state)
     exercise1TaskLabel_
         = makeLabel(client(), "Label1", twips(1680, 1560, 3855, 495), ModalFormWindow::taskCaption(), taskFont());
     exercise2Button_ = makeExerciseButton("AniPushButton1", twips(240, 2160, 1215, 510), QStringLiteral("&2"));
+    //: The task beside exercise button 2, two lines of about 255 pixels. "qustions" is the program's own misspelling,
+    //: kept on purpose: translate the sense.
     exercise2TaskLabel_ = makeLabel(client(), "Label3", twips(1680, 2160, 3855, 495),
         tr("Answer the qustions according to the signs. (-hat/-het)"), taskFont());
     exercise3Button_ = makeExerciseButton("AniButton4", twips(240, 2760, 1215, 510), QStringLiteral("&3"));
     exercise3TaskLabel_
         = makeLabel(client(), "Label4", twips(1680, 2880, 3855, 495), SignQuestionWindow::task(3), taskFont());
     exercise5Button_ = makeExerciseButton("AniPushButton3", twips(240, 3360, 1215, 510), QStringLiteral("&5"));
+    //: The task beside exercise button 5, one line of about 280 pixels. "suffixis" is the program's own misspelling,
+    //: kept on purpose: translate the sense.
     exercise5TaskLabel_ = makeLabel(
         client(), "Label6", twips(1680, 3480, 4215, 375), tr("Put in the missing words and suffixis."), taskFont());
     // Each button is heard with the task beside it.

@@ -49,6 +49,8 @@ std::vector<ControlChange> intoExercise2FromExercise1()
     return {
         { Role::exercise2Button, Kind::disable },
         { Role::taskLabel, Kind::caption,
+            //: The heading of exercise 2 as another exercise opens it (one line of about 440 pixels). The singular
+            //: "question" is the program's own, kept on purpose.
             QCoreApplication::translate("Navigation", "2. Answer the question according to the signs.") },
     };
 }

@@ -100,6 +100,7 @@ QAction* addOnTopMenu(QMenuBar* menuBar, QWidget* window)
 {
     QMenu* optionsMenu = menuBar->addMenu(QCoreApplication::translate("OptionsMenu", "&Options"));
     optionsMenu->setObjectName(QStringLiteral("mnuOptions"));
+    //: The menu item that keeps the window above all others; it has a check mark.
     QAction* onTopAction = optionsMenu->addAction(QCoreApplication::translate("OptionsMenu", "On&Top"));
     onTopAction->setObjectName(QStringLiteral("mnuOntop"));
     onTopAction->setCheckable(true);

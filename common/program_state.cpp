@@ -12,6 +12,8 @@ QString DrillTexts::accomplished()
 
 QString DrillTexts::keyTableHelp()
 {
+    //: The second paragraph of every Help message. "desappear" is the program's own misspelling, kept on purpose;
+    //: "Char" is the caption of the button that shows the key table.
     return tr("If you want to see how to type the special Hungarian characters (á, é etc.) on an English keyboard, "
               "click the \"Char\" button. If you want that information to desappear, click again.");
 }

@@ -22,16 +22,19 @@ namespace {
 // What a screen reader hears besides what the window shows.
 QString spokenRightAnswer()
 {
+    //: Spoken to a screen reader after a right answer.
     return ExerciseWindow::tr("Right.");
 }
 
 QString spokenPreFill(const QString& held)
 {
+    //: Spoken to a screen reader after a new item. %1 is what the answer box already holds: Hungarian.
     return ExerciseWindow::tr("Already in the box: %1.").arg(held);
 }
 
 QString spokenExercise(int exercise)
 {
+    //: Spoken to a screen reader before the task. %1 is the exercise's number.
     return ExerciseWindow::tr("Exercise %1: ").arg(exercise);
 }
 
@@ -60,6 +63,8 @@ QString startCaption(StartCaption caption)
     case StartCaption::restart:
         return ExerciseWindow::tr("&Restart");
     case StartCaption::startAfterSwitch:
+        //: Start's caption after a switch between exercises 2 and 3: the trailing "&" marks no key, as in the program's
+        //: own caption. Keep the key of "&Start".
         return ExerciseWindow::tr("&Start&");
     }
     Q_UNREACHABLE();
@@ -184,6 +189,7 @@ void ExerciseWindow::addNextButton(const char* name, const QRect& rect, ButtonCo
 
 QString ExerciseWindow::rightAnswersName()
 {
+    //: What a screen reader calls the log of right answers.
     return tr("Right answers");
 }
 
@@ -196,12 +202,14 @@ void ExerciseWindow::addPlusInvitation(const PlusOfferDesign& design)
 
 void ExerciseWindow::addPlusButton(const PlusOfferDesign& design)
 {
+    //: The button that chooses the extended variant: about 50 to 65 pixels wide.
     plusButton_ = addButton(design.buttonName, design.button, tr("&Plus"));
     connect(plusButton_, &QPushButton::clicked, this, &ExerciseWindow::chooseExtendedSet);
 }
 
 void ExerciseWindow::addKeyTable(const KeyTableDesign& design)
 {
+    //: The button that shows the key table for the accented letters: about 50 to 57 pixels wide.
     keyTableButton_ = addButton(design.buttonName, design.button, tr("&Char"));
     keyTableLabel_ = makeBoxedLabel(client(), design.labelName, design.label, hungarianKeyTable,
         exerciseFont(design.face, design.points), QColor(design.text), QColor(design.back));
@@ -347,14 +355,16 @@ QString ExerciseWindow::spokenAccessKeys() const
     for (const QPushButton* button :
         { startButton_, solutionButton_, helpButton_, nextButton_, keyTableButton_, exitButton_ }) {
         if (button && button->isVisibleTo(this) && !spokenKey(button).isEmpty())
-            keys << tr("%1 %2", "an access key and the caption of its button")
-                        .arg(spokenKey(button), spokenCaption(button));
+            //: Spoken to a screen reader. %1 is an access key such as "Alt+S", %2 the caption of its button.
+            keys << tr("%1 %2").arg(spokenKey(button), spokenCaption(button));
     }
+    //: Spoken to a screen reader after the task. %1 is the list of the window's keys with their buttons.
     return tr("Keys: %1. F1 says this again.").arg(keys.join(QStringLiteral(", ")));
 }
 
 void ExerciseWindow::announceRestartKey()
 {
+    //: Spoken to a screen reader at the end of a run. %1 is the access key of the Restart button, such as "Alt+R".
     announce(tr("%1 restarts the exercise.").arg(spokenKey(startButton_)));
 }
 

@@ -9,6 +9,7 @@
     </message>
     <message>
         <source>This program, like our other programs, is freeware available on the Internet at %1. It may be downloaded, copied and passed on freely, provided it is passed on unchanged and free of charge. It is a small desktop application that needs no installation of its own and keeps no files.</source>
+        <extracomment>%1 is the address of the download page.</extracomment>
         <translation>Dieses Programm ist, wie unsere anderen Programme auch, Freeware und im Internet unter %1 erhältlich. Es darf frei heruntergeladen, kopiert und weitergegeben werden, sofern es unverändert und kostenlos weitergegeben wird. Es ist eine kleine Desktop-Anwendung, die keine eigene Installation benötigt und keine Dateien anlegt.</translation>
     </message>
     <message>
@@ -69,6 +70,7 @@ Budapest, 2026</translation>
     </message>
     <message>
         <source>If you want to see how to type the special Hungarian characters (á, é etc.) on an English keyboard, click the &quot;Char&quot; button. If you want that information to desappear, click again.</source>
+        <extracomment>The second paragraph of every Help message. &quot;desappear&quot; is the program&apos;s own misspelling, kept on purpose; &quot;Char&quot; is the caption of the button that shows the key table.</extracomment>
         <translation>Wenn du sehen willst, wie du die ungarischen Sonderzeichen (á, é usw.) auf einer englischen Tastatur eingibst, klicke auf die Schaltfläche „Tasten“. Wenn diese Information wieder verschwinden soll, klicke noch einmal darauf. Auf einer deutschen Tastatur tippst du ö und ü direkt, á, é, í, ó und ú mit der Akzenttaste ´ (erst ´, dann den Buchstaben), ő und ű mit AltGr+8 und AltGr+ß, die „[“ und „\“ schreiben (Ő und Ű mit AltGr+7 und AltGr+&lt;).</translation>
     </message>
     <message>
@@ -80,14 +82,17 @@ Budapest, 2026</translation>
     <name>ExerciseWindow</name>
     <message>
         <source>Right.</source>
+        <extracomment>Spoken to a screen reader after a right answer.</extracomment>
         <translation>Richtig.</translation>
     </message>
     <message>
         <source>Already in the box: %1.</source>
+        <extracomment>Spoken to a screen reader after a new item. %1 is what the answer box already holds: Hungarian.</extracomment>
         <translation>Schon im Feld: %1.</translation>
     </message>
     <message>
         <source>Exercise %1: </source>
+        <extracomment>Spoken to a screen reader before the task. %1 is the exercise&apos;s number.</extracomment>
         <translation>Übung %1: </translation>
     </message>
     <message>
@@ -104,6 +109,7 @@ Budapest, 2026</translation>
     </message>
     <message>
         <source>&amp;Start&amp;</source>
+        <extracomment>Start&apos;s caption after a switch between exercises 2 and 3: the trailing &quot;&amp;&quot; marks no key, as in the program&apos;s own caption. Keep the key of &quot;&amp;Start&quot;.</extracomment>
         <translation>&amp;Start&amp;</translation>
     </message>
     <message>
@@ -124,14 +130,17 @@ Budapest, 2026</translation>
     </message>
     <message>
         <source>Right answers</source>
+        <extracomment>What a screen reader calls the log of right answers.</extracomment>
         <translation>Richtige Antworten</translation>
     </message>
     <message>
         <source>&amp;Plus</source>
+        <extracomment>The button that chooses the extended variant: about 50 to 65 pixels wide.</extracomment>
         <translation>&amp;Plus</translation>
     </message>
     <message>
         <source>&amp;Char</source>
+        <extracomment>The button that shows the key table for the accented letters: about 50 to 57 pixels wide.</extracomment>
         <translation>&amp;Tasten</translation>
     </message>
     <message>
@@ -140,6 +149,7 @@ Budapest, 2026</translation>
     </message>
     <message>
         <source> If you want to practise with an extended variant  of this exercise, click the &quot;Plus&quot; button:</source>
+        <extracomment>Exercise 1&apos;s invitation above its &quot;Plus&quot; button: a box of about 200 x 70 pixels. The leading space and the double space are the program&apos;s own, kept on purpose.</extracomment>
         <translation> Wenn du eine erweiterte Variante dieser Übung machen willst, klicke auf „Plus“:</translation>
     </message>
     <message>
@@ -148,20 +158,23 @@ Budapest, 2026</translation>
     </message>
     <message>
         <source>If you want to practise with an extended variant of the selected exercise, click the &quot;Plus&quot; button.</source>
+        <extracomment>The invitation of exercises 2 and 3 beside their &quot;Plus&quot; button: a box of about 335 x 40 pixels.</extracomment>
         <translation>Wenn du eine erweiterte Variante der gewählten Übung machen willst, klicke auf „Plus“.</translation>
     </message>
     <message>
-        <source>%1 %2</source>
-        <comment>an access key and the caption of its button</comment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>Keys: %1. F1 says this again.</source>
+        <extracomment>Spoken to a screen reader after the task. %1 is the list of the window&apos;s keys with their buttons.</extracomment>
         <translation>Tasten: %1. F1 sagt dies noch einmal.</translation>
     </message>
     <message>
         <source>%1 restarts the exercise.</source>
+        <extracomment>Spoken to a screen reader at the end of a run. %1 is the access key of the Restart button, such as &quot;Alt+R&quot;.</extracomment>
         <translation>%1 startet die Übung neu.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Spoken to a screen reader. %1 is an access key such as &quot;Alt+S&quot;, %2 the caption of its button.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -191,10 +204,12 @@ Budapest, 2026</translation>
     </message>
     <message>
         <source>(gap)</source>
+        <extracomment>Spoken to a screen reader in the gap&apos;s sentence, where the gap stands.</extracomment>
         <translation>(Lücke)</translation>
     </message>
     <message>
         <source>In the gap: nothing.</source>
+        <extracomment>Spoken to a screen reader after a gap&apos;s sentence. %1 is what the gap holds: Hungarian.</extracomment>
         <translation>Die Lücke ist leer.</translation>
     </message>
     <message>
@@ -203,18 +218,22 @@ Budapest, 2026</translation>
     </message>
     <message>
         <source>5  Put in the missing words and suffexes.</source>
+        <extracomment>The heading of exercise 5 as its window opens: one line of 345 pixels, with the person list right after it. &quot;suffexes&quot; and the two spaces after &quot;5&quot; are the program&apos;s own, kept on purpose.</extracomment>
         <translation>5  Ergänze fehlende Wörter und Suffixe.</translation>
     </message>
     <message>
         <source>Gap %1</source>
+        <extracomment>What a screen reader calls a gap. %1 is its number, 1 to 24.</extracomment>
         <translation>Lücke %1</translation>
     </message>
     <message>
         <source>Text part %1</source>
+        <extracomment>What a screen reader calls a fixed word of the text between the gaps. %1 is its number.</extracomment>
         <translation>Textteil %1</translation>
     </message>
     <message>
         <source>5. Put in the missing words and suffexes.</source>
+        <extracomment>The heading of exercise 5 once started: one line of 345 pixels, with the person list right after it. &quot;suffexes&quot; is the program&apos;s own misspelling, kept on purpose.</extracomment>
         <translation>5. Ergänze fehlende Wörter und Suffixe.</translation>
     </message>
 </context>
@@ -233,10 +252,12 @@ Budapest, 2026</translation>
     </message>
     <message>
         <source>Answer the qustions according to the signs. (-hat/-het)</source>
+        <extracomment>The task beside exercise button 2, two lines of about 255 pixels. &quot;qustions&quot; is the program&apos;s own misspelling, kept on purpose: translate the sense.</extracomment>
         <translation>Beantworte die Fragen anhand der Bildzeichen. (-hat/-het)</translation>
     </message>
     <message>
         <source>Put in the missing words and suffixis.</source>
+        <extracomment>The task beside exercise button 5, one line of about 280 pixels. &quot;suffixis&quot; is the program&apos;s own misspelling, kept on purpose: translate the sense.</extracomment>
         <translation>Ergänze fehlende Wörter und Suffixe.</translation>
     </message>
     <message>
@@ -263,6 +284,7 @@ Budapest, 2026</translation>
     <name>ModalFormWindow</name>
     <message>
         <source>Modal form</source>
+        <extracomment>What a screen reader calls the answer box of exercise 1.</extracomment>
         <translation>Modalform</translation>
     </message>
     <message>
@@ -274,6 +296,7 @@ Budapest, 2026</translation>
     <name>Navigation</name>
     <message>
         <source>2. Answer the question according to the signs.</source>
+        <extracomment>The heading of exercise 2 as another exercise opens it (one line of about 440 pixels). The singular &quot;question&quot; is the program&apos;s own, kept on purpose.</extracomment>
         <translation>2. Beantworte die Frage anhand der Bildzeichen.</translation>
     </message>
 </context>
@@ -285,6 +308,7 @@ Budapest, 2026</translation>
     </message>
     <message>
         <source>On&amp;Top</source>
+        <extracomment>The menu item that keeps the window above all others; it has a check mark.</extracomment>
         <translation>Immer im &amp;Vordergrund</translation>
     </message>
 </context>
@@ -304,10 +328,12 @@ Budapest, 2026</translation>
     </message>
     <message>
         <source>The exercise has been accomplished. If you want to restart it, click the&quot;Restart&quot; button.</source>
+        <extracomment>The missing space before the opening quote is the program&apos;s own, kept on purpose. &quot;Restart&quot; is the caption of the Start button after a run.</extracomment>
         <translation>Die Übung ist abgeschlossen. Wenn du sie neu starten willst, klicke auf die Schaltfläche „Neustart“.</translation>
     </message>
     <message>
         <source>Click the on &quot;Start&quot; button and write your solution in the white text field.. Then press the &quot;Enter&quot; key or click on the &quot;Next&quot; button. Go on.</source>
+        <extracomment>The first paragraph of Help in exercises 2 and 3. &quot;Click the on&quot; and &quot;field..&quot; are the program&apos;s own, kept on purpose. The answer goes into the middle of the three white boxes.</extracomment>
         <translation>Klicke auf die Schaltfläche „Start“ und schreibe deine Antwort in das mittlere der drei weißen Felder. Drücke dann die Eingabetaste oder klicke auf die Schaltfläche „Weiter“. Fahre so fort.</translation>
     </message>
 </context>

@@ -141,12 +141,14 @@ QString spokenPersonBox()
 
 QString spokenGapMarker()
 {
+    //: Spoken to a screen reader in the gap's sentence, where the gap stands.
     return GapTextWindow::tr("(gap)");
 }
 
 // What a gap holds, or that it is empty.
 QString spokenGapContent(const QString& held)
 {
+    //: Spoken to a screen reader after a gap's sentence. %1 is what the gap holds: Hungarian.
     return held.isEmpty() ? GapTextWindow::tr("In the gap: nothing.") : GapTextWindow::tr("In the gap: %1.").arg(held);
 }
 
@@ -157,6 +159,8 @@ GapTextWindow::GapTextWindow(GapTextState& state, ProgramState& program, Notifie
 {
     QWidget* form = client();
 
+    //: The heading of exercise 5 as its window opens: one line of 345 pixels, with the person list right after it.
+    //: "suffexes" and the two spaces after "5" are the program's own, kept on purpose.
     addTaskLabel("Label2", twips(240, 600, 5175, 375), tr("5  Put in the missing words and suffexes."),
         exerciseFont(ExerciseFace::sansSerif, 12));
     personBox_ = place(new QComboBox(form), "Combo1", twips(5280, 600, 1455, 420));
@@ -187,6 +191,7 @@ GapTextWindow::GapTextWindow(GapTextState& state, ProgramState& program, Notifie
         if (place.kind == TextBoxKind::gap) {
             QPlainTextEdit* gap = textBox(form, QStringLiteral("Text1_%1").arg(place.index), place, Qt::AlignHCenter);
             gap->setPlainText(QString::fromUtf16(gapForms[place.index].base));
+            //: What a screen reader calls a gap. %1 is its number, 1 to 24.
             gap->setAccessibleName(tr("Gap %1").arg(place.index + 1));
             setGapLook(gap, GapTextChanges::Look::designed);
             gapBoxes_[place.index] = gap;
@@ -201,6 +206,7 @@ GapTextWindow::GapTextWindow(GapTextState& state, ProgramState& program, Notifie
             wordBoxes_[place.index] = textBox(form, QStringLiteral("Text2_%1").arg(place.index), place, alignment);
         }
         if (place.kind == TextBoxKind::word)
+            //: What a screen reader calls a fixed word of the text between the gaps. %1 is its number.
             wordBoxes_[place.index]->setAccessibleName(tr("Text part %1").arg(place.index + 1));
     }
 
@@ -348,6 +354,8 @@ void GapTextWindow::showChanges(const GapTextChanges& changes)
         setWordText(change.word, change.text);
     if (changes.showHeading) {
         showExerciseTitle(5);
+        //: The heading of exercise 5 once started: one line of 345 pixels, with the person list right after it.
+        //: "suffexes" is the program's own misspelling, kept on purpose.
         taskLabel()->setText(tr("5. Put in the missing words and suffexes."));
     }
 }

@@ -40,6 +40,8 @@ const KeyTableDesign keyTable {
 const PlusOfferDesign plusOffer {
     .invitationName = "Label5",
     .invitation = twips(6120, 3720, 3015, 1095),
+    //: Exercise 1's invitation above its "Plus" button: a box of about 200 x 70 pixels. The leading space and the
+    //: double space are the program's own, kept on purpose.
     .invitationText = QT_TRANSLATE_NOOP("ExerciseWindow",
         " If you want to practise with an extended variant  of this exercise, click the \"Plus\" button:"),
     .points = 9.75,
@@ -74,6 +76,7 @@ ModalFormWindow::ModalFormWindow(ModalFormState& state, ProgramState& program, N
     suffixLabel_->hide();
     answerBox_ = makeTextBox(form, "Text1", twips(3000, 4200, 3015, 495), exerciseFont(ExerciseFace::serif, 13.5));
     setTextColour(answerBox_, Qt::black);
+    //: What a screen reader calls the answer box of exercise 1.
     answerBox_->setAccessibleName(tr("Modal form"));
     addNextButton("Command2", twips(3840, 4800, 1215, 495), ButtonColour::systemWindow);
     addPlusButton(plusOffer);

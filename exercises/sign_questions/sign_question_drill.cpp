@@ -338,9 +338,11 @@ void SignQuestionDrill::finishDrill(SignQuestionReaction& reaction)
     reaction.beforeMessage.shared.nextEnabled = false;
     reaction.beforeMessage.shared.enterClicksNext = false;
     // The last answer's message words it without the space before the quote.
-    reaction.message
-        = message(tr("The exercise has been accomplished. If you want to restart it, click the\"Restart\" button."),
-            MessageStyle::stop);
+    //: The missing space before the opening quote is the program's own, kept on purpose. "Restart" is the caption
+    //: of the Start button after a run.
+    const QString accomplished
+        = tr("The exercise has been accomplished. If you want to restart it, click the\"Restart\" button.");
+    reaction.message = message(accomplished, MessageStyle::stop);
     reaction.afterMessage.shared.startEnabled = true;
     reaction.afterMessage.shared.startCaption = StartCaption::restart;
     reaction.afterMessage.own.clearSentence = true;
@@ -361,6 +363,8 @@ SignQuestionReaction SignQuestionDrill::solution() const
 SignQuestionReaction SignQuestionDrill::help() const
 {
     SignQuestionReaction reaction;
+    //: The first paragraph of Help in exercises 2 and 3. "Click the on" and "field.." are the program's own, kept on
+    //: purpose. The answer goes into the middle of the three white boxes.
     const QString helpText = tr("Click the on \"Start\" button and write your solution in the white text field.. "
                                 "Then press the \"Enter\" key or click on the \"Next\" button. Go on.")
         + crlf + crlf + DrillTexts::keyTableHelp();

@@ -43,6 +43,7 @@ const KeyTableDesign keyTable {
 const PlusOfferDesign plusOffer {
     .invitationName = "Label1",
     .invitation = twips(3120, 4920, 5055, 615),
+    //: The invitation of exercises 2 and 3 beside their "Plus" button: a box of about 335 x 40 pixels.
     .invitationText = QT_TRANSLATE_NOOP("ExerciseWindow",
         "If you want to practise with an extended variant of the selected exercise, click the \"Plus\" button."),
     .points = 9.75,
