@@ -3,6 +3,7 @@
 #include "common/animated_button.h"
 #include "common/bevel_panel.h"
 #include "common/controls.h"
+#include "common/drill_texts.h"
 #include "common/fonts.h"
 #include "common/placement.h"
 #include "common/program_state.h"

@@ -1,6 +1,7 @@
 #include "exercises/gap_text/gap_text_drill.h"
 
 #include "common/answer_text.h"
+#include "common/drill_texts.h"
 #include "common/program_state.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "exercises/sign_questions/sign_question_drill.h"
 
 #include "common/answer_text.h"
+#include "common/drill_texts.h"
 #include "common/program_state.h"
 #include "common/random_draw.h"
 #include "common/random_source.h"

@@ -1,3 +1,4 @@
+#include "common/drill_texts.h"
 #include "common/message_style.h"
 #include "common/program_state.h"
 #include "exercises/gap_text/gap_text_drill.h"

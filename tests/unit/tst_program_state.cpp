@@ -1,3 +1,4 @@
+#include "common/drill_texts.h"
 #include "common/program_state.h"
 #include "common/twips.h"
 

@@ -1,4 +1,5 @@
 #include "common/answer_text.h"
+#include "common/drill_texts.h"
 #include "common/message_style.h"
 #include "common/program_state.h"
 #include "exercises/sign_questions/sign_question_drill.h"

@@ -1,3 +1,5 @@
+#include "common/drill_texts.h"
+
 #include "common/program_state.h"
 
 QString DrillTexts::solutionIntro()
