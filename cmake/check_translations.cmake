@@ -1,19 +1,14 @@
-# Fails when a translation is behind the code or unfinished: lupdate, run on a
-# copy of each .ts file, must leave it byte for byte as it is (no text of the
-# code missing, none left over), and lrelease must find every entry finished
-# and none untranslated. The lupdate project is written as the build's
-# update_translations target writes it.
+# Fails when a translation is behind the code or unfinished: lupdate, run with
+# the arguments of the build's update_translations target on a copy of each
+# .ts file, must leave it byte for byte as it is (no text of the code missing,
+# none left over), and lrelease must find every entry finished and none
+# untranslated.
 file(MAKE_DIRECTORY ${WORK_DIR})
-execute_process(COMMAND ${CMAKE_COMMAND} -DIN_FILE=${LUPDATE_PROJECT_IN} -DOUT_FILE=${WORK_DIR}/project.json
-    -P ${LUPDATE_PROJECT_SCRIPT} RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-    message(FATAL_ERROR "Cannot write the lupdate project")
-endif()
 foreach(ts ${TS_FILES})
     get_filename_component(name ${ts} NAME)
     set(copy ${WORK_DIR}/${name})
     file(COPY_FILE ${ts} ${copy})
-    execute_process(COMMAND ${LUPDATE} -project ${WORK_DIR}/project.json -locations none -ts ${copy}
+    execute_process(COMMAND ${LUPDATE} ${LUPDATE_ARGUMENTS} -ts ${copy} WORKING_DIRECTORY ${SOURCE_DIR}
         RESULT_VARIABLE result OUTPUT_QUIET ERROR_QUIET)
     execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${ts} ${copy} RESULT_VARIABLE differs)
     if(NOT result EQUAL 0 OR differs)
