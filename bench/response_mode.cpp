@@ -202,7 +202,7 @@ private:
     void chooseExtendedVariant()
     {
         if (exercise_->window != WindowId::gapText)
-            buttonOf(window_, Role::plusButton)->click();
+            buttonOf(window_, NamedControl::plusButton)->click();
         handleDue();
     }
 

@@ -247,6 +247,7 @@ QPushButton* ExerciseWindow::jumpButton(int exercise) const
     return forExercise(exercise, std::array { exercise1Button_, exercise2Button_, exercise3Button_, exercise5Button_ });
 }
 
+// The window's own controls in these roles are the window's to answer for.
 QWidget* ExerciseWindow::control(ControlRole role) const
 {
     switch (role) {
@@ -258,29 +259,17 @@ QWidget* ExerciseWindow::control(ControlRole role) const
         return exercise3Button_;
     case ControlRole::exercise5Button:
         return exercise5Button_;
-    case ControlRole::taskLabel:
-        return taskLabel_;
-    case ControlRole::startButton:
-        return startButton_;
-    case ControlRole::solutionButton:
-        return solutionButton_;
-    case ControlRole::helpButton:
-        return helpButton_;
     case ControlRole::exitButton:
         return exitButton_;
-    case ControlRole::nextButton:
-        return nextButton_;
-    case ControlRole::plusInvitationLabel:
-        return plusInvitationLabel_;
-    case ControlRole::plusButton:
-        return plusButton_;
-    case ControlRole::keyTableButton:
-        return keyTableButton_;
-    case ControlRole::keyTableLabel:
-        return keyTableLabel_;
-    default:
+    case ControlRole::taskLabel:
+        return taskLabel_;
+    case ControlRole::promptLabel:
+    case ControlRole::exerciseNumberLabel:
+    case ControlRole::suffixLabel:
+    case ControlRole::answerBox:
         return nullptr;
     }
+    Q_UNREACHABLE();
 }
 
 void ExerciseWindow::offerPlus(bool offered)

@@ -22,32 +22,20 @@ enum class HeaderButton { start, solution, help, exit };
 // (QPalette::Base).
 enum class ButtonColour { button, systemWindow };
 
-// The controls of an exercise window that are reached from outside it by their
-// role: navigation changes some of them on the window it opens, and the tests
-// work and read them.
+// The controls of an exercise window that navigation changes on the window it
+// opens (Exit it finds as the button that leaves the window), and the answer
+// box, where the base puts the focus. A window's other controls are its own.
 enum class ControlRole {
     exercise1Button,
     exercise2Button,
     exercise3Button,
     exercise5Button,
+    exitButton,
     taskLabel,
     promptLabel,
     exerciseNumberLabel,
     suffixLabel,
-    startButton,
-    solutionButton,
-    helpButton,
-    exitButton,
-    nextButton,
-    plusInvitationLabel,
-    plusButton,
-    keyTableButton,
-    keyTableLabel,
-    logBox,
     answerBox,
-    sentenceHeadBox,
-    sentenceTailBox,
-    personBox,
 };
 
 // What sets one exercise window apart from the others in what they share. The

@@ -239,9 +239,24 @@ void GapTextWindow::loadDrill()
     showReaction(drill_.load());
 }
 
+// The window has no answer box: its gaps take the focus by rules of their own.
 QWidget* GapTextWindow::control(ControlRole role) const
 {
-    return role == ControlRole::personBox ? personBox_ : ExerciseWindow::control(role);
+    switch (role) {
+    case ControlRole::promptLabel:
+    case ControlRole::exerciseNumberLabel:
+    case ControlRole::suffixLabel:
+    case ControlRole::answerBox:
+        return nullptr;
+    case ControlRole::exercise1Button:
+    case ControlRole::exercise2Button:
+    case ControlRole::exercise3Button:
+    case ControlRole::exercise5Button:
+    case ControlRole::exitButton:
+    case ControlRole::taskLabel:
+        return ExerciseWindow::control(role);
+    }
+    Q_UNREACHABLE();
 }
 
 void GapTextWindow::choosePerson(const QString& picked)

@@ -126,13 +126,17 @@ QWidget* ModalFormWindow::control(ControlRole role) const
         return exerciseNumberLabel_;
     case ControlRole::suffixLabel:
         return suffixLabel_;
-    case ControlRole::logBox:
-        return logBox_;
     case ControlRole::answerBox:
         return answerBox_;
-    default:
+    case ControlRole::exercise1Button:
+    case ControlRole::exercise2Button:
+    case ControlRole::exercise3Button:
+    case ControlRole::exercise5Button:
+    case ControlRole::exitButton:
+    case ControlRole::taskLabel:
         return ExerciseWindow::control(role);
     }
+    Q_UNREACHABLE();
 }
 
 void ModalFormWindow::startDrill()

@@ -155,19 +155,22 @@ QString SignQuestionWindow::taskCaption(int exercise)
 QWidget* SignQuestionWindow::control(ControlRole role) const
 {
     switch (role) {
-    case ControlRole::logBox:
-        return logBox_;
     case ControlRole::promptLabel:
         return promptLabel_;
-    case ControlRole::sentenceHeadBox:
-        return sentenceHeadBox_;
     case ControlRole::answerBox:
         return answerBox_;
-    case ControlRole::sentenceTailBox:
-        return sentenceTailBox_;
-    default:
+    case ControlRole::exerciseNumberLabel:
+    case ControlRole::suffixLabel:
+        return nullptr;
+    case ControlRole::exercise1Button:
+    case ControlRole::exercise2Button:
+    case ControlRole::exercise3Button:
+    case ControlRole::exercise5Button:
+    case ControlRole::exitButton:
+    case ControlRole::taskLabel:
         return ExerciseWindow::control(role);
     }
+    Q_UNREACHABLE();
 }
 
 void SignQuestionWindow::startDrill()

@@ -451,7 +451,7 @@ void StressRun::clickGap()
 
 void StressRun::pickPerson()
 {
-    QComboBox* persons = controlOf<QComboBox>(program().window<GapTextWindow>(), Role::personBox);
+    QComboBox* persons = controlOf<QComboBox>(program().window<GapTextWindow>(), NamedControl::personBox);
     const int index = dice_.below(persons->count());
     note(QStringLiteral("pick %1 from the person list").arg(shown(persons->itemText(index))));
     emit persons->activated(index);
@@ -459,7 +459,7 @@ void StressRun::pickPerson()
 
 void StressRun::typePerson()
 {
-    QLineEdit* field = controlOf<QComboBox>(program().window<GapTextWindow>(), Role::personBox)->lineEdit();
+    QLineEdit* field = controlOf<QComboBox>(program().window<GapTextWindow>(), NamedControl::personBox)->lineEdit();
     const QString text = dice_.chance(0.5) ? exerciseWords[dice_.below(8)] : randomShortText(dice_);
     note(QStringLiteral("type %1 into the person list's field").arg(shown(text)));
     click(field);

@@ -134,9 +134,9 @@ std::vector<QWidget*> StressRun::textBoxes() const
 bool StressRun::drillIdle() const
 {
     if (ModalFormWindow* window = program().window<ModalFormWindow>())
-        return buttonOf(window, Role::startButton)->isEnabled();
+        return buttonOf(window, NamedControl::startButton)->isEnabled();
     if (SignQuestionWindow* window = program().window<SignQuestionWindow>())
-        return buttonOf(window, Role::startButton)->isEnabled();
+        return buttonOf(window, NamedControl::startButton)->isEnabled();
     if (GapTextWindow* window = program().window<GapTextWindow>()) {
         const QList<QPlainTextEdit*> gaps = gapBoxes(window);
         const bool openGap
@@ -155,9 +155,10 @@ std::optional<StressRun::Expectation> StressRun::expectation() const
         return std::nullopt;
     if (ModalFormWindow* window = program().window<ModalFormWindow>()) {
         const QString& text = program().modalFormState().expectedAnswer;
-        if (text.isEmpty() || !buttonOf(window, Role::nextButton)->isEnabled())
+        if (text.isEmpty() || !buttonOf(window, NamedControl::nextButton)->isEnabled())
             return std::nullopt;
-        return Expectation { window, controlOf(window, Role::answerBox), text, buttonOf(window, Role::nextButton) };
+        return Expectation { window, controlOf(window, Role::answerBox), text,
+            buttonOf(window, NamedControl::nextButton) };
     }
     if (SignQuestionWindow* window = program().window<SignQuestionWindow>()) {
         const SignQuestionState& state = program().signQuestionState();
@@ -169,9 +170,10 @@ std::optional<StressRun::Expectation> StressRun::expectation() const
                 : state.yesAnswers[item];
         else if (program().state().exerciseNo == 3 && item < gapSentenceCount)
             text = state.gapAnswers[item];
-        if (text.isEmpty() || !buttonOf(window, Role::nextButton)->isEnabled())
+        if (text.isEmpty() || !buttonOf(window, NamedControl::nextButton)->isEnabled())
             return std::nullopt;
-        return Expectation { window, controlOf(window, Role::answerBox), text, buttonOf(window, Role::nextButton) };
+        return Expectation { window, controlOf(window, Role::answerBox), text,
+            buttonOf(window, NamedControl::nextButton) };
     }
     if (GapTextWindow* window = program().window<GapTextWindow>()) {
         const GapTextState& state = program().gapTextState();
@@ -181,7 +183,7 @@ std::optional<StressRun::Expectation> StressRun::expectation() const
         const QString& text = state.answers[std::size_t(state.gapIndex)];
         if (text.isEmpty() || !gap->isEnabled())
             return std::nullopt;
-        return Expectation { window, gap, text, buttonOf(window, Role::nextButton) };
+        return Expectation { window, gap, text, buttonOf(window, NamedControl::nextButton) };
     }
     return std::nullopt;
 }

@@ -12,13 +12,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
+#include <array>
 
-// How the tests reach a window's controls: an exercise window's by their role,
-// the rest by their fixed objectNames (the numbered controls, the menu items,
-// the main menu's and the About window's controls). A control that is missing,
-// or of another class, stops the test with its name: the window or the test is
-// at fault.
+// How the tests reach a window's controls: an exercise window's by their role
+// where navigation has them, the rest by their fixed objectNames (an exercise
+// window's own controls, the numbered controls, the menu items, the main
+// menu's and the About window's controls). A control that is missing, or of
+// another class, stops the test with its name: the window or the test is at
+// fault.
 
 template <class Control = QWidget> Control* controlOf(const QWidget* window, ControlRole role)
 {
@@ -49,6 +52,79 @@ template <class Child = QWidget> Child* childNamed(const QObject* window, const 
             qPrintable(name));
     }
     return child;
+}
+
+// The controls of the exercise windows that the tests reach by their fixed
+// objectNames, which differ from window to window.
+enum class NamedControl {
+    startButton,
+    solutionButton,
+    helpButton,
+    nextButton,
+    plusInvitationLabel,
+    plusButton,
+    keyTableButton,
+    keyTableLabel,
+    logBox,
+    sentenceHeadBox,
+    sentenceTailBox,
+    personBox,
+};
+
+// The objectName of the control in exercise 1's window (h10d1), the
+// sign-question window (h10d4) and exercise 5's (d5); null where it has none.
+inline const char* designedName(const QString& window, NamedControl control)
+{
+    const QStringList windows { "h10d1", "h10d4", "d5" };
+    const qsizetype column = windows.indexOf(window);
+    const auto names = [column](const char* modalForm, const char* signQuestions, const char* gapText) {
+        return column < 0 ? nullptr : std::array { modalForm, signQuestions, gapText }[std::size_t(column)];
+    };
+    switch (control) {
+    case NamedControl::startButton:
+        return names("Command1", "Command1", "Command1");
+    case NamedControl::solutionButton:
+        return names("Command4", "Command8", "Command4");
+    case NamedControl::helpButton:
+        return names("Command12", "Command4", "Command9");
+    case NamedControl::nextButton:
+        return names("Command2", "Command2", "Command2");
+    case NamedControl::plusInvitationLabel:
+        return names("Label5", "Label1", nullptr);
+    case NamedControl::plusButton:
+        return names("Command9", "Plus", nullptr);
+    case NamedControl::keyTableButton:
+        return names("Command11", "Command9", "Command10");
+    case NamedControl::keyTableLabel:
+        return names("Label6", "Label5", "Label3");
+    case NamedControl::logBox:
+        return names("Text3", "Text4", nullptr);
+    case NamedControl::sentenceHeadBox:
+        return names(nullptr, "Text2", nullptr);
+    case NamedControl::sentenceTailBox:
+        return names(nullptr, "Text3", nullptr);
+    case NamedControl::personBox:
+        return names(nullptr, nullptr, "Combo1");
+    }
+    return nullptr;
+}
+
+template <class Control = QWidget> Control* controlOf(const QWidget* window, NamedControl control)
+{
+    const char* name = designedName(window->objectName(), control);
+    if (!name)
+        qFatal("%s has no control %d", qPrintable(window->objectName()), int(control));
+    return childNamed<Control>(window, QString::fromLatin1(name));
+}
+
+inline QPushButton* buttonOf(const QWidget* window, NamedControl control)
+{
+    return controlOf<QPushButton>(window, control);
+}
+
+inline QLabel* labelOf(const QWidget* window, NamedControl control)
+{
+    return controlOf<QLabel>(window, control);
 }
 
 // An exercise window's "On&Top" item.

@@ -31,29 +31,29 @@ void TestFullSession::everyExerciseOnceThenEnd()
     QTest::mouseClick(f.openMenu()->exerciseButton(1), Qt::LeftButton);
 
     ModalFormWindow* exercise1 = f.program->window<ModalFormWindow>();
-    QTest::mouseClick(buttonOf(exercise1, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(exercise1, NamedControl::startButton), Qt::LeftButton);
     controlOf<QPlainTextEdit>(exercise1, Role::answerBox)->setPlainText("rossz");
-    QTest::mouseClick(buttonOf(exercise1, Role::nextButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(exercise1, NamedControl::nextButton), Qt::LeftButton);
     controlOf<QPlainTextEdit>(exercise1, Role::answerBox)->setPlainText(f.program->modalFormState().expectedAnswer);
-    QTest::mouseClick(buttonOf(exercise1, Role::nextButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(exercise1, NamedControl::nextButton), Qt::LeftButton);
     QTest::mouseClick(buttonOf(exercise1, Role::exercise2Button), Qt::LeftButton);
 
     SignQuestionWindow* signs = f.program->window<SignQuestionWindow>();
     QVERIFY(signs);
-    QTest::mouseClick(buttonOf(signs, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(signs, NamedControl::startButton), Qt::LeftButton);
     controlOf<QLineEdit>(signs, Role::answerBox)->setText("elmehetsz");
-    QTest::mouseClick(buttonOf(signs, Role::nextButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(signs, NamedControl::nextButton), Qt::LeftButton);
     QTest::mouseClick(buttonOf(signs, Role::exercise3Button), Qt::LeftButton);
-    QTest::mouseClick(buttonOf(signs, Role::startButton), Qt::LeftButton);
-    QTest::mouseClick(buttonOf(signs, Role::nextButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(signs, NamedControl::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(signs, NamedControl::nextButton), Qt::LeftButton);
     QTest::mouseClick(buttonOf(signs, Role::exercise5Button), Qt::LeftButton);
 
     GapTextWindow* gaps = f.program->window<GapTextWindow>();
     QVERIFY(gaps);
-    QTest::mouseClick(buttonOf(gaps, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(gaps, NamedControl::startButton), Qt::LeftButton);
     QCoreApplication::processEvents();
     gapBox(gaps, 0)->setPlainText("nincs");
-    QTest::mouseClick(buttonOf(gaps, Role::nextButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(gaps, NamedControl::nextButton), Qt::LeftButton);
     QCoreApplication::processEvents();
     QTest::mouseClick(buttonOf(gaps, Role::exitButton), Qt::LeftButton);
 

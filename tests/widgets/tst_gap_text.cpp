@@ -84,7 +84,7 @@ private:
     void enterGap(int gap);
     void answerCurrentGap(const QString& text);
     GapTextState& state() { return f->program->gapTextState(); }
-    QComboBox* personBox() const { return controlOf<QComboBox>(w, Role::personBox); }
+    QComboBox* personBox() const { return controlOf<QComboBox>(w, NamedControl::personBox); }
 
     std::unique_ptr<ProgramFixture> f;
     GapTextWindow* w = nullptr;
@@ -172,7 +172,7 @@ void TestGapText::wholeDrill()
     QFETCH(QString, personWord);
     QFETCH(QString, today);
     emit personBox()->activated(personBox()->findText(person));
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     settle();
     QCOMPARE(fixedWord(w, 0), personWord);
     QCOMPARE(fixedWord(w, 1), today);
@@ -194,7 +194,7 @@ void TestGapText::wholeDrill()
     QCOMPARE(f->notifier.messages.first().text, completed);
     QCOMPARE(f->notifier.messages.first().style, MessageStyle::stop);
     QCOMPARE(f->notifier.beeps, 0);
-    QCOMPARE(buttonOf(w, Role::startButton)->text(), "&Restart");
+    QCOMPARE(buttonOf(w, NamedControl::startButton)->text(), "&Restart");
     for (QPlainTextEdit* gap : gapBoxes(w)) {
         QCOMPARE(textColour(gap), QColor(Qt::black));
         QCOMPARE(backColour(gap), QColor(0x00, 0xFF, 0xFF));
@@ -203,14 +203,14 @@ void TestGapText::wholeDrill()
 
 void TestGapText::restartRefillsEveryGap()
 {
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     settle();
     for (int i = 0; i < 24 && state().doneCount < 24; ++i)
         answerCurrentGap(state().answers[state().gapIndex]);
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     settle();
     QCOMPARE(state().doneCount, 0);
-    QCOMPARE(buttonOf(w, Role::startButton)->text(), "&Restart");
+    QCOMPARE(buttonOf(w, NamedControl::startButton)->text(), "&Restart");
     for (int i = 0; i < 24; ++i) {
         QVERIFY(gapBox(w, i)->isEnabled());
         QCOMPARE(textColour(gapBox(w, i)), QColor(0x00, 0x00, 0xFF));
@@ -221,7 +221,7 @@ void TestGapText::restartRefillsEveryGap()
 
 void TestGapText::sevenGapsAreRightForMariAtStart()
 {
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     settle();
     QList<int> accepted;
     for (int gap = 0; gap < 24; ++gap) {
@@ -239,7 +239,7 @@ void TestGapText::sevenGapsAreRightForMariAtStart()
 
 void TestGapText::emptyGapsExpectAWholeWord()
 {
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     settle();
     for (int gap : { 16, 23 }) {
         QVERIFY(gapBox(w, gap)->toPlainText().isEmpty());
@@ -251,7 +251,7 @@ void TestGapText::emptyGapsExpectAWholeWord()
 
 void TestGapText::caseCountsInGap4()
 {
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     settle();
     enterGap(4);
     answerCurrentGap("étvágya");
@@ -268,7 +268,7 @@ void TestGapText::caseCountsInGap4()
 
 void TestGapText::innerBlanksCollapseOuterBlanksStay()
 {
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     settle();
     enterGap(2);
     answerCurrentGap(" a   feje  ");
@@ -283,7 +283,7 @@ void TestGapText::innerBlanksCollapseOuterBlanksStay()
 // first, and the caret lands in gap 4, the next open gap after it.
 void TestGapText::leavingATypedGapTestsItFirst()
 {
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     settle();
     enterGap(3);
     gapBox(w, 3)->setPlainText("a gyomr");
@@ -304,7 +304,7 @@ void TestGapText::leavingATypedGapTestsItFirst()
 // caret back; coming back does not test it a second time.
 void TestGapText::tabbingAwayFromAWrongGapReportsItOnce()
 {
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     settle();
     enterGap(4);
     QTest::keyClicks(gapBox(w, 4), "x");
@@ -319,7 +319,7 @@ void TestGapText::tabbingAwayFromAWrongGapReportsItOnce()
 
 void TestGapText::theSearchForAnOpenGapWraps()
 {
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     settle();
     enterGap(23);
     answerCurrentGap("lenni");
@@ -333,7 +333,7 @@ void TestGapText::theSearchForAnOpenGapWraps()
 
 void TestGapText::personChosenAfterStartCountsFromTheNextStart()
 {
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     settle();
     emit personBox()->activated(2);
     QCOMPARE(fixedWord(w, 0), "(Te)");
@@ -342,7 +342,7 @@ void TestGapText::personChosenAfterStartCountsFromTheNextStart()
     enterGap(9);
     answerCurrentGap("megy");
     QVERIFY(!gapBox(w, 9)->isEnabled());
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     settle();
     QCOMPARE(fixedWord(w, 1), "Ma");
     enterGap(9);
@@ -401,7 +401,7 @@ void TestGapText::wrongAnswerWithRealMessageBoxesIsReportedOnce()
     QTest::mouseClick(program.window<MainMenu>()->exerciseButton(5), Qt::LeftButton);
     GapTextWindow* window = program.window<GapTextWindow>();
     QVERIFY(activate(window));
-    QTest::mouseClick(buttonOf(window, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(window, NamedControl::startButton), Qt::LeftButton);
     QCOMPARE(QApplication::focusWidget(), gapBox(window, 0));
     // The reaction to the focus arriving in gap 0 runs before the learner types.
     QCoreApplication::processEvents();
@@ -442,7 +442,7 @@ void TestGapText::beforeTheFirstStart()
     settle();
     QCOMPARE(f->notifier.messages.size(), 1);
     QCOMPARE(f->notifier.messages.first().text, sorryWrong);
-    QTest::mouseClick(buttonOf(w, Role::solutionButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::solutionButton), Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, "The correct solution is: ");
     QCOMPARE(f->notifier.messages.last().style, MessageStyle::exclamation);
 }
@@ -451,14 +451,14 @@ void TestGapText::beforeTheFirstStart()
 // the gap the typed answer is tested again.
 void TestGapText::solutionReturnsToTheGapAndTestsItAgain()
 {
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     settle();
     enterGap(4);
     QTest::keyClicks(gapBox(w, 4), "x");
     QTest::keyClick(gapBox(w, 4), Qt::Key_Return);
     settle();
     QCOMPARE(f->notifier.messages.size(), 1);
-    QTest::mouseClick(buttonOf(w, Role::solutionButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::solutionButton), Qt::LeftButton);
     settle();
     QCOMPARE(f->notifier.messages.size(), 3);
     QCOMPARE(f->notifier.messages[1].text, "The correct solution is: Étvágya");
@@ -468,7 +468,7 @@ void TestGapText::solutionReturnsToTheGapAndTestsItAgain()
 
 void TestGapText::helpText()
 {
-    QTest::mouseClick(buttonOf(w, Role::helpButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::helpButton), Qt::LeftButton);
     QCOMPARE(f->state().lineBreak, "\r\n");
     QCOMPARE(f->notifier.messages.last().style, MessageStyle::information);
     QCOMPARE(f->notifier.messages.last().text,
@@ -479,34 +479,34 @@ void TestGapText::helpText()
 
 void TestGapText::charShowsTheKeyTable()
 {
-    QTest::mouseClick(buttonOf(w, Role::keyTableButton), Qt::LeftButton);
-    QVERIFY(labelOf(w, Role::keyTableLabel)->isVisible());
-    QCOMPARE(QApplication::focusWidget(), buttonOf(w, Role::keyTableButton));
-    QTest::mouseClick(buttonOf(w, Role::keyTableButton), Qt::LeftButton);
-    QVERIFY(!labelOf(w, Role::keyTableLabel)->isVisible());
+    QTest::mouseClick(buttonOf(w, NamedControl::keyTableButton), Qt::LeftButton);
+    QVERIFY(labelOf(w, NamedControl::keyTableLabel)->isVisible());
+    QCOMPARE(QApplication::focusWidget(), buttonOf(w, NamedControl::keyTableButton));
+    QTest::mouseClick(buttonOf(w, NamedControl::keyTableButton), Qt::LeftButton);
+    QVERIFY(!labelOf(w, NamedControl::keyTableLabel)->isVisible());
 }
 
 // Between the completion message and Restart the current gap is done: Next
 // and Enter count nothing, Solution shows its form and moves no focus.
 void TestGapText::afterCompletionNothingIsCountedTwice()
 {
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     settle();
     for (int i = 0; i < 24 && state().doneCount < 24; ++i)
         answerCurrentGap(state().answers[state().gapIndex]);
     QCOMPARE(state().doneCount, 24);
     const qsizetype shown = f->notifier.messages.size();
-    QTest::mouseClick(buttonOf(w, Role::nextButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::nextButton), Qt::LeftButton);
     settle();
     QCOMPARE(state().doneCount, 24);
     QCOMPARE(f->notifier.messages.size(), shown);
     QVERIFY(state().gapIndex >= 0 && state().gapIndex < 24);
-    QTest::mouseClick(buttonOf(w, Role::solutionButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::solutionButton), Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, "The correct solution is: " + state().answers[state().gapIndex]);
-    QCOMPARE(QApplication::focusWidget(), buttonOf(w, Role::solutionButton));
+    QCOMPARE(QApplication::focusWidget(), buttonOf(w, NamedControl::solutionButton));
     // Enter on the focused Restart button starts again.
-    buttonOf(w, Role::startButton)->setFocus();
-    QTest::keyClick(buttonOf(w, Role::startButton), Qt::Key_Return);
+    buttonOf(w, NamedControl::startButton)->setFocus();
+    QTest::keyClick(buttonOf(w, NamedControl::startButton), Qt::Key_Return);
     settle();
     QCOMPARE(state().doneCount, 0);
     QVERIFY(gapBox(w, 0)->isEnabled());
@@ -519,7 +519,7 @@ void TestGapText::tabFromTheLastGapGoesToStart()
     QCOMPARE(QApplication::focusWidget(), gapBox(w, 23));
     settle();
     QTest::keyClick(gapBox(w, 23), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), buttonOf(w, Role::startButton));
+    QCOMPARE(QApplication::focusWidget(), buttonOf(w, NamedControl::startButton));
     settle();
     QCOMPARE(state().gapIndex, 23);
 }
@@ -527,7 +527,7 @@ void TestGapText::tabFromTheLastGapGoesToStart()
 void TestGapText::stateSurvivesReopening()
 {
     emit personBox()->activated(1);
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     settle();
     answerCurrentGap(state().answers[0]);
     const GapTextState before = state();
@@ -538,7 +538,7 @@ void TestGapText::stateSurvivesReopening()
     settle();
     QCOMPARE(state().person, Person::third);
     QCOMPARE(fixedWord(w, 0), "Mari");
-    QCOMPARE(buttonOf(w, Role::startButton)->text(), "&Start");
+    QCOMPARE(buttonOf(w, NamedControl::startButton)->text(), "&Start");
     QCOMPARE(personBox()->currentText(), "Ki?");
     for (QPlainTextEdit* gap : gapBoxes(w)) {
         QVERIFY(gap->isEnabled());
@@ -555,7 +555,7 @@ void TestGapText::stateSurvivesReopening()
 // answering all 24 then completes the text once.
 void TestGapText::aReopenedWindowCountsEachGapOnce()
 {
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     settle();
     for (int i = 0; i < 10; ++i)
         answerCurrentGap(state().answers[state().gapIndex]);
@@ -579,7 +579,7 @@ void TestGapText::aReopenedWindowCountsEachGapOnce()
 // to count past 24.
 void TestGapText::reopenedGapTextCountsEachGapOnce()
 {
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     settle();
     const auto doneGaps = [this] {
         const QList<QPlainTextEdit*> gaps = gapBoxes(w);
@@ -613,7 +613,7 @@ void TestGapText::reopenedGapTextCountsEachGapOnce()
 
 void TestGapText::shownControlsLieInsideTheWindow()
 {
-    QTest::mouseClick(buttonOf(w, Role::keyTableButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::keyTableButton), Qt::LeftButton);
     QCOMPARE(controlsOutsideClient(w), QStringList());
 }
 
@@ -644,7 +644,7 @@ void TestGapText::keysThatTypeNothingLeaveTheGapUntested()
 {
     QFETCH(Qt::Key, key);
     QFETCH(bool, counts);
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     settle();
     enterGap(1);
     for (QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease }) {

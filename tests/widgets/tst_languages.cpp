@@ -129,7 +129,8 @@ void walkEveryWindow(ProgramFixture& f, const std::function<void(QWidget*)>& loo
         f.program = std::make_unique<Program>(f.notifier, *f.random);
         Form* window = f.openFromMenu(exercise);
         look(window);
-        for (Role role : { Role::keyTableButton, Role::startButton, Role::helpButton, Role::solutionButton }) {
+        for (NamedControl role : { NamedControl::keyTableButton, NamedControl::startButton, NamedControl::helpButton,
+                 NamedControl::solutionButton }) {
             QTest::mouseClick(buttonOf(window, role), Qt::LeftButton);
             QCoreApplication::processEvents();
             look(window);
@@ -137,7 +138,7 @@ void walkEveryWindow(ProgramFixture& f, const std::function<void(QWidget*)>& loo
         // A wrong answer, then the other exercise of the shared window.
         if (exercise != 5) {
             QTest::keyClicks(controlOf(window, Role::answerBox), "x");
-            QTest::mouseClick(buttonOf(window, Role::nextButton), Qt::LeftButton);
+            QTest::mouseClick(buttonOf(window, NamedControl::nextButton), Qt::LeftButton);
         }
         if (exercise == 2 || exercise == 3) {
             QTest::mouseClick(qobject_cast<ExerciseWindow*>(window)->jumpButton(5 - exercise), Qt::LeftButton);
@@ -293,7 +294,7 @@ void TestLanguages::accessKeysStayApart()
                 captions << menu->text();
         }
         if (auto* exercise = qobject_cast<ExerciseWindow*>(window)) {
-            const QString start = buttonOf(exercise, Role::startButton)->text();
+            const QString start = buttonOf(exercise, NamedControl::startButton)->text();
             captions.removeOne(start);
             for (int jump : exerciseNumbers)
                 QCOMPARE(accessKeyOf(exercise->jumpButton(jump)->text()),

@@ -145,8 +145,8 @@ void TestLayout::everyWindow()
     QVERIFY(window);
     if (auto* exerciseWindow = qobject_cast<ExerciseWindow*>(window)) {
         // The key table is the widest line of every exercise window.
-        QTest::mouseClick(buttonOf(exerciseWindow, Role::keyTableButton), Qt::LeftButton);
-        QTest::mouseClick(buttonOf(exerciseWindow, Role::startButton), Qt::LeftButton);
+        QTest::mouseClick(buttonOf(exerciseWindow, NamedControl::keyTableButton), Qt::LeftButton);
+        QTest::mouseClick(buttonOf(exerciseWindow, NamedControl::startButton), Qt::LeftButton);
     }
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QCOMPARE(controlsOutsideClient(window), QStringList());
@@ -155,7 +155,7 @@ void TestLayout::everyWindow()
     // Start's other captions, which the end of a run and a switch between
     // exercises 2 and 3 give it.
     if (auto* exerciseWindow = qobject_cast<ExerciseWindow*>(window)) {
-        const QPushButton* start = buttonOf(exerciseWindow, Role::startButton);
+        const QPushButton* start = buttonOf(exerciseWindow, NamedControl::startButton);
         for (const char* caption : { "&Restart", "&Start&" }) {
             const QString shown = shownCaption(QCoreApplication::translate("ExerciseWindow", caption));
             QVERIFY2(QFontMetricsF(start->font()).horizontalAdvance(shown) <= captionRoom(start), qPrintable(shown));

@@ -63,7 +63,7 @@ private:
     ModalFormState& state() { return f->program->modalFormState(); }
     QStringList logEntries() const;
     QPlainTextEdit* answerBox() const { return controlOf<QPlainTextEdit>(w, Role::answerBox); }
-    QPlainTextEdit* logBox() const { return controlOf<QPlainTextEdit>(w, Role::logBox); }
+    QPlainTextEdit* logBox() const { return controlOf<QPlainTextEdit>(w, NamedControl::logBox); }
 
     std::unique_ptr<ProgramFixture> f;
     ModalFormWindow* w = nullptr;
@@ -103,13 +103,13 @@ void TestModalForm::reopenWindow()
 void TestModalForm::answer(const QString& text)
 {
     answerBox()->setPlainText(text);
-    QTest::mouseClick(buttonOf(w, Role::nextButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::nextButton), Qt::LeftButton);
 }
 
 int TestModalForm::answerRightUntilComplete(int limit)
 {
     int answers = 0;
-    while (buttonOf(w, Role::nextButton)->isEnabled() && answers < limit) {
+    while (buttonOf(w, NamedControl::nextButton)->isEnabled() && answers < limit) {
         answerRight();
         ++answers;
     }
@@ -131,11 +131,12 @@ void TestModalForm::loadsReadyForExercise1()
     QCOMPARE(labelOf(w, Role::exerciseNumberLabel)->text(), "1.");
     QVERIFY(labelOf(w, Role::suffixLabel)->isVisible());
     QCOMPARE(labelOf(w, Role::suffixLabel)->text(), "-hat/-het");
-    QCOMPARE(buttonOf(w, Role::startButton)->text(), "&Start");
-    QVERIFY(buttonOf(w, Role::startButton)->isEnabled());
-    QVERIFY(buttonOf(w, Role::nextButton)->isEnabled());
-    QVERIFY(labelOf(w, Role::plusInvitationLabel)->isVisible() && buttonOf(w, Role::plusButton)->isVisible());
-    QVERIFY(!labelOf(w, Role::keyTableLabel)->isVisible());
+    QCOMPARE(buttonOf(w, NamedControl::startButton)->text(), "&Start");
+    QVERIFY(buttonOf(w, NamedControl::startButton)->isEnabled());
+    QVERIFY(buttonOf(w, NamedControl::nextButton)->isEnabled());
+    QVERIFY(labelOf(w, NamedControl::plusInvitationLabel)->isVisible()
+        && buttonOf(w, NamedControl::plusButton)->isVisible());
+    QVERIFY(!labelOf(w, NamedControl::keyTableLabel)->isVisible());
     QVERIFY(answerBox()->toPlainText().isEmpty() && labelOf(w, Role::promptLabel)->text().isEmpty()
         && logBox()->toPlainText().isEmpty());
     QVERIFY(centredOnScreen(w));
@@ -144,14 +145,14 @@ void TestModalForm::loadsReadyForExercise1()
 
 void TestModalForm::startShowsARowWithItsPrefill()
 {
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     const int row = state().itemIndex;
     QVERIFY(row >= 0 && row <= 18);
     QCOMPARE(state().itemTotal, 19);
     QCOMPARE(answerBox()->toPlainText(), " " + state().dictionaryForms[row]);
     QCOMPARE(labelOf(w, Role::promptLabel)->text(), "  " + state().givenForms[row]);
     QCOMPARE(state().expectedAnswer, state().modalForms[row]);
-    QVERIFY(!buttonOf(w, Role::startButton)->isEnabled());
+    QVERIFY(!buttonOf(w, NamedControl::startButton)->isEnabled());
     QCOMPARE(QApplication::focusWidget(), answerBox());
     QCOMPARE(answerBox()->textCursor().position(), answerBox()->toPlainText().size());
     QVERIFY(!answerBox()->textCursor().hasSelection());
@@ -162,7 +163,7 @@ void TestModalForm::screenReadersReadThePromptWithTheAnswerBox()
     const auto description
         = [this] { return QAccessible::queryAccessibleInterface(answerBox())->text(QAccessible::Description); };
     QCOMPARE(description(), QString());
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     QCOMPARE(description(), state().givenForms[state().itemIndex]);
     answerRight();
     QCOMPARE(description(), state().givenForms[state().itemIndex]);
@@ -172,32 +173,32 @@ void TestModalForm::screenReadersReadThePromptWithTheAnswerBox()
 
 void TestModalForm::standardRunTakes19RightAnswers()
 {
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     QCOMPARE(answerRightUntilComplete(100), 19);
     QCOMPARE(logEntries().size(), 19);
     QCOMPARE(f->notifier.messages.size(), 1);
     QCOMPARE(f->notifier.messages.last().text, accomplished);
     QCOMPARE(f->notifier.messages.last().style, MessageStyle::stop);
     QCOMPARE(f->notifier.messages.last().title, "  Vemsa! --- 10. lecke");
-    QCOMPARE(buttonOf(w, Role::startButton)->text(), "&Restart");
-    QVERIFY(buttonOf(w, Role::startButton)->isEnabled());
-    QVERIFY(!buttonOf(w, Role::nextButton)->isEnabled());
+    QCOMPARE(buttonOf(w, NamedControl::startButton)->text(), "&Restart");
+    QVERIFY(buttonOf(w, NamedControl::startButton)->isEnabled());
+    QVERIFY(!buttonOf(w, NamedControl::nextButton)->isEnabled());
     QCOMPARE(state().doneCount, 0);
     QCOMPARE(state().itemTotal, 0);
     // Every row of the standard set came once.
     const QStringList entries = logEntries();
     QCOMPARE(QSet<QString>(entries.begin(), entries.end()).size(), 19);
 
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     QVERIFY(logBox()->toPlainText().isEmpty());
     QCOMPARE(answerRightUntilComplete(100), 19);
 }
 
 void TestModalForm::extendedRunAfterPlusTakes78()
 {
-    QTest::mouseClick(buttonOf(w, Role::plusButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::plusButton), Qt::LeftButton);
     QCOMPARE(state().variant, Variant::extended);
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     QCOMPARE(state().itemTotal, 78);
     QCOMPARE(answerRightUntilComplete(200), 78);
     QCOMPARE(logEntries().size(), 78);
@@ -206,7 +207,7 @@ void TestModalForm::extendedRunAfterPlusTakes78()
 
 void TestModalForm::wrongThenRightIsLoggedWithStarAndComesBack()
 {
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     const int row = state().itemIndex;
     const QString expected = state().expectedAnswer;
     answer("rossz");
@@ -244,7 +245,7 @@ void TestModalForm::answersAreComparedExactly()
     QFETCH(QString, typed);
     QFETCH(bool, right);
     openWindow(std::make_unique<ScriptedRandomSource>(QList<double> { 0.0, 0.5 }));
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     QCOMPARE(state().itemIndex, 0);
     answer(typed);
     QCOMPARE(state().doneCount == 1, right);
@@ -255,7 +256,7 @@ void TestModalForm::answersAreComparedExactly()
 
 void TestModalForm::emptiedBoxDuringARunIsWrong()
 {
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     answer("");
     QVERIFY(state().wrongAttempt);
     QCOMPARE(f->notifier.messages.last().text, sorryWrong);
@@ -263,7 +264,7 @@ void TestModalForm::emptiedBoxDuringARunIsWrong()
 
 void TestModalForm::enterInTheAnswerBoxPressesNext()
 {
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     answerBox()->setPlainText(state().expectedAnswer);
     QTest::keyClick(answerBox(), Qt::Key_Return);
     QCOMPARE(state().doneCount, 1);
@@ -274,7 +275,7 @@ void TestModalForm::enterInTheAnswerBoxPressesNext()
 
 void TestModalForm::ctrlEnterStartsANewLineAndMakesTheAnswerWrong()
 {
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     answerBox()->setPlainText(state().expectedAnswer);
     answerBox()->moveCursor(QTextCursor::End);
     QTest::keyClick(answerBox(), Qt::Key_Return, Qt::ControlModifier);
@@ -286,22 +287,22 @@ void TestModalForm::ctrlEnterStartsANewLineAndMakesTheAnswerWrong()
 
 void TestModalForm::nextBeforeTheFirstStartCompletesAtOnce()
 {
-    QTest::mouseClick(buttonOf(w, Role::nextButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::nextButton), Qt::LeftButton);
     QCOMPARE(logBox()->toPlainText(), "; ");
     QCOMPARE(f->notifier.messages.size(), 1);
     QCOMPARE(f->notifier.messages.first().text, accomplished);
-    QVERIFY(!buttonOf(w, Role::nextButton)->isEnabled());
-    QCOMPARE(buttonOf(w, Role::startButton)->text(), "&Restart");
+    QVERIFY(!buttonOf(w, NamedControl::nextButton)->isEnabled());
+    QCOMPARE(buttonOf(w, NamedControl::startButton)->text(), "&Restart");
     QCOMPARE(state().itemTotal, 0);
 }
 
 void TestModalForm::solutionShowsTheExpectedAnswer()
 {
-    QTest::mouseClick(buttonOf(w, Role::solutionButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::solutionButton), Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, "The correct solution is: ");
     QCOMPARE(f->notifier.messages.last().style, MessageStyle::exclamation);
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
-    QTest::mouseClick(buttonOf(w, Role::solutionButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::solutionButton), Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, "The correct solution is: " + state().expectedAnswer);
     QVERIFY(!state().wrongAttempt);
     // Typing the solution counts as right at the first attempt.
@@ -311,7 +312,7 @@ void TestModalForm::solutionShowsTheExpectedAnswer()
 
 void TestModalForm::helpText()
 {
-    QTest::mouseClick(buttonOf(w, Role::helpButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::helpButton), Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().style, MessageStyle::information);
     QCOMPARE(f->notifier.messages.last().title, "  Vemsa! --- 10. lecke");
     QCOMPARE(f->notifier.messages.last().text,
@@ -324,7 +325,7 @@ void TestModalForm::helpText()
 // "S&olution" and the menu "&Options" share Alt+O: the button wins.
 void TestModalForm::accessKeySharedWithTheMenuClicksTheButton()
 {
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     for (int press = 1; press <= 2; ++press) {
         QTest::keyClick(answerBox(), Qt::Key_O, Qt::AltModifier);
         QTRY_COMPARE(f->notifier.messages.size(), press);
@@ -334,24 +335,26 @@ void TestModalForm::accessKeySharedWithTheMenuClicksTheButton()
 
 void TestModalForm::plusHidesItsInvitationUntilTheWindowReopens()
 {
-    QTest::mouseClick(buttonOf(w, Role::plusButton), Qt::LeftButton);
-    QVERIFY(!labelOf(w, Role::plusInvitationLabel)->isVisible() && !buttonOf(w, Role::plusButton)->isVisible());
-    QCOMPARE(QApplication::focusWidget(), buttonOf(w, Role::startButton));
-    QCOMPARE(buttonOf(w, Role::startButton)->text(), "&Start");
+    QTest::mouseClick(buttonOf(w, NamedControl::plusButton), Qt::LeftButton);
+    QVERIFY(!labelOf(w, NamedControl::plusInvitationLabel)->isVisible()
+        && !buttonOf(w, NamedControl::plusButton)->isVisible());
+    QCOMPARE(QApplication::focusWidget(), buttonOf(w, NamedControl::startButton));
+    QCOMPARE(buttonOf(w, NamedControl::startButton)->text(), "&Start");
     reopenWindow();
-    QVERIFY(labelOf(w, Role::plusInvitationLabel)->isVisible() && buttonOf(w, Role::plusButton)->isVisible());
+    QVERIFY(labelOf(w, NamedControl::plusInvitationLabel)->isVisible()
+        && buttonOf(w, NamedControl::plusButton)->isVisible());
     QCOMPARE(state().variant, Variant::extended);
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     QCOMPARE(state().itemTotal, 78);
 }
 
 void TestModalForm::wrongFlagSurvivesPlus()
 {
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     answer("rossz");
-    QTest::mouseClick(buttonOf(w, Role::plusButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::plusButton), Qt::LeftButton);
     QVERIFY(state().wrongAttempt);
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     const int row = state().itemIndex;
     answerRight();
     QVERIFY(logEntries().first().endsWith("*"));
@@ -360,20 +363,20 @@ void TestModalForm::wrongFlagSurvivesPlus()
 
 void TestModalForm::charShowsAndHidesTheKeyTable()
 {
-    QTest::mouseClick(buttonOf(w, Role::keyTableButton), Qt::LeftButton);
-    QVERIFY(labelOf(w, Role::keyTableLabel)->isVisible());
-    QCOMPARE(labelOf(w, Role::keyTableLabel)->text(),
+    QTest::mouseClick(buttonOf(w, NamedControl::keyTableButton), Qt::LeftButton);
+    QVERIFY(labelOf(w, NamedControl::keyTableLabel)->isVisible());
+    QCOMPARE(labelOf(w, NamedControl::keyTableLabel)->text(),
         "á  ( ' );  é ( ; );  í ( ` );  ó ( = );  ö ( 0 );  ő ( [ );  ú ( ] );  ü ( - );  ű ( \\ )");
     QCOMPARE(QApplication::focusWidget(), answerBox());
-    QTest::mouseClick(buttonOf(w, Role::keyTableButton), Qt::LeftButton);
-    QVERIFY(!labelOf(w, Role::keyTableLabel)->isVisible());
-    QCOMPARE(QApplication::focusWidget(), buttonOf(w, Role::keyTableButton));
+    QTest::mouseClick(buttonOf(w, NamedControl::keyTableButton), Qt::LeftButton);
+    QVERIFY(!labelOf(w, NamedControl::keyTableLabel)->isVisible());
+    QCOMPARE(QApplication::focusWidget(), buttonOf(w, NamedControl::keyTableButton));
 }
 
 void TestModalForm::logScrollsToItsEnd()
 {
-    QTest::mouseClick(buttonOf(w, Role::plusButton), Qt::LeftButton);
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::plusButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     for (int i = 0; i < 60; ++i)
         answerRight();
     QCOMPARE(logBox()->textCursor().position(), logBox()->toPlainText().size());
@@ -384,17 +387,17 @@ void TestModalForm::logScrollsToItsEnd()
 
 void TestModalForm::reopenedWindowComesBackAsDesignedWithItsState()
 {
-    QTest::mouseClick(buttonOf(w, Role::plusButton), Qt::LeftButton);
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::plusButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     answerRight();
     answer("rossz");
-    QTest::mouseClick(buttonOf(w, Role::keyTableButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::keyTableButton), Qt::LeftButton);
     const ModalFormState before = state();
     reopenWindow();
-    QCOMPARE(buttonOf(w, Role::startButton)->text(), "&Start");
-    QVERIFY(buttonOf(w, Role::startButton)->isEnabled() && buttonOf(w, Role::nextButton)->isEnabled());
-    QVERIFY(labelOf(w, Role::plusInvitationLabel)->isVisible() && buttonOf(w, Role::plusButton)->isVisible()
-        && !labelOf(w, Role::keyTableLabel)->isVisible());
+    QCOMPARE(buttonOf(w, NamedControl::startButton)->text(), "&Start");
+    QVERIFY(buttonOf(w, NamedControl::startButton)->isEnabled() && buttonOf(w, NamedControl::nextButton)->isEnabled());
+    QVERIFY(labelOf(w, NamedControl::plusInvitationLabel)->isVisible()
+        && buttonOf(w, NamedControl::plusButton)->isVisible() && !labelOf(w, NamedControl::keyTableLabel)->isVisible());
     QVERIFY(answerBox()->toPlainText().isEmpty() && labelOf(w, Role::promptLabel)->text().isEmpty()
         && logBox()->toPlainText().isEmpty());
     QCOMPARE(state().doneCount, 0);
@@ -412,7 +415,7 @@ void TestModalForm::reopenedWindowComesBackAsDesignedWithItsState()
 // done. When no row is left, the run ends as complete.
 void TestModalForm::unfinishedRunAfterReopeningEndsWhenNoRowIsLeft()
 {
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     for (int i = 0; i < 18; ++i)
         answerRight();
     QCOMPARE(state().doneCount, 18);
@@ -421,7 +424,7 @@ void TestModalForm::unfinishedRunAfterReopeningEndsWhenNoRowIsLeft()
     const int answers = answerRightUntilComplete(100);
     QCOMPARE(answers, 2);
     QCOMPARE(f->notifier.messages.last().text, accomplished);
-    QCOMPARE(buttonOf(w, Role::startButton)->text(), "&Restart");
+    QCOMPARE(buttonOf(w, NamedControl::startButton)->text(), "&Restart");
     QCOMPARE(state().itemTotal, 0);
 }
 
@@ -438,14 +441,14 @@ void TestModalForm::onTopIsCheckedAtEveryOpening()
 
 void TestModalForm::exerciseSwitchPutsTheWindowBackToNoRun()
 {
-    QTest::mouseClick(buttonOf(w, Role::plusButton), Qt::LeftButton);
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::plusButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     answerRight();
     w->chooseExercise1();
     QCOMPARE(state().variant, Variant::standard);
     QCOMPARE(state().itemTotal, 0);
-    QCOMPARE(buttonOf(w, Role::startButton)->text(), "&Start");
-    QVERIFY(buttonOf(w, Role::startButton)->isEnabled());
+    QCOMPARE(buttonOf(w, NamedControl::startButton)->text(), "&Start");
+    QVERIFY(buttonOf(w, NamedControl::startButton)->isEnabled());
     QVERIFY(!buttonOf(w, Role::exercise1Button)->isEnabled());
     QVERIFY(buttonOf(w, Role::exercise2Button)->isEnabled() && buttonOf(w, Role::exercise3Button)->isEnabled()
         && buttonOf(w, Role::exercise5Button)->isEnabled());
@@ -455,7 +458,7 @@ void TestModalForm::exerciseSwitchPutsTheWindowBackToNoRun()
 
 void TestModalForm::shownControlsLieInsideTheWindow()
 {
-    QTest::mouseClick(buttonOf(w, Role::keyTableButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::keyTableButton), Qt::LeftButton);
     QCOMPARE(controlsOutsideClient(w), QStringList());
 }
 

@@ -78,9 +78,9 @@ private:
     int shownPersonSign() const;
     int shownPermissionSign() const;
     QLineEdit* answerBox() const { return controlOf<QLineEdit>(w, Role::answerBox); }
-    QLineEdit* sentenceHeadBox() const { return controlOf<QLineEdit>(w, Role::sentenceHeadBox); }
-    QLineEdit* sentenceTailBox() const { return controlOf<QLineEdit>(w, Role::sentenceTailBox); }
-    QPlainTextEdit* logBox() const { return controlOf<QPlainTextEdit>(w, Role::logBox); }
+    QLineEdit* sentenceHeadBox() const { return controlOf<QLineEdit>(w, NamedControl::sentenceHeadBox); }
+    QLineEdit* sentenceTailBox() const { return controlOf<QLineEdit>(w, NamedControl::sentenceTailBox); }
+    QPlainTextEdit* logBox() const { return controlOf<QPlainTextEdit>(w, NamedControl::logBox); }
 
     std::unique_ptr<ProgramFixture> f;
     SignQuestionWindow* w = nullptr;
@@ -107,7 +107,7 @@ SignQuestionWindow* TestSignQuestions::open(int exercise, QList<double> script)
 void TestSignQuestions::answer(const QString& text)
 {
     answerBox()->setText(text);
-    QTest::mouseClick(buttonOf(w, Role::nextButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::nextButton), Qt::LeftButton);
 }
 
 void TestSignQuestions::answerRight()
@@ -124,7 +124,7 @@ void TestSignQuestions::answerRight()
 int TestSignQuestions::answerRightUntilDone(int limit)
 {
     int answers = 0;
-    while (buttonOf(w, Role::nextButton)->isEnabled() && answers < limit) {
+    while (buttonOf(w, NamedControl::nextButton)->isEnabled() && answers < limit) {
         answerRight();
         ++answers;
     }
@@ -167,7 +167,7 @@ void TestSignQuestions::opensForExercise2FromTheMenu()
     QVERIFY(!buttonOf(w, Role::exercise2Button)->isEnabled());
     QVERIFY(buttonOf(w, Role::exercise3Button)->isEnabled());
     QVERIFY(labelOf(w, Role::promptLabel)->isVisible());
-    QCOMPARE(QApplication::focusWidget(), buttonOf(w, Role::startButton));
+    QCOMPARE(QApplication::focusWidget(), buttonOf(w, NamedControl::startButton));
     QVERIFY(onTopItemOf(w)->isChecked());
     QVERIFY(centredOnScreen(w));
     QVERIFY(!f->program->window<MainMenu>());
@@ -202,8 +202,8 @@ void TestSignQuestions::exercise1GivesItsOwnHeader()
 void TestSignQuestions::enterStartsThenAnswers()
 {
     QVERIFY(open(2, { pick(0, 7) }));
-    QTest::keyClick(buttonOf(w, Role::startButton), Qt::Key_Return);
-    QVERIFY(!buttonOf(w, Role::startButton)->isEnabled());
+    QTest::keyClick(buttonOf(w, NamedControl::startButton), Qt::Key_Return);
+    QVERIFY(!buttonOf(w, NamedControl::startButton)->isEnabled());
     QCOMPARE(state().itemIndex, 0);
     QCOMPARE(QApplication::focusWidget(), answerBox());
     QTest::keyClicks(answerBox(), "Elmehetsz.");
@@ -238,7 +238,7 @@ void TestSignQuestions::eachTidyingStepIsOnScreenAsItsWarningShows()
     QFETCH(QStringList, boxAtWarnings);
     QFETCH(QList<int>, beepsAtWarnings);
     QVERIFY(open(2));
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     QStringList boxAtMessage;
     QList<int> beepsAtMessage;
     f->notifier.whileShown = [&] {
@@ -263,8 +263,9 @@ void TestSignQuestions::exercise2StandardDrill()
 {
     QVERIFY(open(2));
     for (int round = 0; round < 2; ++round) {
-        QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
-        QVERIFY(labelOf(w, Role::plusInvitationLabel)->isVisible() && buttonOf(w, Role::plusButton)->isVisible());
+        QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
+        QVERIFY(labelOf(w, NamedControl::plusInvitationLabel)->isVisible()
+            && buttonOf(w, NamedControl::plusButton)->isVisible());
         QCOMPARE(shownPermissionSign(), -1);
         QCOMPARE(shownPersonSign(), int(permissionItems[state().itemIndex].sign));
         QCOMPARE(labelOf(w, Role::promptLabel)->text(), state().questions[state().itemIndex]);
@@ -274,9 +275,9 @@ void TestSignQuestions::exercise2StandardDrill()
         QCOMPARE(f->notifier.messages.last().text, accomplished);
         QCOMPARE(f->notifier.messages.last().style, MessageStyle::stop);
         QCOMPARE(f->notifier.beeps, 0);
-        QCOMPARE(buttonOf(w, Role::startButton)->text(), "&Restart");
-        QVERIFY(buttonOf(w, Role::startButton)->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), buttonOf(w, Role::startButton));
+        QCOMPARE(buttonOf(w, NamedControl::startButton)->text(), "&Restart");
+        QVERIFY(buttonOf(w, NamedControl::startButton)->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), buttonOf(w, NamedControl::startButton));
         // With no question left, a screen reader hears no sign either.
         QCOMPARE(QAccessible::queryAccessibleInterface(answerBox())->text(QAccessible::Description), QString());
     }
@@ -291,11 +292,11 @@ void TestSignQuestions::exercise2StandardDrill()
 void TestSignQuestions::exercise2ExtendedDrillFollowsTheSigns()
 {
     QVERIFY(open(2));
-    QTest::mouseClick(buttonOf(w, Role::plusButton), Qt::LeftButton);
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::plusButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     QCOMPARE(state().itemTotal, 21);
     int answers = 0;
-    while (buttonOf(w, Role::nextButton)->isEnabled() && answers < 50) {
+    while (buttonOf(w, NamedControl::nextButton)->isEnabled() && answers < 50) {
         QCOMPARE(shownPersonSign(), int(permissionItems[state().itemIndex].sign));
         QCOMPARE(shownPermissionSign(), state().signChoice == SignChoice::permission ? 6 : 7);
         answerRight();
@@ -309,12 +310,12 @@ void TestSignQuestions::exercise2ExtendedDrillFollowsTheSigns()
 void TestSignQuestions::prohibitionSignExpectsTheNegativeAnswer()
 {
     QVERIFY(open(2, { pick(0, 21), 0.75 }));
-    QTest::mouseClick(buttonOf(w, Role::plusButton), Qt::LeftButton);
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::plusButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     QCOMPARE(state().itemIndex, 0);
     QCOMPARE(state().signChoice, SignChoice::prohibition);
     QVERIFY(signPicture(w, 7)->isVisible());
-    QTest::mouseClick(buttonOf(w, Role::solutionButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::solutionButton), Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, "The correct solution is: Nem mehetsz el.");
     QCOMPARE(f->notifier.messages.last().style, MessageStyle::information);
     answer("Elmehetsz.");
@@ -326,7 +327,7 @@ void TestSignQuestions::prohibitionSignExpectsTheNegativeAnswer()
 void TestSignQuestions::exercise3StandardDrillEndsWithABeep()
 {
     QVERIFY(open(3));
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     QCOMPARE(state().itemTotal, 14);
     QCOMPARE(answerRightUntilDone(50), 14);
     QCOMPARE(f->notifier.messages.size(), 1);
@@ -336,22 +337,22 @@ void TestSignQuestions::exercise3StandardDrillEndsWithABeep()
     QVERIFY(
         answerBox()->text().isEmpty() && sentenceHeadBox()->text().isEmpty() && sentenceTailBox()->text().isEmpty());
     QVERIFY(labelOf(w, Role::promptLabel)->text().isEmpty());
-    QCOMPARE(buttonOf(w, Role::startButton)->text(), "&Restart");
-    QVERIFY(!buttonOf(w, Role::nextButton)->isEnabled());
+    QCOMPARE(buttonOf(w, NamedControl::startButton)->text(), "&Restart");
+    QVERIFY(!buttonOf(w, NamedControl::nextButton)->isEnabled());
     QCOMPARE(logLines().size(), 14);
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
-    QVERIFY(buttonOf(w, Role::nextButton)->isEnabled());
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
+    QVERIFY(buttonOf(w, NamedControl::nextButton)->isEnabled());
     QCOMPARE(answerRightUntilDone(50), 14);
 }
 
 void TestSignQuestions::exercise3ExtendedDrill()
 {
     QVERIFY(open(3));
-    QTest::mouseClick(buttonOf(w, Role::plusButton), Qt::LeftButton);
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::plusButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     QCOMPARE(answerRightUntilDone(100), 33);
     QCOMPARE(logLines().size(), 33);
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     // The extended Start empties the log.
     QVERIFY(logBox()->toPlainText().isEmpty());
 }
@@ -377,7 +378,7 @@ void TestSignQuestions::logLinesOfExercise3()
     QFETCH(QString, prompt);
     QFETCH(QString, line);
     QVERIFY(open(3, { pick(item, 14) }));
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     QCOMPARE(state().itemIndex, item);
     QCOMPARE(labelOf(w, Role::promptLabel)->text(), prompt);
     QCOMPARE(sentenceHeadBox()->text(), state().sentenceHeads[item]);
@@ -409,7 +410,7 @@ void TestSignQuestions::exercise2TidiesTheAnswer()
     QFETCH(int, beeps);
     QFETCH(bool, right);
     QVERIFY(open(2, { pick(0, 7) }));
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     QCOMPARE(state().itemIndex, 0);
     answer(typed);
     QStringList shown;
@@ -445,8 +446,8 @@ void TestSignQuestions::exercise3ComparesAsTyped()
     QFETCH(bool, right);
     QFETCH(bool, capitalWarning);
     QVERIFY(open(3, { pick(item, 33) }));
-    QTest::mouseClick(buttonOf(w, Role::plusButton), Qt::LeftButton);
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::plusButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     QCOMPARE(state().itemIndex, item);
     answer(typed);
     QCOMPARE(state().sentenceTails[item].isEmpty(), right);
@@ -460,9 +461,9 @@ void TestSignQuestions::exercise3ComparesAsTyped()
 void TestSignQuestions::solutionOfTheEitherPersonItems()
 {
     QVERIFY(open(3, { pick(16, 33) }));
-    QTest::mouseClick(buttonOf(w, Role::plusButton), Qt::LeftButton);
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
-    QTest::mouseClick(buttonOf(w, Role::solutionButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::plusButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::solutionButton), Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, "The correct solution is: Neki");
     QCOMPARE(QApplication::focusWidget(), answerBox());
 }
@@ -470,7 +471,7 @@ void TestSignQuestions::solutionOfTheEitherPersonItems()
 void TestSignQuestions::wrongAnswerKeepsEverything()
 {
     QVERIFY(open(3, { pick(0, 14), pick(1, 14) }));
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     answerRight();
     const SignQuestionState before = state();
     const QString log = logBox()->toPlainText();
@@ -487,35 +488,37 @@ void TestSignQuestions::wrongAnswerKeepsEverything()
 void TestSignQuestions::plusAbandonsTheDrill()
 {
     QVERIFY(open(2));
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     answerRight();
     answerRight();
-    QTest::mouseClick(buttonOf(w, Role::plusButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::plusButton), Qt::LeftButton);
     QVERIFY(logBox()->toPlainText().isEmpty() && answerBox()->text().isEmpty()
         && labelOf(w, Role::promptLabel)->text().isEmpty());
-    QVERIFY(!labelOf(w, Role::plusInvitationLabel)->isVisible() && !buttonOf(w, Role::plusButton)->isVisible());
+    QVERIFY(!labelOf(w, NamedControl::plusInvitationLabel)->isVisible()
+        && !buttonOf(w, NamedControl::plusButton)->isVisible());
     QCOMPARE(shownPersonSign(), -1);
-    QVERIFY(buttonOf(w, Role::startButton)->isEnabled());
+    QVERIFY(buttonOf(w, NamedControl::startButton)->isEnabled());
     QCOMPARE(state().itemTotal, 0);
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     QCOMPARE(answerRightUntilDone(60), 21);
 }
 
 void TestSignQuestions::switchInTheMiddleOfADrill()
 {
     QVERIFY(open(2));
-    QTest::mouseClick(buttonOf(w, Role::plusButton), Qt::LeftButton);
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::plusButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     answerRight();
     QTest::mouseClick(buttonOf(w, Role::exercise3Button), Qt::LeftButton);
     QCOMPARE(f->state().exerciseNo, 3);
     QCOMPARE(state().variant, Variant::standard);
     QVERIFY(logBox()->toPlainText().isEmpty() && answerBox()->text().isEmpty()
         && labelOf(w, Role::promptLabel)->text().isEmpty());
-    QCOMPARE(buttonOf(w, Role::startButton)->text(), "&Start&");
+    QCOMPARE(buttonOf(w, NamedControl::startButton)->text(), "&Start&");
     // Read as it is drawn: the "&" at the end is not shown.
-    QCOMPARE(QAccessible::queryAccessibleInterface(buttonOf(w, Role::startButton))->text(QAccessible::Name), "Start");
-    QVERIFY(buttonOf(w, Role::startButton)->isEnabled());
+    QCOMPARE(QAccessible::queryAccessibleInterface(buttonOf(w, NamedControl::startButton))->text(QAccessible::Name),
+        "Start");
+    QVERIFY(buttonOf(w, NamedControl::startButton)->isEnabled());
     QVERIFY(!buttonOf(w, Role::exercise3Button)->isEnabled());
     QVERIFY(buttonOf(w, Role::exercise1Button)->isEnabled() && buttonOf(w, Role::exercise2Button)->isEnabled()
         && buttonOf(w, Role::exercise5Button)->isEnabled());
@@ -523,7 +526,7 @@ void TestSignQuestions::switchInTheMiddleOfADrill()
     QCOMPARE(w->windowTitle(), "  Vemsa! --- 10. lecke: 2.");
     QCOMPARE(shownPersonSign(), -1);
     QCOMPARE(shownPermissionSign(), -1);
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     QCOMPARE(state().itemTotal, 14);
     QCOMPARE(answerRightUntilDone(50), 14);
     QTest::mouseClick(buttonOf(w, Role::exercise2Button), Qt::LeftButton);
@@ -536,25 +539,25 @@ void TestSignQuestions::switchInTheMiddleOfADrill()
 void TestSignQuestions::nextAfterASwitchBeforeStartEnds()
 {
     QVERIFY(open(2));
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     answerRight();
     answerRight();
     QTest::mouseClick(buttonOf(w, Role::exercise3Button), Qt::LeftButton);
-    QTest::mouseClick(buttonOf(w, Role::nextButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::nextButton), Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, accomplished);
     QCOMPARE(state().itemTotal, 0);
-    QCOMPARE(buttonOf(w, Role::startButton)->text(), "&Restart");
-    QVERIFY(!buttonOf(w, Role::nextButton)->isEnabled());
+    QCOMPARE(buttonOf(w, NamedControl::startButton)->text(), "&Restart");
+    QVERIFY(!buttonOf(w, NamedControl::nextButton)->isEnabled());
 }
 
 void TestSignQuestions::solutionWithAnIndexBeyondTheList()
 {
     QVERIFY(open(3, { pick(30, 33) }));
-    QTest::mouseClick(buttonOf(w, Role::plusButton), Qt::LeftButton);
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::plusButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     QCOMPARE(state().itemIndex, 30);
     QTest::mouseClick(buttonOf(w, Role::exercise2Button), Qt::LeftButton);
-    QTest::mouseClick(buttonOf(w, Role::solutionButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::solutionButton), Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, "The correct solution is: ");
     const qsizetype shown = f->notifier.messages.size();
     answer("Elmehetsz.");
@@ -568,54 +571,55 @@ void TestSignQuestions::wrongMessageOfThisWindowUntilTheMenuLoads()
     QCOMPARE(f->state().wrongMessageInForce, itsWrong);
     QTest::mouseClick(buttonOf(w, Role::exercise1Button), Qt::LeftButton);
     ModalFormWindow* exercise1 = f->program->window<ModalFormWindow>();
-    QTest::mouseClick(buttonOf(exercise1, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(exercise1, NamedControl::startButton), Qt::LeftButton);
     controlOf<QPlainTextEdit>(exercise1, Role::answerBox)->setPlainText("rossz");
-    QTest::mouseClick(buttonOf(exercise1, Role::nextButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(exercise1, NamedControl::nextButton), Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, itsWrong);
     QTest::mouseClick(buttonOf(exercise1, Role::exitButton), Qt::LeftButton);
     QTest::mouseClick(f->program->window<MainMenu>()->exerciseButton(1), Qt::LeftButton);
     exercise1 = f->program->window<ModalFormWindow>();
-    QTest::mouseClick(buttonOf(exercise1, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(exercise1, NamedControl::startButton), Qt::LeftButton);
     controlOf<QPlainTextEdit>(exercise1, Role::answerBox)->setPlainText("rossz");
-    QTest::mouseClick(buttonOf(exercise1, Role::nextButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(exercise1, NamedControl::nextButton), Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().text, sorryWrong);
 }
 
 void TestSignQuestions::stateSurvivesReopening()
 {
     QVERIFY(open(3));
-    QTest::mouseClick(buttonOf(w, Role::plusButton), Qt::LeftButton);
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::plusButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     answerRight();
     const SignQuestionState before = state();
     QTest::mouseClick(buttonOf(w, Role::exitButton), Qt::LeftButton);
     QTest::mouseClick(f->program->window<MainMenu>()->exerciseButton(3), Qt::LeftButton);
     w = f->program->window<SignQuestionWindow>();
-    QVERIFY(labelOf(w, Role::plusInvitationLabel)->isVisible() && buttonOf(w, Role::plusButton)->isVisible());
+    QVERIFY(labelOf(w, NamedControl::plusInvitationLabel)->isVisible()
+        && buttonOf(w, NamedControl::plusButton)->isVisible());
     QVERIFY(logBox()->toPlainText().isEmpty());
-    QCOMPARE(buttonOf(w, Role::startButton)->text(), "&Start");
+    QCOMPARE(buttonOf(w, NamedControl::startButton)->text(), "&Start");
     QCOMPARE(state().variant, Variant::extended);
     QCOMPARE(state().doneCount, before.doneCount);
     QCOMPARE(state().itemIndex, before.itemIndex);
     QVERIFY(state().sentenceTails == before.sentenceTails);
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     QCOMPARE(state().itemTotal, 33);
 }
 
 void TestSignQuestions::helpAndChar()
 {
     QVERIFY(open(2));
-    QTest::mouseClick(buttonOf(w, Role::helpButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::helpButton), Qt::LeftButton);
     QCOMPARE(f->notifier.messages.last().style, MessageStyle::information);
     QVERIFY(f->notifier.messages.last().text.startsWith(
         "Click the on \"Start\" button and write your solution in the white text field.. Then press the "
         "\"Enter\" key or click on the \"Next\" button. Go on.\r\n\r\nIf you want to see how to type"));
     QCOMPARE(QApplication::focusWidget(), answerBox());
-    QTest::mouseClick(buttonOf(w, Role::keyTableButton), Qt::LeftButton);
-    QVERIFY(labelOf(w, Role::keyTableLabel)->isVisible());
-    QCOMPARE(QApplication::focusWidget(), buttonOf(w, Role::keyTableButton));
-    QTest::mouseClick(buttonOf(w, Role::keyTableButton), Qt::LeftButton);
-    QVERIFY(!labelOf(w, Role::keyTableLabel)->isVisible());
+    QTest::mouseClick(buttonOf(w, NamedControl::keyTableButton), Qt::LeftButton);
+    QVERIFY(labelOf(w, NamedControl::keyTableLabel)->isVisible());
+    QCOMPARE(QApplication::focusWidget(), buttonOf(w, NamedControl::keyTableButton));
+    QTest::mouseClick(buttonOf(w, NamedControl::keyTableButton), Qt::LeftButton);
+    QVERIFY(!labelOf(w, NamedControl::keyTableLabel)->isVisible());
 }
 
 void TestSignQuestions::screenReadersReadThePromptWithTheAnswerBox_data()
@@ -647,8 +651,8 @@ void TestSignQuestions::screenReadersReadThePromptWithTheAnswerBox()
         return labelOf(w, Role::promptLabel)->text().trimmed() + " Signs: " + signs.join("; ");
     };
     if (extended)
-        QTest::mouseClick(buttonOf(w, Role::plusButton), Qt::LeftButton);
-    QTest::mouseClick(buttonOf(w, Role::startButton), Qt::LeftButton);
+        QTest::mouseClick(buttonOf(w, NamedControl::plusButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     QVERIFY(!asked().isEmpty());
     QCOMPARE(description(), asked());
     // The new prompt is also announced, as the focus stays in the box, with
@@ -667,14 +671,14 @@ void TestSignQuestions::screenReadersReadThePromptWithTheAnswerBox()
     QCOMPARE(announcer->accessibleName(), "Right. " + asked() + preFill());
     if (extended)
         return;
-    QTest::mouseClick(buttonOf(w, Role::plusButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::plusButton), Qt::LeftButton);
     QCOMPARE(description(), QString());
 }
 
 void TestSignQuestions::shownControlsLieInsideTheWindow()
 {
     QVERIFY(open(2));
-    QTest::mouseClick(buttonOf(w, Role::keyTableButton), Qt::LeftButton);
+    QTest::mouseClick(buttonOf(w, NamedControl::keyTableButton), Qt::LeftButton);
     QCOMPARE(controlsOutsideClient(w), QStringList());
 }
 
