@@ -95,6 +95,14 @@ bool movedWithinTheWindow(Qt::FocusReason reason)
 
 const QString personQuestion = QStringLiteral("Ki?");
 
+// The fixed words built unlike the others: one is a single-line box, one
+// stands at the left of its box.
+constexpr int singleLineWord = 9;
+constexpr int leftAlignedWord = 4;
+// The tab order passes the fixed words before this one ahead of the person
+// list, the others after the spare jump buttons.
+constexpr std::ptrdiff_t firstWordAfterPersonBox = 14;
+
 // Keys that arrive as presses of their own but type nothing alone.
 bool typesNothingAlone(int key)
 {
@@ -157,13 +165,31 @@ QString spokenGapContent(const QString& held)
 GapTextWindow::GapTextWindow(GapTextState& state, ProgramState& program, Notifier& notifier)
     : ExerciseWindow(design, program, notifier), drill_(state, program)
 {
-    QWidget* form = client();
-
     //: The heading of exercise 5 as its window opens: one line of 345 pixels, with the person list right after it.
     //: "suffexes" and the two spaces after "5" are the program's own, kept on purpose.
     addTaskLabel("Label2", twips(240, 600, 5175, 375), tr("5  Put in the missing words and suffexes."),
         exerciseFont(ExerciseFace::sansSerif, 12));
-    personBox_ = place(new QComboBox(form), "Combo1", twips(5280, 600, 1455, 420));
+    addPersonBox();
+    for (const TextPlace& place : textLayout) {
+        if (place.kind == TextBoxKind::gap)
+            addGap(place);
+        else
+            addFixedWord(place);
+    }
+    addNextButton("Command2", twips(3840, 4800, 1095, 495));
+    addKeyTable(keyTable);
+    orderTabStops();
+    for (QPlainTextEdit* gap : gapBoxes_) {
+        gap->installEventFilter(new HungarianKeyFilter(gap));
+        gap->installEventFilter(this);
+    }
+    connect(personBox_, &QComboBox::activated, this, [this](int index) { choosePerson(personBox_->itemText(index)); });
+    finishDesign();
+}
+
+void GapTextWindow::addPersonBox()
+{
+    personBox_ = place(new QComboBox(client()), "Combo1", twips(5280, 600, 1455, 420));
     personBox_->setEditable(true);
     personBox_->setInsertPolicy(QComboBox::NoInsert);
     // Only a pick from the list chooses a person. An editable QComboBox has
@@ -182,55 +208,55 @@ GapTextWindow::GapTextWindow(GapTextState& state, ProgramState& program, Notifie
     personBox_->lineEdit()->setAccessibleName(spokenPersonBox());
     // Under Linux a combo box's accessible name is its text ("Ki?"); a
     // screen reader names the box after the label it is the buddy of.
-    auto* personLabel = new QLabel(spokenPersonBox(), form);
+    auto* personLabel = new QLabel(spokenPersonBox(), client());
     personLabel->setObjectName(QStringLiteral("personLabel"));
     personLabel->setBuddy(personBox_);
     personLabel->hide();
+}
 
-    for (const TextPlace& place : textLayout) {
-        if (place.kind == TextBoxKind::gap) {
-            QPlainTextEdit* gap = textBox(form, QStringLiteral("Text1_%1").arg(place.index), place, Qt::AlignHCenter);
-            gap->setPlainText(QString::fromUtf16(gapForms[place.index].base));
-            //: What a screen reader calls a gap. %1 is its number, 1 to 24.
-            gap->setAccessibleName(tr("Gap %1").arg(place.index + 1));
-            setGapLook(gap, GapTextChanges::Look::designed);
-            gapBoxes_[place.index] = gap;
-        } else if (place.index == 9) {
-            auto* word = ::place(new QLineEdit(QString::fromUtf16(place.text), form), "Text2_9",
-                twips(place.left, place.top, place.width, textBoxHeight));
-            word->setFont(exerciseFont(ExerciseFace::serif, 12));
-            word->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-            wordBoxes_[place.index] = word;
-        } else {
-            const Qt::Alignment alignment = place.index == 4 ? Qt::AlignLeft : Qt::AlignHCenter;
-            wordBoxes_[place.index] = textBox(form, QStringLiteral("Text2_%1").arg(place.index), place, alignment);
-        }
-        if (place.kind == TextBoxKind::word)
-            //: What a screen reader calls a fixed word of the text between the gaps. %1 is its number.
-            wordBoxes_[place.index]->setAccessibleName(tr("Text part %1").arg(place.index + 1));
+void GapTextWindow::addGap(const TextPlace& place)
+{
+    QPlainTextEdit* gap = textBox(client(), QStringLiteral("Text1_%1").arg(place.index), place, Qt::AlignHCenter);
+    gap->setPlainText(QString::fromUtf16(gapForms[place.index].base));
+    //: What a screen reader calls a gap. %1 is its number, 1 to 24.
+    gap->setAccessibleName(tr("Gap %1").arg(place.index + 1));
+    setGapLook(gap, GapTextChanges::Look::designed);
+    gapBoxes_[place.index] = gap;
+}
+
+void GapTextWindow::addFixedWord(const TextPlace& place)
+{
+    const QString name = QStringLiteral("Text2_%1").arg(place.index);
+    QWidget* word = nullptr;
+    if (place.index == singleLineWord) {
+        auto* line = ::place(new QLineEdit(QString::fromUtf16(place.text), client()), qPrintable(name),
+            twips(place.left, place.top, place.width, textBoxHeight));
+        line->setFont(exerciseFont(ExerciseFace::serif, 12));
+        line->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        word = line;
+    } else {
+        word = textBox(client(), name, place, place.index == leftAlignedWord ? Qt::AlignLeft : Qt::AlignHCenter);
     }
+    //: What a screen reader calls a fixed word of the text between the gaps. %1 is its number.
+    word->setAccessibleName(tr("Text part %1").arg(place.index + 1));
+    wordBoxes_[place.index] = word;
+}
 
-    addNextButton("Command2", twips(3840, 4800, 1095, 495));
-    addKeyTable(keyTable);
-
-    // The gaps are the first stops of the tab order, in their own order.
+// The gaps are the first stops of the tab order, in their own order; the
+// fixed words come after the buttons, in two runs around the person list.
+void GapTextWindow::orderTabStops()
+{
+    const auto wordsAfterPersonBox = wordBoxes_.begin() + firstWordAfterPersonBox;
     std::vector<QWidget*> tabOrder(gapBoxes_.begin(), gapBoxes_.end());
     tabOrder.insert(tabOrder.end(),
         { startButton(), solutionButton(), jumpButton(1), jumpButton(2), jumpButton(3), spareJumpButtons()[0],
             exitButton(), nextButton(), helpButton(), keyTableButton() });
-    tabOrder.insert(tabOrder.end(), wordBoxes_.begin(), wordBoxes_.begin() + 14);
+    tabOrder.insert(tabOrder.end(), wordBoxes_.begin(), wordsAfterPersonBox);
     tabOrder.insert(tabOrder.end(),
         { personBox_, jumpButton(5), spareJumpButtons()[1], spareJumpButtons()[2], spareJumpButtons()[3] });
-    tabOrder.insert(tabOrder.end(), wordBoxes_.begin() + 14, wordBoxes_.end());
+    tabOrder.insert(tabOrder.end(), wordsAfterPersonBox, wordBoxes_.end());
     for (std::size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
-
-    for (QPlainTextEdit* gap : gapBoxes_) {
-        gap->installEventFilter(new HungarianKeyFilter(gap));
-        gap->installEventFilter(this);
-    }
-    connect(personBox_, &QComboBox::activated, this, [this](int index) { choosePerson(personBox_->itemText(index)); });
-    finishDesign();
 }
 
 void GapTextWindow::loadDrill()

@@ -35,6 +35,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void addPersonBox();
+    void addGap(const TextPlace& place);
+    void addFixedWord(const TextPlace& place);
+    void orderTabStops();
     void showReaction(const GapTextReaction& reaction);
     void showChanges(const GapTextChanges& changes);
     void showChanges(const GapTextChangesAfter& changes);
