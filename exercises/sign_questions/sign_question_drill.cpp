@@ -17,10 +17,12 @@ void fill(std::array<QString, size>& list, const std::array<Item, size>& table, 
 
 }  // namespace
 
-// What differs between the two exercises; the drill runs the flow they share.
+// What differs between the two exercises: what they hold, how they tidy an
+// answer, what they log and when they count. The drill runs the flow they
+// share and asks them; they work on the state alone.
 class SignQuestionDrill::Exercise {
 public:
-    explicit Exercise(SignQuestionDrill& drill) : drill_(drill), state_(drill.state_) { }
+    explicit Exercise(SignQuestionState& state) : state_(state) { }
     virtual ~Exercise() = default;
 
     virtual int number() const = 0;
@@ -30,15 +32,29 @@ public:
     virtual bool extendedStartClearsLog() const = 0;
     // Whether an item is still to be answered in the current drill.
     virtual bool isOpen(int item) const = 0;
-    // Draws the next item and shows it with what belongs to it.
-    virtual void presentNextItem(SignQuestionReaction& reaction) = 0;
+    // Counts the item just drawn, where the exercise counts items as they
+    // are drawn rather than as they are answered.
+    virtual void countDrawnItem() { }
     // What the boxes show of the item just drawn.
-    virtual SignQuestionChanges::Item drawnItem() = 0;
-    // The answer box's text once tidied as this exercise wants it.
-    virtual QString tidied(
-        const QString& answerText, const QString& headText, SignQuestionReaction& reaction) const = 0;
+    virtual SignQuestionChanges::Item drawnItem() const = 0;
+    // The signs that come with the item drawn, once the message is closed,
+    // and its question; `random` chooses the permission sign.
+    virtual void showSigns(RandomSource& random, SignQuestionReaction& reaction) = 0;
+    // How the answer is tidied before it is compared: the double spaces made
+    // one, a small first letter made capital, the full stop put at its end.
+    virtual bool collapsesDoubleSpaces() const = 0;
+    virtual bool wantsCapital(const QString& headText) const = 0;
+    virtual bool wantsFullStop() const = 0;
     virtual bool isRight(const QString& answer) const = 0;
-    virtual void acceptAnswer(const QString& answer, SignQuestionReaction& reaction) = 0;
+    // Whether a right answer ends the drill before it is logged: with no
+    // drill under way.
+    virtual bool endsBeforeLogging() const = 0;
+    virtual QString logEntry(const QString& answer) const = 0;
+    // The current item answered: out of play, and counted where the exercise
+    // counts answers.
+    virtual void retireCurrentItem() = 0;
+    // Whether another item is drawn after a right answer; otherwise the drill ends.
+    virtual bool drawsAfterAnswer() const = 0;
     virtual QString expectedAnswer() const = 0;
 
     // The last item of the variant in force; the draw takes items from 0.
@@ -47,7 +63,8 @@ public:
 protected:
     virtual int standardLastItem() const = 0;
 
-    SignQuestionDrill& drill_;
+    std::size_t currentItem() const { return static_cast<std::size_t>(state_.itemIndex); }
+
     SignQuestionState& state_;
 };
 
@@ -71,68 +88,54 @@ public:
 
     bool isOpen(int item) const override { return !state_.questions[item].isEmpty(); }
 
+    SignQuestionChanges::Item drawnItem() const override { return { QString(), std::nullopt }; }
+
     // The signs are drawn afresh with each item. When the draw finds the drill
     // done, the last item's person sign and its question, by then emptied,
     // come back once the message is closed.
-    void presentNextItem(SignQuestionReaction& reaction) override
+    void showSigns(RandomSource& random, SignQuestionReaction& reaction) override
     {
-        reaction.beforeMessage.own.hidePictures = true;
-        drill_.drawNextItem(*this, reaction);
         SignQuestionChangesAfter& after = reaction.afterMessage.own;
         if (state_.variant == Variant::extended) {
             // 0 or 1, each equally likely.
-            state_.signChoice = drill_.random_.uniform() < 0.5 ? SignChoice::permission : SignChoice::prohibition;
+            state_.signChoice = random.uniform() < 0.5 ? SignChoice::permission : SignChoice::prohibition;
             after.shownPictures.push_back(
                 state_.signChoice == SignChoice::permission ? permissionSignPicture : prohibitionSignPicture);
         }
         if (hasItem()) {
-            after.shownPictures.push_back(static_cast<int>(permissionItems[state_.itemIndex].sign));
-            after.question = state_.questions[state_.itemIndex];
+            after.shownPictures.push_back(static_cast<int>(permissionItems[currentItem()].sign));
+            after.question = state_.questions[currentItem()];
         }
     }
 
-    SignQuestionChanges::Item drawnItem() override { return { QString(), std::nullopt }; }
-
     // A missing capital or full stop is put right, with a warning, and does
     // not by itself make the answer wrong.
-    QString tidied(const QString& answerText, const QString&, SignQuestionReaction& reaction) const override
-    {
-        QString text = withoutDoubleSpaces(answerText);
-        if (text != answerText)
-            reaction.beforeMessage.own.tidying.push_back({ text, false, std::nullopt });
-        text = drill_.checkCapital(text, reaction);
-        const FullStopCheck stop = withFullStop(text);
-        std::vector<SignQuestionChanges::TidyingStep>& tidying = reaction.beforeMessage.own.tidying;
-        if (stop.warn)
-            tidying.push_back({ std::nullopt, false,
-                drill_.message(
-                    tr("Don't forget to use a full stop at the end of the sentence."), MessageStyle::exclamation) });
-        tidying.push_back({ stop.text, false, std::nullopt });
-        return stop.text;
-    }
+    bool collapsesDoubleSpaces() const override { return true; }
+    bool wantsCapital(const QString&) const override { return true; }
+    bool wantsFullStop() const override { return true; }
 
     bool isRight(const QString& answer) const override { return sameAnswer(answer, expectedAnswer()); }
 
     // A right answer with no drill under way (after Plus, or once a drill is
     // done) ends the drill again.
-    void acceptAnswer(const QString& answer, SignQuestionReaction& reaction) override
+    bool endsBeforeLogging() const override { return !state_.runUnderWay() || state_.itemIndex >= state_.itemTotal; }
+
+    QString logEntry(const QString& answer) const override { return answer + QLatin1Char('\n'); }
+
+    void retireCurrentItem() override
     {
-        if (!state_.runUnderWay() || state_.itemIndex >= state_.itemTotal) {
-            drill_.finishDrill(reaction);
-            return;
-        }
-        reaction.beforeMessage.own.logEntry = answer + QLatin1Char('\n');
         ++state_.doneCount;
-        state_.questions[state_.itemIndex].clear();
-        presentNextItem(reaction);
+        state_.questions[currentItem()].clear();
     }
+
+    // The draw itself finds the drill done.
+    bool drawsAfterAnswer() const override { return true; }
 
     QString expectedAnswer() const override
     {
-        const auto item = static_cast<std::size_t>(state_.itemIndex);
         return state_.variant == Variant::extended && state_.signChoice == SignChoice::prohibition
-            ? state_.noAnswers[item]
-            : state_.yesAnswers[item];
+            ? state_.noAnswers[currentItem()]
+            : state_.yesAnswers[currentItem()];
     }
 
 protected:
@@ -162,26 +165,25 @@ public:
 
     bool isOpen(int item) const override { return !state_.sentenceTails[item].isEmpty(); }
 
-    void presentNextItem(SignQuestionReaction& reaction) override { drill_.drawNextItem(*this, reaction); }
-
     // Items count as they are drawn; the next is drawn only once this one is
     // answered.
-    SignQuestionChanges::Item drawnItem() override
+    void countDrawnItem() override { ++state_.doneCount; }
+
+    SignQuestionChanges::Item drawnItem() const override
     {
-        const auto item = static_cast<std::size_t>(state_.itemIndex);
-        const bool hint = gapSentences[item].stem[0] != u'\0';
-        ++state_.doneCount;
-        return { state_.stems[item],
-            SignQuestionChanges::Sentence { state_.sentenceHeads[item], state_.sentenceTails[item],
-                hint ? std::optional(state_.stems[item]) : std::nullopt } };
+        const bool hint = gapSentences[currentItem()].stem[0] != u'\0';
+        return { state_.stems[currentItem()],
+            SignQuestionChanges::Sentence { state_.sentenceHeads[currentItem()], state_.sentenceTails[currentItem()],
+                hint ? std::optional(state_.stems[currentItem()]) : std::nullopt } };
     }
+
+    void showSigns(RandomSource&, SignQuestionReaction&) override { }
 
     // Only a gap that starts the sentence wants a capital; otherwise the
     // answer is compared as typed.
-    QString tidied(const QString& answerText, const QString& headText, SignQuestionReaction& reaction) const override
-    {
-        return headText.isEmpty() ? drill_.checkCapital(answerText, reaction) : answerText;
-    }
+    bool collapsesDoubleSpaces() const override { return false; }
+    bool wantsCapital(const QString& headText) const override { return headText.isEmpty(); }
+    bool wantsFullStop() const override { return false; }
 
     bool isRight(const QString& answer) const override
     {
@@ -190,24 +192,23 @@ public:
         return sameAnswer(answer, expectedAnswer());
     }
 
+    bool endsBeforeLogging() const override { return false; }
+
     // The log shows the whole sentence; a tail that is only the final mark
     // follows the answer directly.
-    void acceptAnswer(const QString& answer, SignQuestionReaction& reaction) override
+    QString logEntry(const QString& answer) const override
     {
-        const auto item = static_cast<std::size_t>(state_.itemIndex);
-        const QString& tail = state_.sentenceTails[item];
+        const QString& tail = state_.sentenceTails[currentItem()];
         const QString logTail
             = tail == QStringLiteral("?") || tail == QStringLiteral(".") ? tail : QLatin1Char(' ') + tail;
-        reaction.beforeMessage.own.logEntry
-            = state_.sentenceHeads[item] + QLatin1Char(' ') + answer + logTail + QLatin1Char('\n');
-        state_.sentenceTails[item].clear();
-        if (state_.doneCount < state_.itemTotal)
-            presentNextItem(reaction);
-        else
-            drill_.finishDrill(reaction);
+        return state_.sentenceHeads[currentItem()] + QLatin1Char(' ') + answer + logTail + QLatin1Char('\n');
     }
 
-    QString expectedAnswer() const override { return state_.gapAnswers[static_cast<std::size_t>(state_.itemIndex)]; }
+    void retireCurrentItem() override { state_.sentenceTails[currentItem()].clear(); }
+
+    bool drawsAfterAnswer() const override { return state_.doneCount < state_.itemTotal; }
+
+    QString expectedAnswer() const override { return state_.gapAnswers[currentItem()]; }
 
 protected:
     int standardLastItem() const override { return gapStandardLast; }
@@ -217,8 +218,8 @@ SignQuestionDrill::SignQuestionDrill(SignQuestionState& state, ProgramState& pro
     : state_(state),
       program_(program),
       random_(random),
-      permissionAnswers_(std::make_unique<PermissionAnswers>(*this)),
-      gapSentences_(std::make_unique<GapSentences>(*this))
+      permissionAnswers_(std::make_unique<PermissionAnswers>(state)),
+      gapSentences_(std::make_unique<GapSentences>(state))
 {
 }
 
@@ -258,7 +259,7 @@ SignQuestionReaction SignQuestionDrill::start()
         state_.itemTotal = current->lastItem() + 1;
         if (state_.variant == Variant::extended && current->extendedStartClearsLog())
             reaction.beforeMessage.own.clearLog = true;
-        current->presentNextItem(reaction);
+        presentNextItem(*current, reaction);
         if (state_.variant == Variant::standard)
             reaction.afterMessage.shared.plusOffered = true;
     }
@@ -273,18 +274,72 @@ SignQuestionReaction SignQuestionDrill::next(const QString& answerText, const QS
     Exercise* current = exercise();
     if (!current)
         return reaction;
-    const QString text = current->tidied(answerText, headText, reaction);
+    const QString text = tidied(*current, answerText, headText, reaction);
     // An item left by the other exercise may lie beyond this one's lists.
     if (!isCurrentItemInLists(*current))
         return reaction;
     const QString answer = trimSpaces(text);
     if (current->isRight(answer)) {
         reaction.answeredRight = true;
-        current->acceptAnswer(answer, reaction);
+        acceptAnswer(*current, answer, reaction);
     } else {
         rejectAnswer(reaction);
     }
     return reaction;
+}
+
+// Each step of the tidying that changes the box or warns goes into the
+// reaction, in the order of the steps.
+QString SignQuestionDrill::tidied(
+    const Exercise& current, const QString& answerText, const QString& headText, SignQuestionReaction& reaction) const
+{
+    QString text = answerText;
+    if (current.collapsesDoubleSpaces()) {
+        text = withoutDoubleSpaces(answerText);
+        if (text != answerText)
+            reaction.beforeMessage.own.tidying.push_back({ text, false, std::nullopt });
+    }
+    if (current.wantsCapital(headText))
+        text = checkCapital(text, reaction);
+    if (current.wantsFullStop())
+        text = checkFullStop(text, reaction);
+    return text;
+}
+
+// The warning comes while the box still lacks its full stop.
+QString SignQuestionDrill::checkFullStop(const QString& text, SignQuestionReaction& reaction) const
+{
+    const FullStopCheck stop = withFullStop(text);
+    std::vector<SignQuestionChanges::TidyingStep>& tidying = reaction.beforeMessage.own.tidying;
+    if (stop.warn)
+        tidying.push_back({ std::nullopt, false,
+            message(tr("Don't forget to use a full stop at the end of the sentence."), MessageStyle::exclamation) });
+    tidying.push_back({ stop.text, false, std::nullopt });
+    return stop.text;
+}
+
+void SignQuestionDrill::acceptAnswer(Exercise& current, const QString& answer, SignQuestionReaction& reaction)
+{
+    if (current.endsBeforeLogging()) {
+        finishDrill(reaction);
+        return;
+    }
+    reaction.beforeMessage.own.logEntry = current.logEntry(answer);
+    current.retireCurrentItem();
+    if (current.drawsAfterAnswer())
+        presentNextItem(current, reaction);
+    else
+        finishDrill(reaction);
+}
+
+// The item is drawn and shown with what belongs to it; the signs are drawn
+// afresh with each item.
+void SignQuestionDrill::presentNextItem(Exercise& current, SignQuestionReaction& reaction)
+{
+    if (current.showsSigns())
+        reaction.beforeMessage.own.hidePictures = true;
+    drawNextItem(current, reaction);
+    current.showSigns(random_, reaction);
 }
 
 // The item, the answer box, the counters and the log stay, for another try.
@@ -319,6 +374,7 @@ void SignQuestionDrill::drawNextItem(Exercise& current, SignQuestionReaction& re
         return;
     }
     state_.itemIndex = *drawn;
+    current.countDrawnItem();
     reaction.beforeMessage.own.item = current.drawnItem();
 }
 

@@ -91,6 +91,11 @@ private:
 
     Exercise* exercise() const;
     SignQuestionReaction switchTo(Exercise& chosen);
+    QString tidied(const Exercise& current, const QString& answerText, const QString& headText,
+        SignQuestionReaction& reaction) const;
+    QString checkFullStop(const QString& text, SignQuestionReaction& reaction) const;
+    void acceptAnswer(Exercise& current, const QString& answer, SignQuestionReaction& reaction);
+    void presentNextItem(Exercise& current, SignQuestionReaction& reaction);
     void drawNextItem(Exercise& current, SignQuestionReaction& reaction);
     void endByDraw(SignQuestionReaction& reaction);
     void finishDrill(SignQuestionReaction& reaction);
