@@ -3,6 +3,7 @@
 #include "common/message_style.h"
 
 #include <optional>
+#include <vector>
 
 // Which caption Start shows. After a switch between exercises 2 and 3 it
 // ends in an "&" that marks no key.
@@ -38,15 +39,28 @@ template <class Own> struct ReactionPhase {
     SharedChanges shared;
 };
 
+// One step of putting the typed answer right before it is compared: the
+// answer box's new text, then a beep, then a warning, each where set.
+struct TidyingStep {
+    std::optional<QString> answerText;
+    bool beep = false;
+    std::optional<DrillMessage> warning;
+};
+
 // What an exercise window must show and say after one action of the learner,
-// in three phases: what is on screen while the message box is open, the beep
-// and the message, and what follows once the learner has closed the box.
-// `Before` and `After` are the window's own changes in the first and the last
-// phase.
+// in the order it comes: the tidying of the typed answer with its warnings;
+// what is on screen while the message box is open; the beep and the message;
+// what follows once the learner has closed the box. `Before` and `After` are
+// the window's own changes in the first and the last phase. What a screen
+// reader is told besides follows from the reaction: "Right." for a right
+// answer, the new item with what the answer box holds, and at the end of a
+// run the key that starts it again.
 template <class Before, class After> struct ExerciseReaction {
+    std::vector<TidyingStep> tidying;
     ReactionPhase<Before> beforeMessage;
     bool beep = false;
     std::optional<DrillMessage> message;
     ReactionPhase<After> afterMessage;
-    bool answeredRight = false;  // a screen reader says so
+    bool answeredRight = false;
+    bool newItem = false;  // an item drawn, in the answer box once the reaction is over
 };

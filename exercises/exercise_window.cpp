@@ -85,6 +85,15 @@ QString headerCaption(HeaderButton role, const ExerciseWindowDesign& design)
     Q_UNREACHABLE();
 }
 
+QString boxText(const QWidget* box)
+{
+    if (auto* line = qobject_cast<const QLineEdit*>(box))
+        return line->text();
+    if (auto* text = qobject_cast<const QPlainTextEdit*>(box))
+        return text->toPlainText();
+    return {};
+}
+
 void putCaretAtEnd(QObject* box)
 {
     if (auto* line = qobject_cast<QLineEdit*>(box))
@@ -362,20 +371,44 @@ QString ExerciseWindow::spokenTaskOf(int exercise, const QString& task, const QS
     return spokenExercise(exercise) + task + QLatin1Char(' ') + (howTo.isEmpty() ? spokenHowToAnswer() : howTo);
 }
 
-void ExerciseWindow::announceItem(const QString& said, const QString& preFill, bool afterRightAnswer)
+void ExerciseWindow::announceItem(bool afterRightAnswer)
 {
+    const QWidget* box = control(ControlRole::answerBox);
+    if (!box)
+        return;
     QStringList spoken;
     if (afterRightAnswer)
         spoken << spokenRightAnswer();
-    spoken << said;
-    if (!preFill.trimmed().isEmpty())
-        spoken << spokenPreFill(preFill.trimmed());
+    spoken << box->accessibleDescription();
+    const QString held = boxText(box).trimmed();
+    if (!held.isEmpty())
+        spoken << spokenPreFill(held);
     announce(spoken.join(QLatin1Char(' ')));
 }
 
 void ExerciseWindow::announceRightAnswer()
 {
     announce(spokenRightAnswer());
+}
+
+void ExerciseWindow::announceRightAnswerAhead()
+{
+    announceRightAnswer();
+    rightAnswerToldAhead_ = true;
+}
+
+void ExerciseWindow::showTidyingStep(const TidyingStep& step)
+{
+    if (step.answerText) {
+        if (auto* line = qobject_cast<QLineEdit*>(control(ControlRole::answerBox)))
+            line->setText(*step.answerText);
+        else if (auto* text = qobject_cast<QPlainTextEdit*>(control(ControlRole::answerBox)))
+            text->setPlainText(*step.answerText);
+    }
+    if (step.beep)
+        beep();
+    if (step.warning)
+        showMessage(*step.warning);
 }
 
 void ExerciseWindow::announce(const QString& text)

@@ -7,7 +7,9 @@
 
 #include <QRect>
 #include <QSet>
+#include <algorithm>
 #include <array>
+#include <utility>
 
 class Notifier;
 class QAction;
@@ -166,23 +168,36 @@ protected:
     // The task of an exercise with how to work through it; where `howTo` is
     // empty, as in exercises 1 to 3.
     static QString spokenTaskOf(int exercise, const QString& task, const QString& howTo = {});
-    // Has the screen reader speak a new item: "Right." after a right answer,
-    // what the learner must answer, and what the answer box already holds.
-    void announceItem(const QString& said, const QString& preFill, bool afterRightAnswer);
-    // "Right." alone, where something else follows it: a message box, or the
-    // focus moving on. It comes before either, so that it is heard first.
-    void announceRightAnswer();
+    // "Right." for an answer that the window accepts as the focus arrives
+    // elsewhere, before the screen reader reads the control it arrives in;
+    // the reaction to that answer then says it no more.
+    void announceRightAnswerAhead();
     // Speaks a text while the window is active, without moving the focus.
     void announce(const QString& text);
 
-    // Makes a reaction's changes phase by phase. The shared changes stand
-    // next to the message: before it they follow the window's own changes,
-    // which `showOwnBefore` makes; after it they come first, and
-    // `showOwnAfter` makes the window's own.
+    // Makes a reaction's changes and says what it says, in its order. The
+    // shared changes stand next to the message: before it they follow the
+    // window's own changes, which `showOwnBefore` makes; after it they come
+    // first, and `showOwnAfter` makes the window's own.
+    //
+    // "Right." comes first where a message box or a move of the focus
+    // follows, and a screen reader would read those before a later
+    // notification; otherwise it comes with the new item. A new item is told
+    // only where no message box was shown: once a box has closed, the screen
+    // reader reads the focused answer box with its item itself.
     template <class Before, class After, class ShowBefore, class ShowAfter>
     void showReaction(
         const ExerciseReaction<Before, After>& reaction, ShowBefore&& showOwnBefore, ShowAfter&& showOwnAfter)
     {
+        const bool boxShown = reaction.message
+            || std::any_of(reaction.tidying.begin(), reaction.tidying.end(),
+                [](const TidyingStep& step) { return step.warning.has_value(); });
+        const bool itemTold = reaction.newItem && !boxShown;
+        const bool rightToTell = reaction.answeredRight && !std::exchange(rightAnswerToldAhead_, false);
+        if (rightToTell && !itemTold)
+            announceRightAnswer();
+        for (const TidyingStep& step : reaction.tidying)
+            showTidyingStep(step);
         showOwnBefore(reaction.beforeMessage.own);
         showSharedChanges(reaction.beforeMessage.shared);
         if (reaction.beep)
@@ -191,20 +206,28 @@ protected:
             showMessage(*reaction.message);
         showSharedChanges(reaction.afterMessage.shared);
         showOwnAfter(reaction.afterMessage.own);
+        if (itemTold)
+            announceItem(rightToTell);
         if (reaction.afterMessage.shared.startCaption == StartCaption::restart)
             announceRestartKey();
     }
     // The window's title: the program's title and the exercise's number.
     void showExerciseTitle(int exercise);
-    void showMessage(const DrillMessage& message);
-    void beep();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     void addHeaderBar(const ExerciseWindowDesign& design);
+    void showTidyingStep(const TidyingStep& step);
     void showSharedChanges(const SharedChanges& changes);
+    void showMessage(const DrillMessage& message);
+    void beep();
+    void announceRightAnswer();
+    // The new item as a screen reader hears it: "Right." after a right
+    // answer, what the answer box is described with (what the learner must
+    // answer), and what it already holds.
+    void announceItem(bool afterRightAnswer);
     // At the end of a run: which key starts it again.
     void announceRestartKey();
     // "Keys: Alt+S Start, ..." for the buttons on show.
@@ -237,4 +260,5 @@ private:
     QSet<const QObject*> caretAtEndBoxes_;
     QString spokenTask_;
     bool spokenTaskDue_ = false;
+    bool rightAnswerToldAhead_ = false;
 };

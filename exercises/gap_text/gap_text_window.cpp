@@ -15,7 +15,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
-#include <utility>
 
 namespace {
 
@@ -352,10 +351,8 @@ void GapTextWindow::queueGapFocus()
 // is told as the focus arrives, before the screen reader hears of the move.
 void GapTextWindow::tellRightAnswerAhead()
 {
-    if (!gapFocusQueued_ && drill_.acceptsOnEntering(gapBoxes_[drill_.currentGap()]->toPlainText())) {
-        announceRightAnswer();
-        rightAnswerToldAhead_ = true;
-    }
+    if (!gapFocusQueued_ && drill_.acceptsOnEntering(gapBoxes_[drill_.currentGap()]->toPlainText()))
+        announceRightAnswerAhead();
 }
 
 // The test of the gap left may move the focus again; the gap that has it once
@@ -363,7 +360,6 @@ void GapTextWindow::tellRightAnswerAhead()
 void GapTextWindow::settleGapFocus()
 {
     showReaction(drill_.gapEntered(gapBoxes_[drill_.currentGap()]->toPlainText()));
-    rightAnswerToldAhead_ = false;
     const auto focused = std::find(gapBoxes_.begin(), gapBoxes_.end(), QApplication::focusWidget());
     // Where the focus has left the gaps meanwhile, the current gap stays.
     if (focused == gapBoxes_.end())
@@ -371,12 +367,8 @@ void GapTextWindow::settleGapFocus()
     showReaction(drill_.focusSettledIn(int(focused - gapBoxes_.begin())));
 }
 
-// "Right." comes first: locking the gap answered moves the focus on to the
-// next, which the screen reader reads at once.
 void GapTextWindow::showReaction(const GapTextReaction& reaction)
 {
-    if (reaction.answeredRight && !std::exchange(rightAnswerToldAhead_, false))
-        announceRightAnswer();
     ExerciseWindow::showReaction(
         reaction, [this](const GapTextChanges& changes) { showChanges(changes); },
         [this](const GapTextChangesAfter& changes) { showChanges(changes); });

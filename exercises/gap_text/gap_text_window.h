@@ -64,8 +64,6 @@ private:
     GapTextDrill drill_;
     bool returningToWrongGap_ = false;
     bool gapFocusQueued_ = false;
-    // "Right." told as the focus arrived, for the test that follows.
-    bool rightAnswerToldAhead_ = false;
     // The gap the focus has just left for the button of an access key.
     std::optional<int> gapLeftForAccessKey_;
 };

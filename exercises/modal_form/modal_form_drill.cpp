@@ -88,6 +88,7 @@ void ModalFormDrill::drawNextItem(ModalFormReaction& reaction)
         return;
     }
     state_.itemIndex = *drawn;
+    reaction.newItem = true;
     reaction.beforeMessage.own.item
         = ModalFormChanges::Item { state_.dictionaryForms[state_.itemIndex], state_.givenForms[state_.itemIndex] };
     state_.expectedAnswer = state_.modalForms[state_.itemIndex];

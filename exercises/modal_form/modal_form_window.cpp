@@ -175,19 +175,13 @@ void ModalFormWindow::keyTableShown()
         answerBox_->setFocus();
 }
 
-// "Right." goes with the next item, or before the message that ends the run.
 void ModalFormWindow::showReaction(const ModalFormReaction& reaction)
 {
-    const bool rightBeforeMessage = reaction.answeredRight && reaction.message;
-    if (rightBeforeMessage)
-        announceRightAnswer();
     ExerciseWindow::showReaction(
-        reaction,
-        [&](const ModalFormChanges& changes) { showChanges(changes, reaction.answeredRight && !rightBeforeMessage); },
-        [](NoOwnChanges) {});
+        reaction, [this](const ModalFormChanges& changes) { showChanges(changes); }, [](NoOwnChanges) {});
 }
 
-void ModalFormWindow::showChanges(const ModalFormChanges& changes, bool afterRightAnswer)
+void ModalFormWindow::showChanges(const ModalFormChanges& changes)
 {
     if (changes.clearLog)
         logBox_->clear();
@@ -205,11 +199,11 @@ void ModalFormWindow::showChanges(const ModalFormChanges& changes, bool afterRig
         setPrompt(promptLabel_, answerBox_, QString());
     }
     if (changes.item)
-        showItem(*changes.item, afterRightAnswer);
+        showItem(*changes.item);
 }
 
 // The pre-fill and the prompt stand a space and two spaces in from the left.
-void ModalFormWindow::showItem(const ModalFormChanges::Item& item, bool afterRightAnswer)
+void ModalFormWindow::showItem(const ModalFormChanges::Item& item)
 {
     const QString preFill = QLatin1Char(' ') + item.preFill;
     answerBox_->setPlainText(preFill);
@@ -218,5 +212,4 @@ void ModalFormWindow::showItem(const ModalFormChanges::Item& item, bool afterRig
     // the pre-fill.
     helpButton()->setFocus();
     answerBox_->setFocus();
-    announceItem(answerBox_->accessibleDescription(), preFill, afterRightAnswer);
 }

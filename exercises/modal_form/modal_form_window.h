@@ -41,8 +41,8 @@ protected:
 
 private:
     void showReaction(const ModalFormReaction& reaction);
-    void showChanges(const ModalFormChanges& changes, bool afterRightAnswer);
-    void showItem(const ModalFormChanges::Item& item, bool afterRightAnswer);
+    void showChanges(const ModalFormChanges& changes);
+    void showItem(const ModalFormChanges::Item& item);
 
     QLabel* exerciseNumberLabel_;
     QPlainTextEdit* logBox_;

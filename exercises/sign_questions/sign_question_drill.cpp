@@ -297,7 +297,7 @@ QString SignQuestionDrill::tidied(
     if (current.collapsesDoubleSpaces()) {
         text = withoutDoubleSpaces(answerText);
         if (text != answerText)
-            reaction.beforeMessage.own.tidying.push_back({ text, false, std::nullopt });
+            reaction.tidying.push_back({ text, false, std::nullopt });
     }
     if (current.wantsCapital(headText))
         text = checkCapital(text, reaction);
@@ -310,7 +310,7 @@ QString SignQuestionDrill::tidied(
 QString SignQuestionDrill::checkFullStop(const QString& text, SignQuestionReaction& reaction) const
 {
     const FullStopCheck stop = withFullStop(text);
-    std::vector<SignQuestionChanges::TidyingStep>& tidying = reaction.beforeMessage.own.tidying;
+    std::vector<TidyingStep>& tidying = reaction.tidying;
     if (stop.warn)
         tidying.push_back({ std::nullopt, false,
             message(tr("Don't forget to use a full stop at the end of the sentence."), MessageStyle::exclamation) });
@@ -355,7 +355,7 @@ QString SignQuestionDrill::checkCapital(const QString& text, SignQuestionReactio
     const CapitalCheck check = capitalisedAnswer(text);
     if (!check.write)
         return text;
-    reaction.beforeMessage.own.tidying.push_back({ check.text, check.warn,
+    reaction.tidying.push_back({ check.text, check.warn,
         check.warn ? std::optional(message(tr("Attention to capital letters!"), MessageStyle::exclamation))
                    : std::nullopt });
     return check.text;
@@ -374,6 +374,7 @@ void SignQuestionDrill::drawNextItem(Exercise& current, SignQuestionReaction& re
         return;
     }
     state_.itemIndex = *drawn;
+    reaction.newItem = true;
     current.countDrawnItem();
     reaction.beforeMessage.own.item = current.drawnItem();
 }

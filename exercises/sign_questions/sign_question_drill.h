@@ -14,13 +14,6 @@ struct ProgramState;
 
 // What the sign-question window changes of its own before a message.
 struct SignQuestionChanges {
-    // One step of tidying the typed answer: the answer box's new text, then a
-    // beep, then a warning, each where set.
-    struct TidyingStep {
-        std::optional<QString> answerText;
-        bool beep = false;
-        std::optional<DrillMessage> warning;
-    };
     // The sentence around the gap of exercise 3, and the stem of the word
     // that goes in the gap where the hint above it shows one.
     struct Sentence {
@@ -40,7 +33,6 @@ struct SignQuestionChanges {
     std::optional<int> chosenExercise;
     std::optional<int> titledExercise;  // the window's title names it
     bool showPrompt = false;
-    std::vector<TidyingStep> tidying;
     bool clearLog = false;
     QString logEntry;  // added after the last entry of the log; nothing when empty
     bool hidePictures = false;

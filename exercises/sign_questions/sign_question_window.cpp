@@ -208,25 +208,11 @@ void SignQuestionWindow::switchToExercise3()
     showReaction(drill_.switchToExercise3());
 }
 
-// A right answer is told before any message box of the reaction (a warning
-// about its capital or full stop, the end of the run). Once a message box has
-// closed, the screen reader reads the answer box with its new item as the
-// window becomes active again, so the item is told only where none was shown.
 void SignQuestionWindow::showReaction(const SignQuestionReaction& reaction)
 {
-    const std::vector<SignQuestionChanges::TidyingStep>& tidying = reaction.beforeMessage.own.tidying;
-    const bool messageShown = reaction.message
-        || std::any_of(tidying.begin(), tidying.end(), [](const auto& step) { return step.warning.has_value(); });
-    if (reaction.answeredRight && messageShown)
-        announceRightAnswer();
     ExerciseWindow::showReaction(
         reaction, [this](const SignQuestionChanges& changes) { showChanges(changes); },
         [this](const SignQuestionChangesAfter& changes) { showChanges(changes); });
-    const std::optional<SignQuestionChanges::Item>& item = reaction.beforeMessage.own.item;
-    if (!messageShown && (item || reaction.afterMessage.own.question)) {
-        announceItem(
-            answerBox_->accessibleDescription(), item ? paddedPreFill(*item) : QString(), reaction.answeredRight);
-    }
 }
 
 void SignQuestionWindow::showChanges(const SignQuestionChanges& changes)
@@ -239,14 +225,6 @@ void SignQuestionWindow::showChanges(const SignQuestionChanges& changes)
         showExerciseTitle(*changes.titledExercise);
     if (changes.showPrompt)
         promptLabel_->show();
-    for (const SignQuestionChanges::TidyingStep& step : changes.tidying) {
-        if (step.answerText)
-            answerBox_->setText(*step.answerText);
-        if (step.beep)
-            beep();
-        if (step.warning)
-            showMessage(*step.warning);
-    }
     if (changes.clearLog)
         logBox_->clear();
     if (!changes.logEntry.isEmpty())

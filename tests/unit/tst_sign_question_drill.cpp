@@ -52,6 +52,13 @@ struct Screen {
 
     void apply(const SignQuestionReaction& r)
     {
+        for (const TidyingStep& step : r.tidying) {
+            if (step.answerText)
+                answer = *step.answerText;
+            beeps += step.beep ? 1 : 0;
+            if (step.warning)
+                messages << step.warning->text;
+        }
         apply(r.beforeMessage.own);
         apply(r.beforeMessage.shared);
         beeps += r.beep ? 1 : 0;
@@ -67,13 +74,6 @@ struct Screen {
             taskExercise = *own.chosenExercise;
         if (own.titledExercise)
             titledExercise = *own.titledExercise;
-        for (const SignQuestionChanges::TidyingStep& step : own.tidying) {
-            if (step.answerText)
-                answer = *step.answerText;
-            beeps += step.beep ? 1 : 0;
-            if (step.warning)
-                messages << step.warning->text;
-        }
         if (own.clearLog)
             log.clear();
         log += own.logEntry;
@@ -178,7 +178,7 @@ std::unique_ptr<RandomSource> scripted(QList<double> numbers)
 QStringList tidyingSteps(const SignQuestionReaction& r)
 {
     QStringList steps;
-    for (const SignQuestionChanges::TidyingStep& step : r.beforeMessage.own.tidying) {
+    for (const TidyingStep& step : r.tidying) {
         if (step.answerText)
             steps << "box: " + *step.answerText;
         if (step.beep)
@@ -291,7 +291,7 @@ void TestSignQuestionDrill::exercise2RunFollowsTheSigns()
         answers << f.rightAnswer();
         const SignQuestionReaction r = f.answerRight();
         QVERIFY(!r.beep);
-        for (const SignQuestionChanges::TidyingStep& step : r.beforeMessage.own.tidying)
+        for (const TidyingStep& step : r.tidying)
             QVERIFY(!step.beep && !step.warning);
     }
     QCOMPARE(answers.size(), total);
@@ -522,7 +522,7 @@ void TestSignQuestionDrill::exercise2TidiesTheAnswer()
     QCOMPARE(f.state.itemIndex, 0);
     const SignQuestionReaction r = f.answer(typed);
     QCOMPARE(tidyingSteps(r), steps);
-    for (const SignQuestionChanges::TidyingStep& step : r.beforeMessage.own.tidying) {
+    for (const TidyingStep& step : r.tidying) {
         if (step.warning) {
             QCOMPARE(step.warning->style, MessageStyle::exclamation);
             QCOMPARE(step.warning->title, title);
@@ -842,7 +842,7 @@ void TestSignQuestionDrill::noExerciseChosen()
     QCOMPARE(start.afterMessage.shared.startEnabled, std::optional(false));
     QCOMPARE(f.state.doneCount, 0);
     const SignQuestionReaction next = f.answer("Elmehetsz.");
-    QVERIFY(next.beforeMessage.own.tidying.empty() && !next.message && !next.beep);
+    QVERIFY(next.tidying.empty() && !next.message && !next.beep);
     QVERIFY(next.beforeMessage.own.logEntry.isEmpty());
     QCOMPARE(f.drill.solution().message->text, "The correct solution is: ");
 }
