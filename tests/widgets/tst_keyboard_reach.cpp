@@ -57,6 +57,19 @@ QStringList without(QStringList names, const QString& name)
     return names;
 }
 
+// The exercise opened from the menu and started with a click on Start: the
+// box that then has the focus (the answer box, or exercise 5's first gap).
+QWidget* answerBoxAfterStart(ProgramFixture& f, int exercise)
+{
+    Form* window = f.openFromMenu(exercise);
+    if (!activate(window))
+        return nullptr;
+    QTest::mouseClick(window->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    QWidget* box = QApplication::focusWidget();
+    return qobject_cast<QPlainTextEdit*>(box) || qobject_cast<QLineEdit*>(box) ? box : nullptr;
+}
+
 }  // namespace
 
 // A learner without a mouse reaches every control of every window with Tab,
@@ -255,12 +268,8 @@ void TestKeyboardReach::anAltChordTypesNothing()
     QFETCH(int, exercise);
     QFETCH(Qt::Key, key);
     ProgramFixture f;
-    Form* window = f.openFromMenu(exercise);
-    QVERIFY(activate(window));
-    QTest::mouseClick(window->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    QCoreApplication::processEvents();
-    QWidget* box = QApplication::focusWidget();
-    QVERIFY(qobject_cast<QPlainTextEdit*>(box) || qobject_cast<QLineEdit*>(box));
+    QWidget* box = answerBoxAfterStart(f, exercise);
+    QVERIFY(box);
     const auto text = [box] { return boxText(box); };
     const QString before = text();
     const qsizetype messages = f.notifier.messages.size();
@@ -316,12 +325,8 @@ void TestKeyboardReach::aChordTypesWhatTheKeyboardMeans()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(QString, typed);
     ProgramFixture f;
-    Form* window = f.openFromMenu(exercise);
-    QVERIFY(activate(window));
-    QTest::mouseClick(window->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    QCoreApplication::processEvents();
-    QWidget* box = QApplication::focusWidget();
-    QVERIFY(qobject_cast<QPlainTextEdit*>(box) || qobject_cast<QLineEdit*>(box));
+    QWidget* box = answerBoxAfterStart(f, exercise);
+    QVERIFY(box);
     const QString before = boxText(box);
 
     QTest::sendKeyEvent(QTest::Press, box, key, text, modifiers);
