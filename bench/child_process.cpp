@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -113,7 +114,9 @@ ChildRun runChild(const std::string& program, const std::vector<std::string>& ar
     if (open)
         kill(pid, SIGKILL);
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) { }
+    rusage usage {};
+    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) { }
+    run.peakKib = static_cast<double>(usage.ru_maxrss);
     run.finished = !open;
     run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     if (errors >= 0) {

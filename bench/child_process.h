@@ -10,6 +10,7 @@ struct ChildRun {
     bool finished = false;  // ended by itself within the time allowed
     int exitStatus = -1;  // its exit status, or -1 when it did not exit normally
     std::int64_t spawnedAtNs = 0;  // CLOCK_MONOTONIC just before the spawn
+    double peakKib = 0;  // its peak resident memory, as the kernel counted it (ru_maxrss)
     std::string output;
     std::string errors;
 

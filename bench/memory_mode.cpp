@@ -1,4 +1,3 @@
-#include "bench/bare_window.h"
 #include "bench/modes.h"
 #include "bench/program_session.h"
 #include "window_controls.h"
@@ -53,18 +52,5 @@ Results measureProgramMemory(int argc, char* argv[], int roundTrips)
     results["memory_round_trips_peak_kib"] = { statusKib("VmHWM") };
     results["memory_round_trips_rss_kib"] = { statusKib("VmRSS") };
     results["widgets_after_round_trips"] = { double(QApplication::allWidgets().size()) };
-    return results;
-}
-
-Results measureBareMemory(int argc, char* argv[])
-{
-    QApplication application(argc, argv);
-    const std::unique_ptr<QWidget> window = makeBareWindow();
-    showBareWindow(*window);
-    waitExposed(window.get(), "the bare window never came on screen");
-    settle();
-    Results results;
-    results["memory_bare_peak_kib"] = { statusKib("VmHWM") };
-    results["memory_bare_rss_kib"] = { statusKib("VmRSS") };
     return results;
 }

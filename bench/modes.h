@@ -10,9 +10,6 @@
 // the menu to the exercises and back.
 Results measureProgramMemory(int argc, char* argv[], int roundTrips);
 
-// The bare window, shown and on screen.
-Results measureBareMemory(int argc, char* argv[]);
-
 // The time to handle a typed character, a Next and a whole drill in each
 // exercise window, and a key in a bare line edit.
 Results measureResponse(int argc, char* argv[], int repetitions, int drills);

@@ -31,6 +31,7 @@ struct Options {
     bool startup = true;
     bool memory = true;
     bool response = true;
+    int coldRuns = 0;
 };
 
 const char* const usage = R"(usage: vemsa_bench [options]
@@ -45,6 +46,8 @@ const char* const usage = R"(usage: vemsa_bench [options]
   --large-screen-display DISPLAY
                      the X display of a second, large screen: the memory runs
                      on xcb are repeated there, to show what grows with the screen
+  --cold N           N start-ups of each probe on xcb from a cold page cache,
+                     dropped before each start (needs root; skipped otherwise)
 )";
 
 std::vector<std::string> splitList(const std::string& list)
@@ -100,6 +103,8 @@ Options parseOptions(int argc, char* argv[])
             options.platforms = splitList(value);
         else if (option == "--large-screen-display")
             options.largeScreenDisplay = value;
+        else if (option == "--cold")
+            options.coldRuns = positive(value);
         else if (option == "--only") {
             const std::vector<std::string> parts = splitList(value);
             const auto has
@@ -163,6 +168,35 @@ void measureStartup(const Options& options, const std::string& platform, Results
     }
 }
 
+// What a learner's first start of the day meets: nothing of Qt, the fonts or
+// the program in the page cache. Dropping it needs root.
+bool dropPageCache()
+{
+    sync();
+    FILE* caches = std::fopen("/proc/sys/vm/drop_caches", "w");
+    if (!caches)
+        return false;
+    const bool dropped = std::fputs("3\n", caches) >= 0;
+    return std::fclose(caches) == 0 && dropped;
+}
+
+// Returns false where the page cache cannot be dropped.
+bool measureColdStartup(const Options& options, Results& results)
+{
+    if (geteuid() != 0 || !dropPageCache())
+        return false;
+    const std::string directory = executableDirectory();
+    std::vector<double>& programMs = results["cold_startup_program_ms"];
+    std::vector<double>& bareMs = results["cold_startup_bare_ms"];
+    for (int run = 0; run < options.coldRuns; ++run) {
+        dropPageCache();
+        programMs.push_back(startupMs(directory + "/vemsa_startup_probe", "xcb"));
+        dropPageCache();
+        bareMs.push_back(startupMs(directory + "/bare_window_probe", "xcb"));
+    }
+    return true;
+}
+
 // ------------------------------------------------------------------ children
 
 // Where a child runs: its Qt platform, and the X display where it is not the
@@ -207,12 +241,22 @@ void merge(Results& into, const Results& from, const std::string& suffix)
     }
 }
 
+// A yardstick's peak memory, read from outside: a process of its own that
+// shows its window and ends.
+double anchorPeakKib(const std::string& probe, const Target& target)
+{
+    const ChildRun run = runChild(executableDirectory() + "/" + probe, {}, target.environment(), 60);
+    requireSuccess(run, probe + " on " + target.suffix);
+    return run.peakKib;
+}
+
 void measureMemory(const Options& options, const Target& target, Results& results)
 {
     for (int run = 0; run < options.memoryRuns; ++run) {
         merge(results, runMode("memory-program", { "--round-trips", std::to_string(options.roundTrips) }, target, 900),
             target.suffix);
-        merge(results, runMode("memory-bare", {}, target, 60), target.suffix);
+        results["memory_bare_peak_kib_" + target.suffix].push_back(anchorPeakKib("bare_window_probe", target));
+        results["memory_text_peak_kib_" + target.suffix].push_back(anchorPeakKib("text_window_probe", target));
     }
     // The growth of each run, from the first pass to the end of the round trips.
     const std::vector<double>& before = results["memory_all_windows_rss_kib_" + target.suffix];
@@ -267,7 +311,7 @@ public:
     // A figure of the program beside the bare one: the ratio of the medians,
     // against a goal of at most maxRatio when there is one.
     void compare(const std::string& measure, const std::string& programKey, const std::string& bareKey,
-        const char* unit, double scale, std::optional<double> maxRatio)
+        const char* unit, double scale, std::optional<double> maxRatio, const char* anchor = "bare")
     {
         const std::optional<Summary> program = summary(programKey, scale);
         const std::optional<Summary> bare = summary(bareKey, scale);
@@ -276,7 +320,7 @@ public:
         const double ratio = program->median / bare->median;
         Row row { measure, figure(*program, unit), figure(*bare, unit), number(ratio) + "x", "-", "-" };
         if (maxRatio) {
-            row.goal = "<= " + number(*maxRatio) + "x bare";
+            row.goal = "<= " + number(*maxRatio) + "x " + anchor;
             row.met = ratio <= *maxRatio ? "yes" : "NO";
         }
         rows_.push_back(row);
@@ -399,15 +443,17 @@ void printTable(const Options& options, const Results& results)
     }
     for (const std::string& suffix : memorySuffixes(options)) {
         const std::string on = " [" + memoryLabel(results, suffix) + "]";
-        table.compare("peak memory (VmHWM) after every window" + on, "memory_all_windows_peak_kib_" + suffix,
-            "memory_bare_peak_kib_" + suffix, "MiB", mib, 1.3);
-        table.compare("resident memory (VmRSS) after every window" + on, "memory_all_windows_rss_kib_" + suffix,
-            "memory_bare_rss_kib_" + suffix, "MiB", mib, std::nullopt);
+        table.compare("peak memory (VmHWM) after every window, against the bare window" + on,
+            "memory_all_windows_peak_kib_" + suffix, "memory_bare_peak_kib_" + suffix, "MiB", mib, std::nullopt);
+        table.compare("peak memory (VmHWM) after every window, against the text window" + on,
+            "memory_all_windows_peak_kib_" + suffix, "memory_text_peak_kib_" + suffix, "MiB", mib, 1.1, "text");
         table.alone("peak memory after " + std::to_string(options.roundTrips) + " round trips" + on,
             "memory_round_trips_peak_kib_" + suffix, "MiB", mib);
         table.alone("growth (VmRSS) over " + std::to_string(options.roundTrips) + " round trips" + on,
             "memory_growth_kib_" + suffix, "KiB", kib, 1024.0);
     }
+    table.compare("start-up to the first frame, cold page cache [xcb]", "cold_startup_program_ms",
+        "cold_startup_bare_ms", "ms", 1, 1.2);
     table.difference("peak memory, large screen [" + memoryLabel(results, largeScreenSuffix) + "] over ["
             + memoryLabel(results, "xcb") + "]",
         std::string("memory_all_windows_peak_kib_") + largeScreenSuffix, "memory_all_windows_peak_kib_xcb", "MiB", mib,
@@ -461,8 +507,6 @@ int runChildMode(int argc, char* argv[])
     Results results;
     if (mode == "memory-program")
         results = measureProgramMemory(qtArgc, argv, roundTrips);
-    else if (mode == "memory-bare")
-        results = measureBareMemory(qtArgc, argv);
     else if (mode == "response")
         results = measureResponse(qtArgc, argv, repetitions, drills);
     else
@@ -492,6 +536,10 @@ int main(int argc, char* argv[])
     if (options.response)
         std::printf("response: %d samples of each key and Next, %d drills of each exercise\n", options.repetitions,
             options.drills);
+    if (options.memory)
+        std::printf("memory anchors, each a process of its own read from outside (ru_maxrss): the bare window at its "
+                    "first frame; the text window (a label, a box, a button, a message box shown and closed, an SVG "
+                    "picture)\n");
     std::printf("figures: median [interquartile range]; ratio = program median / bare median\n\n");
     std::fflush(stdout);
 
@@ -513,6 +561,11 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "measuring response on %s...\n", platform.c_str());
             measureResponseOn(options, platform, results);
         }
+    }
+    if (options.coldRuns > 0) {
+        std::fprintf(stderr, "measuring start-up from a cold page cache...\n");
+        if (!measureColdStartup(options, results))
+            std::printf("cold start: skipped, dropping the page cache needs root\n\n");
     }
     printTable(options, results);
     return 0;
