@@ -6,10 +6,6 @@
 // a process of its own so that their memory peaks do not mix. Each needs a
 // QApplication, which it makes itself.
 
-// The program through the splash, every window once, then round trips from
-// the menu to the exercises and back.
-Results measureProgramMemory(int argc, char* argv[], int roundTrips);
-
 // The time to handle a typed character, a Next and a whole drill in each
 // exercise window, and a key in a bare line edit.
 Results measureResponse(int argc, char* argv[], int repetitions, int drills);

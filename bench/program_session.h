@@ -10,10 +10,12 @@
 
 #include <QApplication>
 #include <QPushButton>
-#include <QTest>
+#include <QWindow>
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 // Processes what is due, closed windows' deletions included, so that a window
 // that closed is really gone.
@@ -31,10 +33,17 @@ inline void settle()
     std::exit(2);
 }
 
+// Waits, ten seconds at most, until the window is on screen. Qt Test is not
+// used: the program's memory is measured without it.
 inline void waitExposed(QWidget* window, const char* what)
 {
-    if (!window || !QTest::qWaitForWindowExposed(window, 10000))
-        fail(what);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!(window && window->windowHandle() && window->windowHandle()->isExposed())) {
+        if (!window || std::chrono::steady_clock::now() > until)
+            fail(what);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 // The application-wide set-up of main(), the icon at once.

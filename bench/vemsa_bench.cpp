@@ -253,8 +253,10 @@ double anchorPeakKib(const std::string& probe, const Target& target)
 void measureMemory(const Options& options, const Target& target, Results& results)
 {
     for (int run = 0; run < options.memoryRuns; ++run) {
-        merge(results, runMode("memory-program", { "--round-trips", std::to_string(options.roundTrips) }, target, 900),
-            target.suffix);
+        const ChildRun program = runChild(executableDirectory() + "/program_memory_probe",
+            { "--round-trips", std::to_string(options.roundTrips) }, target.environment(), 900);
+        requireSuccess(program, "program_memory_probe on " + target.suffix);
+        merge(results, parseResults(program.output), target.suffix);
         results["memory_bare_peak_kib_" + target.suffix].push_back(anchorPeakKib("bare_window_probe", target));
         results["memory_text_peak_kib_" + target.suffix].push_back(anchorPeakKib("text_window_probe", target));
     }
@@ -491,13 +493,10 @@ void printTable(const Options& options, const Results& results)
 int runChildMode(int argc, char* argv[])
 {
     const std::string mode = argv[2];
-    int roundTrips = 1000;
     int repetitions = 200;
     int drills = 10;
     for (int i = 3; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--round-trips") == 0)
-            roundTrips = positive(argv[i + 1]);
-        else if (std::strcmp(argv[i], "--repetitions") == 0)
+        if (std::strcmp(argv[i], "--repetitions") == 0)
             repetitions = positive(argv[i + 1]);
         else if (std::strcmp(argv[i], "--drills") == 0)
             drills = positive(argv[i + 1]);
@@ -505,9 +504,7 @@ int runChildMode(int argc, char* argv[])
     // Qt sees only the program's name.
     int qtArgc = 1;
     Results results;
-    if (mode == "memory-program")
-        results = measureProgramMemory(qtArgc, argv, roundTrips);
-    else if (mode == "response")
+    if (mode == "response")
         results = measureResponse(qtArgc, argv, repetitions, drills);
     else
         return 2;
