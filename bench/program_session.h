@@ -4,18 +4,16 @@
 #include "app/application_setup.h"
 #include "app/main_menu.h"
 #include "app/program.h"
+#include "bench/window_on_screen.h"
 #include "common/animated_button.h"
 #include "recording_notifier.h"
 #include "seeded_random_source.h"
 
 #include <QApplication>
 #include <QPushButton>
-#include <QWindow>
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 // Processes what is due, closed windows' deletions included, so that a window
 // that closed is really gone.
@@ -33,17 +31,10 @@ inline void settle()
     std::exit(2);
 }
 
-// Waits, ten seconds at most, until the window is on screen. Qt Test is not
-// used: the program's memory is measured without it.
 inline void waitExposed(QWidget* window, const char* what)
 {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!(window && window->windowHandle() && window->windowHandle()->isExposed())) {
-        if (!window || std::chrono::steady_clock::now() > until)
-            fail(what);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    if (!window || !waitUntilOnScreen(*window))
+        fail(what);
 }
 
 // The application-wide set-up of main(), the icon at once.

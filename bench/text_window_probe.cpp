@@ -3,6 +3,8 @@
 // one button, one message box shown and closed, and one small SVG picture
 // drawn; then it ends, and the benchmark reads its peak memory from outside.
 
+#include "bench/window_on_screen.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -13,10 +15,7 @@
 #include <QSvgRenderer>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
 namespace {
 
@@ -37,19 +36,6 @@ QPixmap drawnPicture(const QSize& size)
     return drawn;
 }
 
-// Waits, ten seconds at most, until the window is on screen.
-bool waitExposed(QWidget& window)
-{
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!(window.windowHandle() && window.windowHandle()->isExposed())) {
-        if (std::chrono::steady_clock::now() > until)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -67,7 +53,7 @@ int main(int argc, char* argv[])
         layout->addWidget(control);
     window.resize(614, 388);
     window.show();
-    if (!waitExposed(window)) {
+    if (!waitUntilOnScreen(window)) {
         std::fputs("text_window_probe: the window never came on screen\n", stderr);
         return 1;
     }

@@ -43,6 +43,11 @@ void setButtonCaption(QAbstractButton* button, const QString& caption);
 // prompt alone does not say what to answer. The window announces it.
 void setPrompt(QLabel* prompt, QWidget* answerBox, const QString& text, const QString& spoken = {});
 
+// The text of a box, single- or multi-line; empty for any other control.
+QString boxText(const QWidget* box);
+// Writes a box's text, single- or multi-line.
+void setBoxText(QWidget* box, const QString& text);
+
 // A multi-line text box that wraps its text and shows no scroll bars; it takes
 // at most TextBox::maxLength characters from the learner.
 QPlainTextEdit* makeTextBox(QWidget* parent, const char* name, const QRect& rect, const QFont& font);

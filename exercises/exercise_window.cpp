@@ -85,15 +85,6 @@ QString headerCaption(HeaderButton role, const ExerciseWindowDesign& design)
     Q_UNREACHABLE();
 }
 
-QString boxText(const QWidget* box)
-{
-    if (auto* line = qobject_cast<const QLineEdit*>(box))
-        return line->text();
-    if (auto* text = qobject_cast<const QPlainTextEdit*>(box))
-        return text->toPlainText();
-    return {};
-}
-
 void putCaretAtEnd(QObject* box)
 {
     if (auto* line = qobject_cast<QLineEdit*>(box))
@@ -399,12 +390,8 @@ void ExerciseWindow::announceRightAnswerAhead()
 
 void ExerciseWindow::showTidyingStep(const TidyingStep& step)
 {
-    if (step.answerText) {
-        if (auto* line = qobject_cast<QLineEdit*>(control(ControlRole::answerBox)))
-            line->setText(*step.answerText);
-        else if (auto* text = qobject_cast<QPlainTextEdit*>(control(ControlRole::answerBox)))
-            text->setPlainText(*step.answerText);
-    }
+    if (step.answerText)
+        setBoxText(control(ControlRole::answerBox), *step.answerText);
     if (step.beep)
         beep();
     if (step.warning)

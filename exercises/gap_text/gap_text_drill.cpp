@@ -23,12 +23,6 @@ const PersonWords& wordsOf(Person person)
     return persons[std::size_t(person)];
 }
 
-// A gap's text is tested with its runs of spaces made one.
-QString collapsedSpaces(const QString& gapText)
-{
-    return replaceRepeatedly(gapText, QStringLiteral("  "), QStringLiteral(" "));
-}
-
 template <std::size_t size> void fill(std::array<QString, size>& list, const char16_t* GapForms::*field)
 {
     for (std::size_t i = 0; i < size; ++i)
@@ -138,7 +132,7 @@ GapTextReaction GapTextDrill::next(const QString& gapText)
     // A done gap is not tested again (all gaps done: waiting for Restart).
     if (state_.gapDone[state_.gapIndex])
         return reaction;
-    const QString collapsed = collapsedSpaces(gapText);
+    const QString collapsed = withoutDoubleSpaces(gapText);
     if (collapsed != gapText)
         reaction.beforeMessage.own.gapChanges.push_back(
             { state_.gapIndex, std::nullopt, std::nullopt, collapsed, true });
@@ -238,7 +232,7 @@ GapTextReaction GapTextDrill::gapEntered(const QString& textOfGapLeft)
 bool GapTextDrill::acceptsOnEntering(const QString& textOfGapLeft) const
 {
     return state_.typedInGap && !state_.gapDone[state_.gapIndex]
-        && isRightForCurrentGap(collapsedSpaces(textOfGapLeft));
+        && isRightForCurrentGap(withoutDoubleSpaces(textOfGapLeft));
 }
 
 GapTextReaction GapTextDrill::focusSettledIn(int gap)

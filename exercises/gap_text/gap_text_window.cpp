@@ -384,7 +384,7 @@ void GapTextWindow::showChanges(const GapTextChanges& changes)
     for (const GapTextChanges::GapChange& change : changes.gapChanges)
         showGapChange(change);
     for (const GapTextChanges::WordChange& change : changes.wordChanges)
-        setWordText(change.word, change.text);
+        setBoxText(wordBoxes_[change.word], change.text);
     if (changes.showHeading) {
         showExerciseTitle(5);
         //: The heading of exercise 5 once started: one line of 345 pixels, with the person list right after it.
@@ -412,7 +412,8 @@ void GapTextWindow::showChanges(const GapTextChangesAfter& changes)
 void GapTextWindow::describeGap(int gap)
 {
     const QString sentence = sentenceAroundGap(gap, spokenGapMarker(), [this](const TextPlace& place) {
-        return place.kind == TextBoxKind::gap ? gapBoxes_[place.index]->toPlainText() : wordText(place.index);
+        return place.kind == TextBoxKind::gap ? gapBoxes_[place.index]->toPlainText()
+                                              : boxText(wordBoxes_[place.index]);
     });
     const QString description = sentence + QLatin1Char(' ') + spokenGapContent(gapBoxes_[gap]->toPlainText().trimmed());
     if (gapBoxes_[gap]->accessibleDescription() != description)
@@ -430,22 +431,6 @@ void GapTextWindow::showGapChange(const GapTextChanges::GapChange& change)
         gap->setPlainText(*change.text);
     if (change.caretToEnd)
         putCaretAtEnd(change.gap);
-}
-
-// Word 9 is a single-line box; the others are boxes like the gaps.
-void GapTextWindow::setWordText(int word, const QString& text)
-{
-    if (auto* line = qobject_cast<QLineEdit*>(wordBoxes_[word]))
-        line->setText(text);
-    else
-        qobject_cast<QPlainTextEdit*>(wordBoxes_[word])->setPlainText(text);
-}
-
-QString GapTextWindow::wordText(int word) const
-{
-    if (auto* line = qobject_cast<QLineEdit*>(wordBoxes_[word]))
-        return line->text();
-    return qobject_cast<QPlainTextEdit*>(wordBoxes_[word])->toPlainText();
 }
 
 void GapTextWindow::moveFocus(const GapTextChangesAfter::Focus& focus)

@@ -43,8 +43,6 @@ private:
     void showChanges(const GapTextChanges& changes);
     void showChanges(const GapTextChangesAfter& changes);
     void showGapChange(const GapTextChanges::GapChange& change);
-    void setWordText(int word, const QString& text);
-    QString wordText(int word) const;
     void describeGap(int gap);
     void moveFocus(const GapTextChangesAfter::Focus& focus);
     void tellRightAnswerAhead();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/controls.h"
 #include "common/form.h"
 
 #include <QApplication>
@@ -12,22 +13,6 @@
 #include <QStringList>
 #include <QWidget>
 #include <cstdlib>
-
-// The text of a box, single- or multi-line.
-inline QString boxText(const QWidget* box)
-{
-    if (auto* line = qobject_cast<const QLineEdit*>(box))
-        return line->text();
-    return qobject_cast<const QPlainTextEdit*>(box)->toPlainText();
-}
-
-inline void setBoxText(QWidget* box, const QString& text)
-{
-    if (auto* line = qobject_cast<QLineEdit*>(box))
-        line->setText(text);
-    else
-        qobject_cast<QPlainTextEdit*>(box)->setPlainText(text);
-}
 
 // Names the shown controls of a window that do not lie wholly inside its client area.
 inline QStringList controlsOutsideClient(const Form* window)
