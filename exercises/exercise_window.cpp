@@ -332,10 +332,7 @@ void ExerciseWindow::beep()
 void ExerciseWindow::setSpokenTask(const QString& task)
 {
     spokenTask_ = task + QLatin1Char(' ') + spokenAccessKeys();
-    if (isActiveWindow())
-        announce(spokenTask_);
-    else
-        spokenTaskDue_ = true;
+    announce(spokenTask_);
 }
 
 QString ExerciseWindow::spokenAccessKeys() const
@@ -398,18 +395,21 @@ void ExerciseWindow::showTidyingStep(const TidyingStep& step)
         showMessage(*step.warning);
 }
 
+// What is said while another window is active (a message box that has just
+// closed, before the window manager has made this one active again) waits
+// until this window is active.
 void ExerciseWindow::announce(const QString& text)
 {
     if (isActiveWindow())
         Announcer::of(this)->announce(text);
+    else if (!text.isEmpty())
+        dueAnnouncements_ << text;
 }
 
 bool ExerciseWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate && spokenTaskDue_) {
-        spokenTaskDue_ = false;
-        announce(spokenTask_);
-    }
+    if (event->type() == QEvent::WindowActivate && !dueAnnouncements_.isEmpty())
+        Announcer::of(this)->announce(std::exchange(dueAnnouncements_, {}).join(QLatin1Char(' ')));
     return Form::event(event);
 }
 

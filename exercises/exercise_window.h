@@ -7,6 +7,7 @@
 
 #include <QRect>
 #include <QSet>
+#include <QStringList>
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -172,7 +173,8 @@ protected:
     // elsewhere, before the screen reader reads the control it arrives in;
     // the reaction to that answer then says it no more.
     void announceRightAnswerAhead();
-    // Speaks a text while the window is active, without moving the focus.
+    // Speaks a text without moving the focus: at once where the window is
+    // active, else as it becomes active.
     void announce(const QString& text);
 
     // Makes a reaction's changes and says what it says, in its order. The
@@ -259,6 +261,6 @@ private:
     Notifier& notifier_;
     QSet<const QObject*> caretAtEndBoxes_;
     QString spokenTask_;
-    bool spokenTaskDue_ = false;
+    QStringList dueAnnouncements_;
     bool rightAnswerToldAhead_ = false;
 };

@@ -56,6 +56,8 @@ private slots:
     void theTaskTellsTheKeysAndF1TellsItAgain();
     void aRightAnswerIsToldBeforeItsMessages_data();
     void aRightAnswerIsToldBeforeItsMessages();
+    void theEndOfARunIsToldOnceTheWindowIsActiveAgain_data();
+    void theEndOfARunIsToldOnceTheWindowIsActiveAgain();
     void showingTheWindowAgainSaysNothingAgain_data();
     void showingTheWindowAgainSaysNothingAgain();
     void startInExercise5TellsTheGapWithTheFocus_data();
@@ -177,6 +179,46 @@ void TestScreenReader::aRightAnswerIsToldBeforeItsMessages()
     }
     QVERIFY(runEnded());
     QCOMPARE(announced(window), "Alt+R restarts the exercise.");
+}
+
+// A message box closes, and the window manager may make the exercise window
+// active again only a moment later. What the reaction says after the box
+// waits until then: the key of Restart is told once the window is active
+// again, where the focus is as the run's end leaves it.
+void TestScreenReader::theEndOfARunIsToldOnceTheWindowIsActiveAgain_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<QString>("focused");
+    // Exercise 1's Next puts the focus back into the answer box after the end
+    // of its run; exercise 3's end gives it to Restart.
+    QTest::addRow("exercise 1") << 1 << "Text1";
+    QTest::addRow("exercise 3") << 3 << "Command1";
+}
+
+void TestScreenReader::theEndOfARunIsToldOnceTheWindowIsActiveAgain()
+{
+    QFETCH(int, exercise);
+    QFETCH(QString, focused);
+    ProgramFixture f;
+    Form* window = openActive(f, exercise);
+    QVERIFY(window);
+    QWidget elsewhere;
+    f.notifier.whileShown = [&] {
+        elsewhere.show();
+        QVERIFY(activate(&elsewhere));
+    };
+    click(window, "Command1");
+    QWidget* box = window->findChild<QWidget*>("Text1");
+    for (int answers = 0; f.notifier.messages.isEmpty() && answers < 50; ++answers) {
+        setBoxText(box, f.rightAnswer(exercise));
+        QTest::mouseClick(window->findChild<QPushButton*>("Command2"), Qt::LeftButton);
+    }
+    QCOMPARE(f.notifier.messages.size(), 1);
+    QVERIFY(!window->isActiveWindow());
+    QVERIFY(announced(window) != "Alt+R restarts the exercise.");
+    QVERIFY(activate(window));
+    QCOMPARE(announced(window), "Alt+R restarts the exercise.");
+    QTRY_COMPARE(QApplication::focusWidget(), window->findChild<QWidget*>(focused));
 }
 
 // A notification shown again is read again: showing the window anew, as
