@@ -194,9 +194,9 @@ private:
     {
         if (exercise_->window != WindowId::gapText)
             return !start()->isEnabled();
-        const QList<QPlainTextEdit*> gaps = gapBoxes(window_);
+        const QList<OneLineTextBox*> gaps = gapBoxes(window_);
         return !session_.program.gapTextState().answers.front().isEmpty()
-            && std::any_of(gaps.begin(), gaps.end(), [](const QPlainTextEdit* gap) { return gap->isEnabled(); });
+            && std::any_of(gaps.begin(), gaps.end(), [](const OneLineTextBox* gap) { return gap->isEnabled(); });
     }
 
     // Exercise 5 has a single variant.

@@ -1,6 +1,7 @@
 #include "common/controls.h"
 
 #include "common/design_label.h"
+#include "common/one_line_text_box.h"
 #include "common/text_box.h"
 
 #include <QAbstractButton>
@@ -127,7 +128,9 @@ QString boxText(const QWidget* box)
 
 void setBoxText(QWidget* box, const QString& text)
 {
-    if (auto* line = qobject_cast<QLineEdit*>(box))
+    if (auto* oneLine = qobject_cast<OneLineTextBox*>(box))
+        oneLine->setPlainText(text);
+    else if (auto* line = qobject_cast<QLineEdit*>(box))
         line->setText(text);
     else if (auto* plain = qobject_cast<QPlainTextEdit*>(box))
         plain->setPlainText(text);

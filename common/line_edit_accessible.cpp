@@ -1,5 +1,7 @@
 #include "common/line_edit_accessible.h"
 
+#include "common/one_line_text_box.h"
+
 #include <QFontMetrics>
 #include <QLineEdit>
 
@@ -24,6 +26,7 @@ QAccessible::State LineEditAccessible::state() const
     state.readOnly = box()->isReadOnly();
     state.selectableText = true;
     state.passwordEdit = box()->echoMode() != QLineEdit::Normal;
+    state.multiLine = qobject_cast<const OneLineTextBox*>(box()) != nullptr;
     return state;
 }
 

@@ -4,7 +4,8 @@
 
 class QLineEdit;
 
-// What a screen reader reads of a single-line box. Qt 6.4's own interface
+// What a screen reader reads of a single-line box, and of a multi-line box
+// one line high built on one (OneLineTextBox). Qt 6.4's own interface
 // for QLineEdit reports each character's text attributes as a run of no
 // length, from which Orca takes the box's text to end one character early
 // ("Pénzem" is read "Pénze"); and its text at the end of the text by word or

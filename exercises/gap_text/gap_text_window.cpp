@@ -3,6 +3,7 @@
 #include "common/controls.h"
 #include "common/fonts.h"
 #include "common/hungarian_keys.h"
+#include "common/one_line_text_box.h"
 #include "common/twips.h"
 #include "exercises/gap_text/gap_sentences.h"
 
@@ -12,9 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextDocument>
 
 namespace {
 
@@ -48,18 +47,18 @@ const KeyTableDesign keyTable {
 };
 
 // A box of the text: one line high, its text centred unless told otherwise.
-QPlainTextEdit* textBox(QWidget* parent, const QString& name, const TextPlace& place, Qt::Alignment alignment)
+OneLineTextBox* textBox(QWidget* parent, const QString& name, const TextPlace& place, Qt::Alignment alignment)
 {
-    QPlainTextEdit* box = makeTextBox(parent, qPrintable(name),
-        twips(place.left, place.top, place.width, textBoxHeight), exerciseFont(ExerciseFace::serif, 12));
-    box->document()->setDefaultTextOption(QTextOption(alignment));
-    box->document()->setDocumentMargin(2);
+    auto* box = ::place(
+        new OneLineTextBox(parent), qPrintable(name), twips(place.left, place.top, place.width, textBoxHeight));
+    box->setFont(exerciseFont(ExerciseFace::serif, 12));
+    box->setAlignment(alignment | Qt::AlignTop);
     box->setPlainText(QString::fromUtf16(place.text));
     return box;
 }
 
 // A gap's colours hold in every state of the box, disabled included.
-void setGapColours(QPlainTextEdit* gap, const QColor& text, const QColor& back)
+void setGapColours(OneLineTextBox* gap, const QColor& text, const QColor& back)
 {
     QPalette palette = gap->palette();
     for (QPalette::ColorGroup group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled }) {
@@ -69,7 +68,7 @@ void setGapColours(QPlainTextEdit* gap, const QColor& text, const QColor& back)
     gap->setPalette(palette);
 }
 
-void setGapLook(QPlainTextEdit* gap, GapTextChanges::Look look)
+void setGapLook(OneLineTextBox* gap, GapTextChanges::Look look)
 {
     switch (look) {
     case GapTextChanges::Look::designed:
@@ -178,7 +177,7 @@ GapTextWindow::GapTextWindow(GapTextState& state, ProgramState& program, Notifie
     addNextButton("Command2", twips(3840, 4800, 1095, 495));
     addKeyTable(keyTable);
     orderTabStops();
-    for (QPlainTextEdit* gap : gapBoxes_) {
+    for (OneLineTextBox* gap : gapBoxes_) {
         gap->installEventFilter(new HungarianKeyFilter(gap));
         gap->installEventFilter(this);
     }
@@ -215,7 +214,7 @@ void GapTextWindow::addPersonBox()
 
 void GapTextWindow::addGap(const TextPlace& place)
 {
-    QPlainTextEdit* gap = textBox(client(), QStringLiteral("Text1_%1").arg(place.index), place, Qt::AlignHCenter);
+    OneLineTextBox* gap = textBox(client(), QStringLiteral("Text1_%1").arg(place.index), place, Qt::AlignHCenter);
     gap->setPlainText(QString::fromUtf16(gapForms[place.index].base));
     //: What a screen reader calls a gap. %1 is its number, 1 to 24.
     gap->setAccessibleName(tr("Gap %1").arg(place.index + 1));
@@ -422,7 +421,7 @@ void GapTextWindow::describeGap(int gap)
 
 void GapTextWindow::showGapChange(const GapTextChanges::GapChange& change)
 {
-    QPlainTextEdit* gap = gapBoxes_[change.gap];
+    OneLineTextBox* gap = gapBoxes_[change.gap];
     if (change.look)
         setGapLook(gap, *change.look);
     if (change.enabled)
@@ -435,7 +434,7 @@ void GapTextWindow::showGapChange(const GapTextChanges::GapChange& change)
 
 void GapTextWindow::moveFocus(const GapTextChangesAfter::Focus& focus)
 {
-    QPlainTextEdit* gap = gapBoxes_[focus.gap];
+    OneLineTextBox* gap = gapBoxes_[focus.gap];
     switch (focus.move) {
     case GapTextChangesAfter::FocusMove::put:
         gap->setFocus();
@@ -457,7 +456,7 @@ void GapTextWindow::moveFocus(const GapTextChangesAfter::Focus& focus)
 
 void GapTextWindow::putCaretAtEnd(int gap)
 {
-    gapBoxes_[gap]->moveCursor(QTextCursor::End);
+    gapBoxes_[gap]->end(false);
 }
 
 // Puts the focus into a gap; the gap's focus reaction follows, also when the

@@ -8,8 +8,8 @@
 #include <optional>
 
 class Notifier;
+class OneLineTextBox;
 class QComboBox;
-class QPlainTextEdit;
 struct ProgramState;
 
 // The window "d5", exercise 5: a short text with 24 gaps, rewritten for the
@@ -54,9 +54,9 @@ private:
     void announceFocusedGap();
 
     QComboBox* personBox_;
-    std::array<QPlainTextEdit*, gapCount> gapBoxes_;
+    std::array<OneLineTextBox*, gapCount> gapBoxes_;
     // The text between the gaps; word 9 is a single-line box, the others
-    // are like the gaps.
+    // are boxes like the gaps.
     std::array<QWidget*, fixedWordCount> wordBoxes_;
 
     GapTextDrill drill_;

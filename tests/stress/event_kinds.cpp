@@ -13,7 +13,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -435,8 +434,8 @@ void StressRun::enter()
 
 void StressRun::clickGap()
 {
-    std::vector<QPlainTextEdit*> open;
-    for (QPlainTextEdit* gap : gapBoxes(program().window<GapTextWindow>())) {
+    std::vector<OneLineTextBox*> open;
+    for (OneLineTextBox* gap : gapBoxes(program().window<GapTextWindow>())) {
         if (gap->isEnabled())
             open.push_back(gap);
     }
@@ -444,9 +443,9 @@ void StressRun::clickGap()
         note(QStringLiteral("click a gap: every gap is done"));
         return;
     }
-    QPlainTextEdit* gap = dice_.pick(open);
+    OneLineTextBox* gap = dice_.pick(open);
     note(QStringLiteral("click into ") + describe(gap));
-    click(gap->viewport());
+    click(gap);
 }
 
 void StressRun::pickPerson()

@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include <algorithm>
@@ -138,9 +137,9 @@ bool StressRun::drillIdle() const
     if (SignQuestionWindow* window = program().window<SignQuestionWindow>())
         return buttonOf(window, NamedControl::startButton)->isEnabled();
     if (GapTextWindow* window = program().window<GapTextWindow>()) {
-        const QList<QPlainTextEdit*> gaps = gapBoxes(window);
+        const QList<OneLineTextBox*> gaps = gapBoxes(window);
         const bool openGap
-            = std::any_of(gaps.begin(), gaps.end(), [](const QPlainTextEdit* gap) { return gap->isEnabled(); });
+            = std::any_of(gaps.begin(), gaps.end(), [](const OneLineTextBox* gap) { return gap->isEnabled(); });
         return program().gapTextState().answers.front().isEmpty() || !openGap;
     }
     return false;
@@ -179,7 +178,7 @@ std::optional<StressRun::Expectation> StressRun::expectation() const
         const GapTextState& state = program().gapTextState();
         if (state.gapIndex < 0 || state.gapIndex >= int(gapCount))
             return std::nullopt;
-        QPlainTextEdit* gap = gapBox(window, state.gapIndex);
+        OneLineTextBox* gap = gapBox(window, state.gapIndex);
         const QString& text = state.answers[std::size_t(state.gapIndex)];
         if (text.isEmpty() || !gap->isEnabled())
             return std::nullopt;

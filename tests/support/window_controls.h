@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/one_line_text_box.h"
 #include "common/picture_box.h"
 #include "exercises/exercise_window.h"
 #include "exercises/gap_text/gap_text_tables.h"
@@ -134,14 +135,14 @@ inline QAction* onTopItemOf(const QObject* window)
 }
 
 // Gap 0 to 23 of exercise 5's text.
-inline QPlainTextEdit* gapBox(const QObject* window, int gap)
+inline OneLineTextBox* gapBox(const QObject* window, int gap)
 {
-    return childNamed<QPlainTextEdit>(window, QStringLiteral("Text1_%1").arg(gap));
+    return childNamed<OneLineTextBox>(window, QStringLiteral("Text1_%1").arg(gap));
 }
 
-inline QList<QPlainTextEdit*> gapBoxes(const QObject* window)
+inline QList<OneLineTextBox*> gapBoxes(const QObject* window)
 {
-    QList<QPlainTextEdit*> gaps;
+    QList<OneLineTextBox*> gaps;
     for (int gap = 0; gap < int(gapCount); ++gap)
         gaps << gapBox(window, gap);
     return gaps;

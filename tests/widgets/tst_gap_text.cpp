@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -25,12 +24,12 @@ const QString completed = "You have completed the exercise. If you want to resta
 const QString sorryWrong = "Sorry, it's wrong. Try again. Pay attention to the spelling too.";
 const QList<int> rightForMariAtStart { 5, 9, 12, 14, 18, 20, 22 };
 
-QColor textColour(const QPlainTextEdit* gap)
+QColor textColour(const OneLineTextBox* gap)
 {
     return gap->palette().color(gap->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text);
 }
 
-QColor backColour(const QPlainTextEdit* gap)
+QColor backColour(const OneLineTextBox* gap)
 {
     return gap->palette().color(gap->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Base);
 }
@@ -123,7 +122,7 @@ void TestGapText::enterGap(int gap)
 // Writes the text into the current gap and presses Enter there.
 void TestGapText::answerCurrentGap(const QString& text)
 {
-    QPlainTextEdit* gap = gapBox(w, state().gapIndex);
+    OneLineTextBox* gap = gapBox(w, state().gapIndex);
     gap->setPlainText(text);
     QTest::keyClick(gap, Qt::Key_Return);
     settle();
@@ -141,7 +140,7 @@ void TestGapText::opensWithGap0Current()
     QVERIFY(!buttonOf(w, Role::exercise5Button)->isEnabled());
     QCOMPARE(QApplication::focusWidget(), gapBox(w, 0));
     QCOMPARE(state().gapIndex, 0);
-    for (QPlainTextEdit* gap : gapBoxes(w)) {
+    for (OneLineTextBox* gap : gapBoxes(w)) {
         QVERIFY(gap->isEnabled());
         QCOMPARE(textColour(gap), QColor(Qt::black));
         QCOMPARE(backColour(gap), QColor(Qt::white));
@@ -177,7 +176,7 @@ void TestGapText::wholeDrill()
     QCOMPARE(fixedWord(w, 0), personWord);
     QCOMPARE(fixedWord(w, 1), today);
     QCOMPARE(QApplication::focusWidget(), gapBox(w, 0));
-    for (QPlainTextEdit* gap : gapBoxes(w)) {
+    for (OneLineTextBox* gap : gapBoxes(w)) {
         QCOMPARE(textColour(gap), QColor(0x00, 0x00, 0xFF));
         QCOMPARE(backColour(gap), QColor(Qt::white));
     }
@@ -195,7 +194,7 @@ void TestGapText::wholeDrill()
     QCOMPARE(f->notifier.messages.first().style, MessageStyle::stop);
     QCOMPARE(f->notifier.beeps, 0);
     QCOMPARE(buttonOf(w, NamedControl::startButton)->text(), "&Restart");
-    for (QPlainTextEdit* gap : gapBoxes(w)) {
+    for (OneLineTextBox* gap : gapBoxes(w)) {
         QCOMPARE(textColour(gap), QColor(Qt::black));
         QCOMPARE(backColour(gap), QColor(0x00, 0xFF, 0xFF));
     }
@@ -276,7 +275,7 @@ void TestGapText::innerBlanksCollapseOuterBlanksStay()
     QCOMPARE(gapBox(w, 2)->toPlainText(), " a feje ");
     QCOMPARE(state().gapIndex, 3);
     QCOMPARE(QApplication::focusWidget(), gapBox(w, 3));
-    QCOMPARE(gapBox(w, 3)->textCursor().position(), gapBox(w, 3)->toPlainText().size());
+    QCOMPARE(gapBox(w, 3)->cursorPosition(), gapBox(w, 3)->toPlainText().size());
 }
 
 // Typing the right form into gap 3 and clicking into gap 10: gap 3 is tested
@@ -287,10 +286,10 @@ void TestGapText::leavingATypedGapTestsItFirst()
     settle();
     enterGap(3);
     gapBox(w, 3)->setPlainText("a gyomr");
-    gapBox(w, 3)->moveCursor(QTextCursor::End);
+    gapBox(w, 3)->end(false);
     QTest::keyClicks(gapBox(w, 3), "a");
     QVERIFY(state().typedInGap);
-    QTest::mouseClick(gapBox(w, 10)->viewport(), Qt::LeftButton);
+    QTest::mouseClick(gapBox(w, 10), Qt::LeftButton);
     settle();
     QVERIFY(!gapBox(w, 3)->isEnabled());
     QCOMPARE(state().doneCount, 1);
@@ -540,7 +539,7 @@ void TestGapText::stateSurvivesReopening()
     QCOMPARE(fixedWord(w, 0), "Mari");
     QCOMPARE(buttonOf(w, NamedControl::startButton)->text(), "&Start");
     QCOMPARE(personBox()->currentText(), "Ki?");
-    for (QPlainTextEdit* gap : gapBoxes(w)) {
+    for (OneLineTextBox* gap : gapBoxes(w)) {
         QVERIFY(gap->isEnabled());
         QCOMPARE(textColour(gap), QColor(Qt::black));
     }
@@ -569,7 +568,7 @@ void TestGapText::aReopenedWindowCountsEachGapOnce()
     QCOMPARE(state().doneCount, 24);
     QCOMPARE(f->notifier.messages.size(), 1);
     QCOMPARE(f->notifier.messages.first().text, completed);
-    for (QPlainTextEdit* gap : gapBoxes(w))
+    for (OneLineTextBox* gap : gapBoxes(w))
         QVERIFY(!gap->isEnabled());
 }
 
@@ -582,9 +581,9 @@ void TestGapText::reopenedGapTextCountsEachGapOnce()
     QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     settle();
     const auto doneGaps = [this] {
-        const QList<QPlainTextEdit*> gaps = gapBoxes(w);
+        const QList<OneLineTextBox*> gaps = gapBoxes(w);
         return int(
-            std::count_if(gaps.begin(), gaps.end(), [](const QPlainTextEdit* gap) { return !gap->isEnabled(); }));
+            std::count_if(gaps.begin(), gaps.end(), [](const OneLineTextBox* gap) { return !gap->isEnabled(); }));
     };
     for (int answers = 0; answers < 20; ++answers)
         answerCurrentGap(state().answers[state().gapIndex]);

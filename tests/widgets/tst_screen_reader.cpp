@@ -263,7 +263,7 @@ void TestScreenReader::startInExercise5TellsTheGapWithTheFocus()
     ProgramFixture f;
     Form* window = openActive(f, 5);
     QVERIFY(window);
-    auto* gap = window->findChild<QPlainTextEdit*>("Text1_0");
+    auto* gap = window->findChild<OneLineTextBox*>("Text1_0");
     QTRY_COMPARE(QApplication::focusWidget(), gap);
     if (!fromGap)
         window->findChild<QPushButton*>("Command1")->setFocus();
@@ -402,7 +402,7 @@ void TestScreenReader::aGapAcceptedIsConfirmed()
     Form* window = openActive(f, 5);
     QVERIFY(window);
     click(window, "Command1");
-    auto* gap = window->findChild<QPlainTextEdit*>("Text1_0");
+    auto* gap = window->findChild<OneLineTextBox*>("Text1_0");
     QCOMPARE(QApplication::focusWidget(), gap);
     const QString before = announced(window);
     QTest::keyClick(gap, Qt::Key_Backspace);
@@ -437,7 +437,7 @@ void TestScreenReader::aGapIsHeardWithItsSentence()
     Form* window = openActive(f, 5);
     QVERIFY(window);
     click(window, "Command1");
-    auto* box = window->findChild<QPlainTextEdit*>(QStringLiteral("Text1_%1").arg(gap));
+    auto* box = window->findChild<OneLineTextBox*>(QStringLiteral("Text1_%1").arg(gap));
     box->setFocus(Qt::TabFocusReason);
     QCoreApplication::processEvents();
     QCOMPARE(description(box), heard);
@@ -452,8 +452,8 @@ void TestScreenReader::aGapsSentenceFollowsThePersonAndTheGapsDone()
     person->setCurrentIndex(2);
     emit person->activated(2);
     click(window, "Command1");
-    auto* first = window->findChild<QPlainTextEdit*>("Text1_0");
-    auto* second = window->findChild<QPlainTextEdit*>("Text1_1");
+    auto* first = window->findChild<OneLineTextBox*>("Text1_0");
+    auto* second = window->findChild<OneLineTextBox*>("Text1_1");
     QCOMPARE(description(first), "(Te) Ma (gap) jó. In the gap: nem.");
     first->setPlainText("nem vagy");
     QTest::keyClick(first, Qt::Key_Return);
@@ -478,7 +478,7 @@ void TestScreenReader::thePersonBoxIsNamedAndTheWayThereIsTold()
     QVERIFY(announced(window).contains("\"Ki?\""));
     QVERIFY(announced(window).contains("Shift+Tab six times"));
 
-    auto* first = window->findChild<QPlainTextEdit*>("Text1_0");
+    auto* first = window->findChild<OneLineTextBox*>("Text1_0");
     QCOMPARE(QApplication::focusWidget(), first);
     for (int press = 0; press < 6; ++press)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);

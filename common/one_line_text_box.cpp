@@ -1,0 +1,125 @@
+#include "common/one_line_text_box.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionFrame>
+
+namespace {
+
+// Where a multi-line box of one line puts the caret for a key that moves it by
+// lines, pages or the whole text.
+enum class LineMove { stay, toStart, toEnd };
+
+struct LineKey {
+    QKeySequence::StandardKey key;
+    LineMove move;
+    bool select;
+};
+
+constexpr LineKey lineKeys[] = {
+    { QKeySequence::MoveToPreviousLine, LineMove::stay, false },
+    { QKeySequence::MoveToNextLine, LineMove::stay, false },
+    { QKeySequence::MoveToPreviousPage, LineMove::stay, false },
+    { QKeySequence::MoveToNextPage, LineMove::stay, false },
+    { QKeySequence::SelectPreviousPage, LineMove::stay, true },
+    { QKeySequence::SelectNextPage, LineMove::stay, true },
+    { QKeySequence::MoveToStartOfDocument, LineMove::toStart, false },
+    { QKeySequence::MoveToEndOfDocument, LineMove::toEnd, false },
+    { QKeySequence::SelectPreviousLine, LineMove::toStart, true },
+    { QKeySequence::SelectNextLine, LineMove::toEnd, true },
+    { QKeySequence::SelectStartOfDocument, LineMove::toStart, true },
+    { QKeySequence::SelectEndOfDocument, LineMove::toEnd, true },
+};
+
+// The frame of a multi-line box and its text's margin inside it; a
+// single-line box keeps margins of its own (2 pixels at the sides, 1 above)
+// inside the text margins.
+constexpr int frameWidth = 1;
+constexpr int documentMargin = 2;
+constexpr QMargins textMarginsInFrame(
+    frameWidth + documentMargin - 2, frameWidth + documentMargin - 1, frameWidth + documentMargin - 2, 0);
+
+}  // namespace
+
+OneLineTextBox::OneLineTextBox(QWidget* parent) : QLineEdit(parent)
+{
+    setFrame(false);
+    setTextMargins(textMarginsInFrame);
+}
+
+QString OneLineTextBox::toPlainText() const
+{
+    return text();
+}
+
+void OneLineTextBox::setPlainText(const QString& text)
+{
+    setText(text);
+    setCursorPosition(0);
+}
+
+void OneLineTextBox::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.frameShape = QFrame::StyledPanel;
+    frame.state |= QStyle::State_Sunken;
+    frame.lineWidth = frameWidth;
+    frame.midLineWidth = 0;
+    style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, this);
+}
+
+void OneLineTextBox::keyPressEvent(QKeyEvent* event)
+{
+    if (!moveAsOneLine(event))
+        QLineEdit::keyPressEvent(event);
+}
+
+bool OneLineTextBox::moveAsOneLine(QKeyEvent* event)
+{
+    // Ctrl with Up or Down scrolls a multi-line box, which has nothing to
+    // scroll here; the key goes on to the window, as it does from there.
+    if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) && event->modifiers() & Qt::ControlModifier) {
+        event->ignore();
+        return true;
+    }
+    for (const LineKey& lineKey : lineKeys) {
+        if (!event->matches(lineKey.key))
+            continue;
+        if (lineKey.move == LineMove::toStart)
+            home(lineKey.select);
+        else if (lineKey.move == LineMove::toEnd)
+            end(lineKey.select);
+        event->accept();
+        return true;
+    }
+    return false;
+}
+
+// A single-line box selects its whole text when the keyboard brings the focus;
+// a multi-line box keeps its caret where it was.
+void OneLineTextBox::focusInEvent(QFocusEvent* event)
+{
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason) {
+        QLineEdit::focusInEvent(event);
+        return;
+    }
+    QFocusEvent keepingTheCaret(event->type(), Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&keepingTheCaret);
+}
+
+// A single-line box drops its selection as the focus leaves it, unless the
+// window or a popup took the focus; a multi-line box keeps it.
+void OneLineTextBox::focusOutEvent(QFocusEvent* event)
+{
+    if (event->reason() == Qt::PopupFocusReason) {
+        QLineEdit::focusOutEvent(event);
+        return;
+    }
+    QFocusEvent keepingTheSelection(event->type(), Qt::ActiveWindowFocusReason);
+    QLineEdit::focusOutEvent(&keepingTheSelection);
+}
