@@ -58,11 +58,23 @@ void passSeenChanges(QAccessibleEvent* event)
     QAccessible::installUpdateHandler(passSeenChanges);
 }
 
+// A caret or a selection moves in a box without the focus only as the program
+// writes into the box, which no screen reader presents. Exercise 5's Start
+// writes 26 boxes at once, and among the events of so many moves Orca drops
+// the notification that follows them.
+bool movesInABoxWithoutTheFocus(const QAccessibleEvent& event, const QWidget* widget)
+{
+    const bool moves = event.type() == QAccessible::TextCaretMoved || event.type() == QAccessible::TextSelectionChanged;
+    return moves && widget && !widget->isWindow() && !widget->hasFocus();
+}
+
 }  // namespace
 
 bool reachesScreenReaders(const QAccessibleEvent& event)
 {
     const auto* widget = qobject_cast<const QWidget*>(event.object());
+    if (movesInABoxWithoutTheFocus(event, widget))
+        return false;
     if (!widget || widget->isWindow() || widget->window()->isVisible())
         return true;
     switch (event.type()) {

@@ -14,6 +14,7 @@ class QAccessibleEvent;
 // Whether screen readers hear of the event. A change in a control's text,
 // name or state while its window is not on screen is nothing they can present:
 // they read a window as it appears. Building exercise 5's window alone makes
-// some 350 such changes. Its controls' creation, destruction and showing, and
-// anything about a window itself, always reach them.
+// some 350 such changes. Nor do they hear of a caret or a selection moving in
+// a box without the focus. Its controls' creation, destruction and showing,
+// and anything about a window itself, always reach them.
 bool reachesScreenReaders(const QAccessibleEvent& event);

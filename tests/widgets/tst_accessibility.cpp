@@ -70,6 +70,7 @@ private slots:
 void TestAccessibility::changesReachScreenReadersOnceTheWindowShows_data()
 {
     QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("focused");  // the box has the focus of its shown window
     QTest::addColumn<bool>("aboutTheWindow");
     QTest::addColumn<QAccessible::Event>("event");
     QTest::addColumn<bool>("reaches");
@@ -78,26 +79,38 @@ void TestAccessibility::changesReachScreenReadersOnceTheWindowShows_data()
         QAccessible::ObjectHide, QAccessible::TextUpdated, QAccessible::TextSelectionChanged, QAccessible::ValueChanged,
         QAccessible::TableModelChanged };
     for (QAccessible::Event change : changes) {
-        QTest::addRow("a control's change %x in a hidden window", change) << false << false << change << false;
-        QTest::addRow("a control's change %x in a shown window", change) << true << false << change << true;
-        QTest::addRow("the hidden window's change %x", change) << false << true << change << true;
+        QTest::addRow("a control's change %x in a hidden window", change) << false << false << false << change << false;
+        QTest::addRow("a focused control's change %x in a shown window", change)
+            << true << true << false << change << true;
+        QTest::addRow("the hidden window's change %x", change) << false << false << true << change << true;
+    }
+    for (QAccessible::Event change : changes) {
+        const bool moveInTheBox = change == QAccessible::TextCaretMoved || change == QAccessible::TextSelectionChanged;
+        QTest::addRow("a change %x of a control without the focus in a shown window", change)
+            << true << false << false << change << !moveInTheBox;
     }
     for (QAccessible::Event structural : { QAccessible::ObjectCreated, QAccessible::ObjectDestroyed,
              QAccessible::ObjectShow, QAccessible::Focus, QAccessible::ParentChanged })
-        QTest::addRow("a control's event %x in a hidden window", structural) << false << false << structural << true;
+        QTest::addRow("a control's event %x in a hidden window", structural)
+            << false << false << false << structural << true;
 }
 
 void TestAccessibility::changesReachScreenReadersOnceTheWindowShows()
 {
     QFETCH(bool, shown);
+    QFETCH(bool, focused);
     QFETCH(bool, aboutTheWindow);
     QFETCH(QAccessible::Event, event);
     QFETCH(bool, reaches);
     QWidget window;
     auto* box = new QLineEdit(&window);
+    auto* other = new QLineEdit(&window);
     if (shown) {
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        (focused ? box : other)->setFocus();
+        QCOMPARE(box->hasFocus(), focused);
     }
     const auto change = makeEvent(aboutTheWindow ? static_cast<QObject*>(&window) : box, event);
     QCOMPARE(reachesScreenReaders(*change), reaches);
