@@ -15,6 +15,6 @@ class QAccessibleEvent;
 // name or state while its window is not on screen is nothing they can present:
 // they read a window as it appears. Building exercise 5's window alone makes
 // some 350 such changes. Nor do they hear of a caret or a selection moving in
-// a box without the focus. Its controls' creation, destruction and showing,
-// and anything about a window itself, always reach them.
+// a box without the focus. A control's creation, destruction and showing, and
+// anything about a window itself, always reach them.
 bool reachesScreenReaders(const QAccessibleEvent& event);
