@@ -32,13 +32,12 @@ constexpr LineKey lineKeys[] = {
     { QKeySequence::SelectEndOfDocument, LineMove::toEnd, true },
 };
 
-// The frame of a multi-line box and its text's margin inside it; a
+// The frame of a multi-line box and its text's margin inside it. A
 // single-line box keeps margins of its own (2 pixels at the sides, 1 above)
-// inside the text margins.
+// inside its text margins.
 constexpr int frameWidth = 1;
 constexpr int documentMargin = 2;
-constexpr QMargins textMarginsInFrame(
-    frameWidth + documentMargin - 2, frameWidth + documentMargin - 1, frameWidth + documentMargin - 2, 0);
+constexpr QMargins textMarginsInFrame(documentMargin - 2, documentMargin - 1, documentMargin - 2, 0);
 
 }  // namespace
 
@@ -59,17 +58,29 @@ void OneLineTextBox::setPlainText(const QString& text)
     setCursorPosition(0);
 }
 
+// The box draws its background and text inside the frame, as the multi-line
+// box's viewport does: at a scale above 1 the frame's line is thinner than
+// its width, and what lies under the box shows between the two.
+void OneLineTextBox::initStyleOption(QStyleOptionFrame* option) const
+{
+    QLineEdit::initStyleOption(option);
+    option->rect = rect().marginsRemoved(QMargins(frameWidth, frameWidth, frameWidth, frameWidth));
+}
+
+// The frame first, as the multi-line box draws it under its viewport.
 void OneLineTextBox::paintEvent(QPaintEvent* event)
 {
+    {
+        QPainter painter(this);
+        QStyleOptionFrame frame;
+        frame.initFrom(this);
+        frame.frameShape = QFrame::StyledPanel;
+        frame.state |= QStyle::State_Sunken;
+        frame.lineWidth = frameWidth;
+        frame.midLineWidth = 0;
+        style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, this);
+    }
     QLineEdit::paintEvent(event);
-    QPainter painter(this);
-    QStyleOptionFrame frame;
-    frame.initFrom(this);
-    frame.frameShape = QFrame::StyledPanel;
-    frame.state |= QStyle::State_Sunken;
-    frame.lineWidth = frameWidth;
-    frame.midLineWidth = 0;
-    style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, this);
 }
 
 void OneLineTextBox::keyPressEvent(QKeyEvent* event)

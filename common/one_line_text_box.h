@@ -20,6 +20,7 @@ public:
     void setPlainText(const QString& text);
 
 protected:
+    void initStyleOption(QStyleOptionFrame* option) const override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;

@@ -50,7 +50,8 @@ std::unique_ptr<OneLineTextBox> oneLineBox(
     return box;
 }
 
-// Where the dark pixels inside a box's frame lie, weighted by how dark they are.
+// Where the dark pixels inside a box's frame lie, weighted by how dark they
+// are; in the box's own pixels, whatever the scale it is drawn at.
 struct Ink {
     double amount = 0;
     double x = 0;
@@ -69,19 +70,37 @@ Ink inkOf(const QImage& image)
         }
     }
     if (ink.amount > 0) {
-        ink.x /= ink.amount;
-        ink.y /= ink.amount;
+        ink.x /= ink.amount * image.devicePixelRatio();
+        ink.y /= ink.amount * image.devicePixelRatio();
     }
     return ink;
 }
 
-// The pixels of a box's frame that differ between two drawings.
+// A box as it is drawn on exercise 5's grey window, which shows through where
+// the box draws nothing.
+QImage onTheWindow(std::unique_ptr<QWidget> box)
+{
+    QWidget window;
+    window.resize(box->size());
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    QWidget* shown = box.release();  // the window owns it now
+    shown->setParent(&window);
+    shown->show();
+    return window.grab().toImage();
+}
+
+// The pixels of a box's frame, and of the logical pixel inside it, that
+// differ between two drawings.
 int frameDifferences(const QImage& a, const QImage& b)
 {
+    const int ring = int(std::ceil(2 * a.devicePixelRatio()));
     int differences = 0;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
-            const bool onFrame = x == 0 || y == 0 || x == a.width() - 1 || y == a.height() - 1;
+            const bool onFrame = x < ring || y < ring || x >= a.width() - ring || y >= a.height() - ring;
             differences += onFrame && a.pixel(x, y) != b.pixel(x, y);
         }
     }
@@ -198,8 +217,8 @@ void TestOneLineTextBox::looksLikeTheMultiLineBox()
     QFETCH(Qt::Alignment, alignment);
     QFETCH(QString, text);
     QFETCH(double, sideways);
-    const QImage expected = multiLineBox(width, alignment, text)->grab().toImage();
-    const QImage drawn = oneLineBox(width, alignment, text)->grab().toImage();
+    const QImage expected = onTheWindow(multiLineBox(width, alignment, text));
+    const QImage drawn = onTheWindow(oneLineBox(width, alignment, text));
     QCOMPARE(drawn.size(), expected.size());
     QCOMPARE(frameDifferences(drawn, expected), 0);
     const Ink expectedInk = inkOf(expected);
