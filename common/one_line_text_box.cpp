@@ -91,8 +91,8 @@ void OneLineTextBox::keyPressEvent(QKeyEvent* event)
 
 bool OneLineTextBox::moveAsOneLine(QKeyEvent* event)
 {
-    // Ctrl with Up or Down scrolls a multi-line box, which has nothing to
-    // scroll here; the key goes on to the window, as it does from there.
+    // A multi-line box leaves Ctrl with Up or Down to the window, where a
+    // single-line box would keep them.
     if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) && event->modifiers() & Qt::ControlModifier) {
         event->ignore();
         return true;
