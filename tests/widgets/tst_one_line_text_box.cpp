@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -125,16 +126,25 @@ char* toString(const KeyOutcome& outcome)
                                    outcome.accepted ? QStringLiteral("kept") : QStringLiteral("passed on")));
 }
 
+int caretIn(const QWidget* box)
+{
+    if (auto* multiLine = qobject_cast<const QPlainTextEdit*>(box))
+        return multiLine->textCursor().position();
+    return static_cast<const OneLineTextBox*>(box)->cursorPosition();
+}
+
+QString selectedIn(const QWidget* box)
+{
+    if (auto* multiLine = qobject_cast<const QPlainTextEdit*>(box))
+        return multiLine->textCursor().selectedText();
+    return static_cast<const OneLineTextBox*>(box)->selectedText();
+}
+
 KeyOutcome press(QWidget* box, int key, Qt::KeyboardModifiers modifiers)
 {
     QKeyEvent event(QEvent::KeyPress, key, modifiers);
     QApplication::sendEvent(box, &event);
-    if (auto* multiLine = qobject_cast<QPlainTextEdit*>(box)) {
-        const QTextCursor cursor = multiLine->textCursor();
-        return { cursor.position(), cursor.selectedText(), multiLine->toPlainText(), event.isAccepted() };
-    }
-    auto* oneLine = static_cast<OneLineTextBox*>(box);
-    return { oneLine->cursorPosition(), oneLine->selectedText(), oneLine->toPlainText(), event.isAccepted() };
+    return { caretIn(box), selectedIn(box), boxText(box), event.isAccepted() };
 }
 
 void putCaret(QWidget* box, int position)
@@ -165,11 +175,34 @@ char* toString(const FocusOutcome& outcome)
                                .arg(outcome.selectedOnArrival, outcome.selectedAfterLeaving));
 }
 
-QString selectedIn(QWidget* box)
+// The outcome, or nothing if the test's window never became active.
+std::optional<FocusOutcome> focusOutcome(QWidget* box)
 {
-    if (auto* multiLine = qobject_cast<QPlainTextEdit*>(box))
-        return multiLine->textCursor().selectedText();
-    return static_cast<OneLineTextBox*>(box)->selectedText();
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* before = new QPushButton(QStringLiteral("Before"));
+    auto* after = new QPushButton(QStringLiteral("After"));
+    layout->addWidget(before);
+    layout->addWidget(box);
+    layout->addWidget(after);
+    setBoxText(box, QStringLiteral("fej fáj"));
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return std::nullopt;
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Tab);
+    FocusOutcome outcome;
+    outcome.caretOnArrival = caretIn(box);
+    outcome.selectedOnArrival = selectedIn(box);
+    putCaret(box, 1);
+    QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(box, Qt::Key_Tab);
+    outcome.selectedAfterLeaving = after->hasFocus() ? selectedIn(box) : QStringLiteral("(the focus stayed)");
+    layout->removeWidget(box);
+    box->setParent(nullptr);
+    return outcome;
 }
 
 }  // namespace
@@ -184,9 +217,6 @@ private slots:
     void keysMoveAsInTheMultiLineBox();
     void theFocusLeavesCaretAndSelectionAsInTheMultiLineBox();
     void aScreenReaderFindsTheMultiLineBox();
-
-private:
-    FocusOutcome focusOutcome(QWidget* box);
 };
 
 void TestOneLineTextBox::initTestCase()
@@ -281,45 +311,16 @@ void TestOneLineTextBox::keysMoveAsInTheMultiLineBox()
     }
 }
 
-FocusOutcome TestOneLineTextBox::focusOutcome(QWidget* box)
-{
-    QWidget window;
-    auto* layout = new QVBoxLayout(&window);
-    auto* before = new QPushButton(QStringLiteral("Before"));
-    auto* after = new QPushButton(QStringLiteral("After"));
-    layout->addWidget(before);
-    layout->addWidget(box);
-    layout->addWidget(after);
-    setBoxText(box, QStringLiteral("fej fáj"));
-    window.show();
-    window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window))
-        return {};
-    before->setFocus();
-    QTest::keyClick(before, Qt::Key_Tab);
-    FocusOutcome outcome;
-    if (auto* multiLine = qobject_cast<QPlainTextEdit*>(box))
-        outcome.caretOnArrival = multiLine->textCursor().position();
-    else
-        outcome.caretOnArrival = static_cast<OneLineTextBox*>(box)->cursorPosition();
-    outcome.selectedOnArrival = selectedIn(box);
-    putCaret(box, 1);
-    QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
-    QTest::keyClick(box, Qt::Key_Right, Qt::ShiftModifier);
-    QTest::keyClick(box, Qt::Key_Tab);
-    outcome.selectedAfterLeaving = after->hasFocus() ? selectedIn(box) : QStringLiteral("(the focus stayed)");
-    layout->removeWidget(box);
-    box->setParent(nullptr);
-    return outcome;
-}
-
 void TestOneLineTextBox::theFocusLeavesCaretAndSelectionAsInTheMultiLineBox()
 {
     const auto multiLine = multiLineBox(200, Qt::AlignHCenter, {});
-    const FocusOutcome expected = focusOutcome(multiLine.get());
-    QCOMPARE(expected.selectedAfterLeaving, QStringLiteral("ej"));
+    const std::optional<FocusOutcome> expected = focusOutcome(multiLine.get());
+    QVERIFY2(expected, "the window never became active");
+    QCOMPARE(expected->selectedAfterLeaving, QStringLiteral("ej"));
     const auto oneLine = oneLineBox(200, Qt::AlignHCenter, {});
-    QCOMPARE(focusOutcome(oneLine.get()), expected);
+    const std::optional<FocusOutcome> outcome = focusOutcome(oneLine.get());
+    QVERIFY2(outcome, "the window never became active");
+    QCOMPARE(*outcome, *expected);
 }
 
 void TestOneLineTextBox::aScreenReaderFindsTheMultiLineBox()
