@@ -35,8 +35,8 @@ std::vector<Picture> buttonFrames()
 
 MainMenu::MainMenu(ProgramState& state)
     : Form("alap", twipsSize(5985, 6915),
-        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+          Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+              | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       state_(state)
 {
     setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25, FontStyle::bold));

@@ -1,6 +1,8 @@
-# Fails when a C++ file of the project differs from what .clang-format asks for.
+# Fails when a C++ file of the project differs from what .clang-format asks for,
+# as clang-format 19 formats it: versions format the same file differently, so
+# one of them decides on every release (Debian 12 has it beside its default 14).
 include(${CMAKE_CURRENT_LIST_DIR}/test_tools.cmake)
-find_test_tool(CLANG_FORMAT clang-format clang-format clang-format-14)
+find_test_tool(CLANG_FORMAT clang-format-19 clang-format-19)
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
     ${SOURCE_DIR}/app/*.cpp ${SOURCE_DIR}/app/*.h
     ${SOURCE_DIR}/common/*.cpp ${SOURCE_DIR}/common/*.h

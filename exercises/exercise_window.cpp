@@ -420,8 +420,7 @@ bool ExerciseWindow::eventFilter(QObject* watched, QEvent* event)
         // The box itself places the caret once the focus has come: a click
         // where it was pressed, a single-line box entered by Tab selects all.
         // So the caret goes to the end again after that.
-        QMetaObject::invokeMethod(
-            watched, [watched] { putCaretAtEnd(watched); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(watched, [watched] { putCaretAtEnd(watched); }, Qt::QueuedConnection);
     }
     return Form::eventFilter(watched, event);
 }

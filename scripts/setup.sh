@@ -14,13 +14,15 @@ build_packages=(cmake ninja-build g++ pkgconf qt6-base-dev qt6-svg-dev qt6-tools
 # with a window manager, the accessibility bus, and the tools that drive and
 # read the windows.
 desktop_packages=(xvfb xauth openbox xdotool x11-utils dbus-x11 at-spi2-core python3-pyatspi imagemagick)
-# What the test suite needs besides: the code-style check; clang with its
-# sanitizer and fuzzer runtimes for the checked build; valgrind; the validators
+# What the test suite needs besides: the code-style check, by the one
+# clang-format version that decides on every release; clang with its sanitizer
+# and fuzzer runtimes for the checked build (libclang-rt-dev brings those of
+# the release's own clang); valgrind; the validators
 # of the menu entry and the AppStream description; the tools CPack's Debian
 # package needs; the desktop; a screen reader; pytest, which runs the
 # end-to-end tests, and Pillow, which reads their screen pictures and saves
 # the screenshots.
-test_packages=(clang-format clang libclang-rt-14-dev valgrind desktop-file-utils appstream
+test_packages=(clang-format-19 clang libclang-rt-dev valgrind desktop-file-utils appstream
     dpkg-dev file "${desktop_packages[@]}" orca python3-pytest python3-pil)
 
 # install_missing_packages PACKAGE...: apt-get installs those that are missing,

@@ -23,7 +23,7 @@ const PersonWords& wordsOf(Person person)
     return persons[std::size_t(person)];
 }
 
-template <std::size_t size> void fill(std::array<QString, size>& list, const char16_t* GapForms::*field)
+template <std::size_t size> void fill(std::array<QString, size>& list, const char16_t* GapForms::* field)
 {
     for (std::size_t i = 0; i < size; ++i)
         list[i] = QString::fromUtf16(gapForms[i].*field);

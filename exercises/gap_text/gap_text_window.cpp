@@ -479,8 +479,7 @@ void GapTextWindow::focusGap(int gap)
 void GapTextWindow::noteGapLeftForAccessKey(int gap)
 {
     gapLeftForAccessKey_ = gap;
-    QMetaObject::invokeMethod(
-        this, [this] { gapLeftForAccessKey_.reset(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { gapLeftForAccessKey_.reset(); }, Qt::QueuedConnection);
 }
 
 void GapTextWindow::announceFocusedGap()

@@ -79,7 +79,8 @@ void ModalFormDrill::countAnswer(ModalFormReaction& reaction)
 void ModalFormDrill::drawNextItem(ModalFormReaction& reaction)
 {
     const std::optional<int> drawn = state_.doneCount < state_.itemTotal
-        ? drawOpenIndex(random_, 0, lastRow(), [this](int row) { return !state_.dictionaryForms[row].isEmpty(); })
+        ? drawOpenIndex(
+              random_, 0, lastRow(), [this](int row) { return !state_.dictionaryForms[row].isEmpty(); })
         : std::nullopt;
     // With every row of the range done the run is over, even if the count
     // says otherwise (a run left unfinished when the window was closed).

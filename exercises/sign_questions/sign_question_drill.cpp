@@ -9,7 +9,7 @@
 namespace {
 
 template <std::size_t size, class Item>
-void fill(std::array<QString, size>& list, const std::array<Item, size>& table, const char16_t* Item::*field)
+void fill(std::array<QString, size>& list, const std::array<Item, size>& table, const char16_t* Item::* field)
 {
     for (std::size_t i = 0; i < size; ++i)
         list[i] = QString::fromUtf16(table[i].*field);
@@ -367,7 +367,8 @@ QString SignQuestionDrill::checkCapital(const QString& text, SignQuestionReactio
 void SignQuestionDrill::drawNextItem(Exercise& current, SignQuestionReaction& reaction)
 {
     const std::optional<int> drawn = state_.doneCount < state_.itemTotal
-        ? drawOpenIndex(random_, 0, current.lastItem(), [&current](int item) { return current.isOpen(item); })
+        ? drawOpenIndex(
+              random_, 0, current.lastItem(), [&current](int item) { return current.isOpen(item); })
         : std::nullopt;
     if (!drawn) {
         endByDraw(reaction);

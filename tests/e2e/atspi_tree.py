@@ -37,8 +37,24 @@ def still_showing(acc):
         return False
 
 
+# The roles the tests name, each spelt as its pyatspi constant (ROLE_PUSH_BUTTON
+# is "push button"). A role is matched by its constant, never by the name
+# AT-SPI gives it, which changes between releases (2.56 calls a push button
+# "button").
+NAMED_ROLES = ("push button", "label", "text", "alert", "dialog", "frame", "filler", "panel",
+               "image", "menu item", "menu bar", "scroll bar", "combo box", "list item")
+
+
+def role_constant(name):
+    """The pyatspi constant of a role spelt as in NAMED_ROLES."""
+    return getattr(_pyatspi(), "ROLE_" + name.upper().replace(" ", "_"))
+
+
 def role_name(acc):
-    return acc.getRoleName()
+    """The role of `acc` spelt as in NAMED_ROLES, whatever this release of
+    AT-SPI calls it; a role the tests do not name reads as AT-SPI's name."""
+    role = acc.getRole()
+    return next((name for name in NAMED_ROLES if role_constant(name) == role), acc.getRoleName())
 
 
 def children(acc):
@@ -78,11 +94,11 @@ def extents(acc):
 
 
 def role_matches(acc, role):
-    """`role` is None (any), a role name such as 'push button', or a pyatspi constant."""
+    """`role` is None (any), a role spelt as in NAMED_ROLES, or a pyatspi constant."""
     if role is None:
         return True
     if isinstance(role, str):
-        return role_name(acc) == role.lower().replace("_", " ")
+        role = role_constant(role)
     return acc.getRole() == role
 
 

@@ -71,7 +71,7 @@ bool BoxWatch::eventFilter(QObject* watched, QEvent* event)
         }
         if (open() && widget != box_ && widget->windowType() != Qt::ToolTip)
             broken_(QStringLiteral("%1 %2 opened while a message box was open")
-                        .arg(describe(widget), shown(widget->windowTitle())));
+                    .arg(describe(widget), shown(widget->windowTitle())));
     } else if (event->type() == QEvent::Hide && window) {
         if (widget == box_)
             closed_ = true;
@@ -79,7 +79,7 @@ bool BoxWatch::eventFilter(QObject* watched, QEvent* event)
             broken_(describe(widget) + QStringLiteral(" closed while a message box was open"));
     } else if (const char* input = inputName(event->type()); input && open() && watches(widget->window())) {
         broken_(QStringLiteral("%1 reached %2, which the open message box blocks")
-                    .arg(QLatin1String(input), describe(widget)));
+                .arg(QLatin1String(input), describe(widget)));
     }
     return false;
 }

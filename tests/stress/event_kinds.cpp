@@ -243,9 +243,9 @@ void StressRun::accessKeyPair()
     // system routes it, to whatever window has the focus by then.
     const bool toFocusWindow = dice_.chance(0.3);
     note(QStringLiteral("%1 and %2 ms later %3 in %4")
-             .arg(keyName(first, Qt::AltModifier))
-             .arg(gap)
-             .arg(keyName(second, Qt::AltModifier), window->objectName()));
+            .arg(keyName(first, Qt::AltModifier))
+            .arg(gap)
+            .arg(keyName(second, Qt::AltModifier), window->objectName()));
     const QPointer<QWindow> aimed = window->windowHandle();
     bool secondSent = false;
     QObject clock;
@@ -272,7 +272,7 @@ void StressRun::menuKey()
     const Qt::Key key = QKeySequence::mnemonic(title->text())[0].key();
     QWidget* target = keyTarget();
     note(QStringLiteral("Alt+%1 for the menu %2 in %3")
-             .arg(QKeySequence(key).toString(), shown(title->text()), describe(target)));
+            .arg(QKeySequence(key).toString(), shown(title->text()), describe(target)));
     accessKey(target, key);
     if (!QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 200)) {
         trail_.amend(QStringLiteral(", no menu opened"));
@@ -300,8 +300,8 @@ void StressRun::onTop()
 {
     auto* item = exerciseWindow()->findChild<QAction*>(QStringLiteral("mnuOntop"));
     note(QStringLiteral("On&Top of %1 (%2)")
-             .arg(exerciseWindow()->objectName(),
-                 item->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked")));
+            .arg(exerciseWindow()->objectName(),
+                item->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked")));
     item->trigger();
 }
 
@@ -333,7 +333,7 @@ void StressRun::inputMethod()
         = dice_.chance(0.4) ? randomPiece(dice_, TextKind(dice_.below(textKindCount))) : randomShortText(dice_);
     const bool byStroke = dice_.chance(0.3);
     note(QStringLiteral("commit %1%2 into %3")
-             .arg(shown(text), byStroke ? QStringLiteral(" stroke by stroke") : QString(), describe(target)));
+            .arg(shown(text), byStroke ? QStringLiteral(" stroke by stroke") : QString(), describe(target)));
     if (!byStroke) {
         commit(target, text);
         return;
@@ -364,7 +364,7 @@ void StressRun::longText()
     const QString text = randomText(dice_, TextKind::Mixed, pieces);
     static const std::array<const char*, 3> ways { "paste", "commit", "type" };
     note(QStringLiteral("%1 a long text %2 into %3")
-             .arg(QLatin1String(ways[std::size_t(way)]), shown(text), describe(target)));
+            .arg(QLatin1String(ways[std::size_t(way)]), shown(text), describe(target)));
     if (way == 0)
         paste(target, text);
     else if (way == 1)
@@ -507,8 +507,8 @@ void StressRun::answer()
         : submitDraw < 0.95                 ? Submit::Next
                                             : Submit::AccessKey;
     note(QStringLiteral("answer %1 into %2 %3, then %4")
-             .arg(shown(expected.text), describe(expected.box), QLatin1String(wayNames[std::size_t(way)]),
-                 QLatin1String(submitNames[std::size_t(submit)])));
+            .arg(shown(expected.text), describe(expected.box), QLatin1String(wayNames[std::size_t(way)]),
+                QLatin1String(submitNames[std::size_t(submit)])));
 
     bringToFront(expected.window);
     if (QApplication::focusWidget() != expected.box) {

@@ -41,7 +41,12 @@ void StressRun::windowManagerStep()
         return;
     for (QWidget* window : openWindows()) {
         if (window->windowHandle() == focusWindow) {
+            // Qt 6.5 deprecates this for programs, which should ask the window
+            // manager (activateWindow()); here it stands in for one.
+            QT_WARNING_PUSH
+            QT_WARNING_DISABLE_DEPRECATED
             QApplication::setActiveWindow(window);
+            QT_WARNING_POP
             settle();
             return;
         }

@@ -65,9 +65,9 @@ void StressRun::showInBox()
                 if (!box || !box->isVisible())
                     return;
                 fault(QStringLiteral("box left unanswered: %1 still open %2 ms after it opened (%3)")
-                          .arg(shown(box->text(), 30))
-                          .arg(boxBoundMs)
-                          .arg(visit.log.join(QStringLiteral(", "))));
+                        .arg(shown(box->text(), 30))
+                        .arg(boxBoundMs)
+                        .arg(visit.log.join(QStringLiteral(", "))));
                 visit.givenUp = true;
                 box->done(QMessageBox::Ok);
             });
@@ -88,8 +88,7 @@ void StressRun::showInBox()
     // The window manager gives the focus back to the window that the box stood over.
     if (!activeProgramWindow() && visit.over && isProgramWindow(visit.over))
         visit.over->activateWindow();
-    QMetaObject::invokeMethod(
-        &program(), [this] { checkAfterBox(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(&program(), [this] { checkAfterBox(); }, Qt::QueuedConnection);
 }
 
 void StressRun::planBox(BoxVisit& visit, QMessageBox* box)

@@ -71,7 +71,7 @@ void listenForLastWords(const Trail& trail)
 {
     lastWordsTrail = &trail;
     for (std::size_t i = 0; i < fatalSignals.size(); ++i) {
-        struct sigaction action { };
+        struct sigaction action {};
         action.sa_handler = onFatalSignal;
         sigemptyset(&action.sa_mask);
         sigaction(fatalSignals[i], &action, &previousActions[i]);

@@ -120,9 +120,9 @@ void TestStress::cleanupTestCase()
     line(QStringLiteral("== Stress run =="));
     line(QStringLiteral("seeds: %1 (%2 events each)").arg(seeds.join(QLatin1Char(' '))).arg(totals_.eventsPerSeed));
     line(QStringLiteral("events run: %1 in %2 program runs, %3 s")
-             .arg(totals_.events)
-             .arg(totals_.programs)
-             .arg(double(clock_.elapsed()) / 1000.0, 0, 'f', 1));
+            .arg(totals_.events)
+            .arg(totals_.programs)
+            .arg(double(clock_.elapsed()) / 1000.0, 0, 'f', 1));
     QStringList kinds;
     for (const auto& [name, count] : totals_.eventsByName)
         kinds << QStringLiteral("%1 %2 (%3 s)")
@@ -135,19 +135,19 @@ void TestStress::cleanupTestCase()
     for (const auto& [exercise, count] : totals_.drillsCompleted)
         drills << QStringLiteral("exercise %1: %2").arg(exercise).arg(count);
     line(QStringLiteral("drills completed: %1; completion messages after other events: %2")
-             .arg(drills.isEmpty() ? QStringLiteral("none") : drills.join(QStringLiteral(", ")))
-             .arg(totals_.otherCompletions));
+            .arg(drills.isEmpty() ? QStringLiteral("none") : drills.join(QStringLiteral(", ")))
+            .arg(totals_.otherCompletions));
     line(QStringLiteral("answers given: %1 (and %2 overtaken: the window moved on or the focus left the box)")
-             .arg(totals_.answersGiven)
-             .arg(totals_.answersOvertaken));
+            .arg(totals_.answersGiven)
+            .arg(totals_.answersOvertaken));
     line(QStringLiteral("messages recorded: %1, beeps: %2").arg(totals_.messages).arg(totals_.beeps));
     if (settings_.realBoxes) {
         line(QStringLiteral("message boxes shown: %1, the longest open %2 ms; answered by: %3; "
                             "learner events sent while a box was open: %4")
-                 .arg(totals_.boxesShown)
-                 .arg(totals_.longestBoxMs)
-                 .arg(counts(totals_.boxAnswers))
-                 .arg(totals_.boxTries));
+                .arg(totals_.boxesShown)
+                .arg(totals_.longestBoxMs)
+                .arg(counts(totals_.boxAnswers))
+                .arg(totals_.boxTries));
     }
     {
         std::lock_guard lock(warningsMutex);

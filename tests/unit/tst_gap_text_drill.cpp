@@ -13,7 +13,7 @@ using FocusMove = GapTextChangesAfter::FocusMove;
 const QString completed = "You have completed the exercise. If you want to restart it, click the \"Restart\" button.";
 
 // The table's column of forms for a person.
-const char16_t* GapForms::*formsColumn(Person person)
+const char16_t* GapForms::* formsColumn(Person person)
 {
     return person == Person::first ? &GapForms::first : person == Person::second ? &GapForms::second : &GapForms::third;
 }

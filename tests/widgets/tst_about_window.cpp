@@ -3,6 +3,7 @@
 #include "app/main_menu.h"
 #include "close_box.h"
 #include "program_fixture.h"
+#include "waiting_checks.h"
 #include "window_controls.h"
 #include "windows.h"
 
@@ -38,7 +39,7 @@ void TestAboutWindow::init()
     f = std::make_unique<ProgramFixture>();
     f->program->start();
     f->program->window<AboutWindow>()->endSplash();
-    QTRY_VERIFY(!f->program->window<AboutWindow>());
+    WAIT_VERIFY(!f->program->window<AboutWindow>());
 }
 
 void TestAboutWindow::cleanup()
@@ -81,7 +82,7 @@ void TestAboutWindow::okClosesAndItOpensAgainInMenuForm()
         AboutWindow* about = openFromMenu();
         QVERIFY(okButtonOf(about)->isVisible());
         QTest::mouseClick(okButtonOf(about), Qt::LeftButton);
-        QTRY_VERIFY(!f->program->window<AboutWindow>());
+        WAIT_VERIFY(!f->program->window<AboutWindow>());
         QVERIFY(f->state().aboutShown);
     }
 }
@@ -100,7 +101,7 @@ void TestAboutWindow::theCloseBoxLeavesTheMenuFormOpen()
     QCOMPARE(f->program->window<AboutWindow>(), about.data());
     QVERIFY(about->isVisible() && okButtonOf(about)->isVisible());
     QTest::mouseClick(okButtonOf(about), Qt::LeftButton);
-    QTRY_VERIFY(!f->program->window<AboutWindow>());
+    WAIT_VERIFY(!f->program->window<AboutWindow>());
 }
 
 void TestAboutWindow::frameTimerCyclesThreeFrames()
@@ -128,7 +129,7 @@ void TestAboutWindow::realFrameTimerAdvancesTheFrame()
 {
     const QPointer<AboutWindow> about = openFromMenu();
     QVERIFY(about);
-    QTRY_VERIFY_WITH_TIMEOUT(
+    WAIT_VERIFY_WITH_TIMEOUT(
         !about || animatedPictureOf(about)->picture() == framePictureOf(about, 2)->picture(), 5000);
     QVERIFY2(about, "the About window closed while its animation should run");
 }

@@ -197,12 +197,12 @@ void TestAccessibility::aSingleLineBoxIsReadWhole()
                 continue;
             QVERIFY2(text.contains(part) && start >= 0 && end <= count && part == text.mid(start, end - start),
                 qPrintable(QString("%1 at %2 by %3: '%4' %5-%6")
-                               .arg(text)
-                               .arg(offset)
-                               .arg(boundary)
-                               .arg(part)
-                               .arg(start)
-                               .arg(end)));
+                        .arg(text)
+                        .arg(offset)
+                        .arg(boundary)
+                        .arg(part)
+                        .arg(start)
+                        .arg(end)));
             if (boundary == QAccessible::LineBoundary)
                 QCOMPARE(part, text);
         }

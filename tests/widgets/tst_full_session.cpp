@@ -4,6 +4,7 @@
 #include "exercises/modal_form/modal_form_window.h"
 #include "exercises/sign_questions/sign_question_window.h"
 #include "program_fixture.h"
+#include "waiting_checks.h"
 #include "window_controls.h"
 
 #include <QAction>
@@ -63,7 +64,7 @@ void TestFullSession::everyExerciseOnceThenEnd()
     QTest::mouseClick(okButtonOf(f.program->window<AboutWindow>()), Qt::LeftButton);
     QTest::mouseClick(endButtonOf(menu), Qt::LeftButton);
     QCOMPARE(ended.size(), 1);
-    QTRY_VERIFY(!f.program->window<BackgroundWindow>() && !f.program->window<MainMenu>());
+    WAIT_VERIFY(!f.program->window<BackgroundWindow>() && !f.program->window<MainMenu>());
     QVERIFY(!f.notifier.messages.isEmpty());
 }
 

@@ -2,6 +2,7 @@
 #include "common/notifier.h"
 #include "exercises/gap_text/gap_text_window.h"
 #include "program_fixture.h"
+#include "waiting_checks.h"
 #include "window_controls.h"
 #include "windows.h"
 
@@ -170,7 +171,7 @@ void TestGapText::wholeDrill()
     QFETCH(QString, person);
     QFETCH(QString, personWord);
     QFETCH(QString, today);
-    emit personBox()->activated(personBox()->findText(person));
+    emit personBox() -> activated(personBox()->findText(person));
     QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     settle();
     QCOMPARE(fixedWord(w, 0), personWord);
@@ -334,7 +335,7 @@ void TestGapText::personChosenAfterStartCountsFromTheNextStart()
 {
     QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     settle();
-    emit personBox()->activated(2);
+    emit personBox() -> activated(2);
     QCOMPARE(fixedWord(w, 0), "(Te)");
     QCOMPARE(fixedWord(w, 1), "ma");
     QCOMPARE(state().person, Person::second);
@@ -371,10 +372,10 @@ void TestGapText::pickingFromTheListChoosesThePerson()
 {
     personBox()->showPopup();
     QAbstractItemView* list = personBox()->view();
-    QTRY_VERIFY(list->isVisible());
+    WAIT_VERIFY(list->isVisible());
     list->setCurrentIndex(list->model()->index(1, 0));
     QTest::keyClick(list, Qt::Key_Return);
-    QTRY_COMPARE(state().person, Person::first);
+    WAIT_COMPARE(state().person, Person::first);
     QCOMPARE(fixedWord(w, 0), "(Én)");
     QCOMPARE(personBox()->currentText(), "én");
 }
@@ -418,12 +419,12 @@ void TestGapText::wrongAnswerWithRealMessageBoxesIsReportedOnce()
     closer.start();
     QTest::keyClicks(gapBox(window, 0), "x");
     QTest::keyClick(gapBox(window, 0), byTab ? Qt::Key_Tab : Qt::Key_Return);
-    QTRY_COMPARE(boxes.size(), 1);
-    QTRY_VERIFY(!QApplication::activeModalWidget());
+    WAIT_COMPARE(boxes.size(), 1);
+    WAIT_VERIFY(!QApplication::activeModalWidget());
     // The window is active again and the focus back in the gap: the return
     // of the focus tests nothing.
     QVERIFY(activate(window));
-    QTRY_COMPARE(QApplication::focusWidget(), gapBox(window, 0));
+    WAIT_COMPARE(QApplication::focusWidget(), gapBox(window, 0));
     for (int round = 0; round < 5; ++round)
         QCoreApplication::processEvents();
     QCOMPARE(boxes.size(), 1);
@@ -525,7 +526,7 @@ void TestGapText::tabFromTheLastGapGoesToStart()
 
 void TestGapText::stateSurvivesReopening()
 {
-    emit personBox()->activated(1);
+    emit personBox() -> activated(1);
     QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     settle();
     answerCurrentGap(state().answers[0]);

@@ -5,6 +5,7 @@
 #include "exercises/sign_questions/sign_question_window.h"
 #include "program_fixture.h"
 #include "scripted_random_source.h"
+#include "waiting_checks.h"
 #include "window_controls.h"
 
 #include <QClipboard>
@@ -166,7 +167,7 @@ void TestHostileInput::unusualCharacters()
         QVERIFY2(f->notifier.messages.size() > shown, qPrintable(QString::number(exercise)));
         QVERIFY(f->notifier.messages.last().text.contains("wrong"));
         QTest::mouseClick(window->findChild<QPushButton*>("Command3"), Qt::LeftButton);
-        QTRY_VERIFY(f->program->window<MainMenu>());
+        WAIT_VERIFY(f->program->window<MainMenu>());
     }
 }
 

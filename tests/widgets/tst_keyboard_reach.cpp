@@ -1,4 +1,5 @@
 #include "program_fixture.h"
+#include "waiting_checks.h"
 #include "windows.h"
 
 #include <QLineEdit>
@@ -136,7 +137,7 @@ void TestKeyboardReach::tabReachesEveryControl()
     Form* window = f.openFromMenu(exercise);
     QVERIFY(window);
     QVERIFY(activate(window));
-    QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == window);
+    WAIT_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == window);
 
     const QStringList cycle = tabCycle(window);
     QStringList reached = cycle;
@@ -241,7 +242,7 @@ void TestKeyboardReach::anAccessKeyGivesItsButtonTheFocus()
         QTest::keyClick(window, key, Qt::AltModifier);
         QCoreApplication::processEvents();
     }
-    QTRY_VERIFY(QApplication::focusWidget());
+    WAIT_VERIFY(QApplication::focusWidget());
     QCOMPARE(QApplication::focusWidget()->objectName(), focused);
 }
 
@@ -280,7 +281,7 @@ void TestKeyboardReach::anAltChordTypesNothing()
     QCOMPARE(QApplication::focusWidget(), box);
     if (exercise == 5) {
         QTest::keyClick(box, Qt::Key_Tab);
-        QTRY_VERIFY(QApplication::focusWidget() != box);
+        WAIT_VERIFY(QApplication::focusWidget() != box);
         QCoreApplication::processEvents();
         QCOMPARE(f.notifier.messages.size(), messages);
         box->setFocus();
@@ -338,7 +339,7 @@ void TestKeyboardReach::aChordTypesWhatTheKeyboardMeans()
         // Leaving the gap tests it where the chord typed: the text is wrong.
         const qsizetype messages = f.notifier.messages.size();
         QTest::keyClick(box, Qt::Key_Tab);
-        QTRY_VERIFY(QApplication::focusWidget() != box);
+        WAIT_VERIFY(QApplication::focusWidget() != box);
         QCoreApplication::processEvents();
         QCOMPARE(f.notifier.messages.size(), messages + (typed.isEmpty() ? 0 : 1));
     }
@@ -394,9 +395,9 @@ void TestKeyboardReach::enteringAnAnswerBoxPutsTheCaretAtTheEnd()
     QCoreApplication::processEvents();
     QVERIFY2(caret() == int(text.size()) && !selected(),
         qPrintable(QString("caret at %1 of %2, %3")
-                       .arg(caret())
-                       .arg(text.size())
-                       .arg(selected() ? "selected" : "no selection")));
+                .arg(caret())
+                .arg(text.size())
+                .arg(selected() ? "selected" : "no selection")));
     QTest::keyClick(control, Qt::Key_Y);
     QCOMPARE(boxText(control), text + "y");
 }
@@ -442,7 +443,7 @@ void TestKeyboardReach::altAloneStillOpensTheMenuBar()
     QTest::keyPress(box, Qt::Key_Alt, Qt::AltModifier);
     QTest::keyRelease(box, Qt::Key_Alt);
     QCoreApplication::processEvents();
-    QTRY_VERIFY(qobject_cast<QMenuBar*>(QApplication::focusWidget()));
+    WAIT_VERIFY(qobject_cast<QMenuBar*>(QApplication::focusWidget()));
 }
 
 // After the last right answer of a run, the focus is where the learner goes

@@ -4,6 +4,7 @@
 #include "common/accessibility.h"
 #include "common/animated_button.h"
 #include "program_fixture.h"
+#include "waiting_checks.h"
 #include "window_controls.h"
 #include "windows.h"
 
@@ -51,7 +52,7 @@ void TestMainMenu::init()
     f = std::make_unique<ProgramFixture>();
     f->program->start();
     f->program->window<AboutWindow>()->endSplash();
-    QTRY_VERIFY(!f->program->window<AboutWindow>());
+    WAIT_VERIFY(!f->program->window<AboutWindow>());
     QVERIFY(menu());
 }
 
@@ -63,7 +64,7 @@ void TestMainMenu::cleanup()
 void TestMainMenu::reopenMenu()
 {
     menu()->close();
-    QTRY_VERIFY(!menu());
+    WAIT_VERIFY(!menu());
     f->program->showMenu();
 }
 
@@ -103,7 +104,7 @@ void TestMainMenu::endClosesEveryWindowAndEndsTheRun()
     QSignalSpy ended(f->program.get(), &Program::ended);
     QTest::mouseClick(endButtonOf(menu()), Qt::LeftButton);
     QCOMPARE(ended.size(), 1);
-    QTRY_VERIFY(!f->program->window<MainMenu>() && !f->program->window<BackgroundWindow>()
+    WAIT_VERIFY(!f->program->window<MainMenu>() && !f->program->window<BackgroundWindow>()
         && !f->program->window<AboutWindow>());
 }
 
@@ -113,7 +114,7 @@ void TestMainMenu::endByAccessKey()
     QSignalSpy ended(f->program.get(), &Program::ended);
     QVERIFY(activate(menu()));
     QTest::keyClick(menu(), Qt::Key_E, Qt::AltModifier);
-    QTRY_COMPARE(ended.size(), 1);
+    WAIT_COMPARE(ended.size(), 1);
 }
 
 void TestMainMenu::aboutItemOpensAboutWithoutBlocking()
@@ -134,7 +135,7 @@ void TestMainMenu::closeBoxLeavesBackgroundAndRun()
 {
     QSignalSpy ended(f->program.get(), &Program::ended);
     menu()->close();
-    QTRY_VERIFY(!menu());
+    WAIT_VERIFY(!menu());
     QVERIFY(f->program->window<BackgroundWindow>()->isVisible());
     QCOMPARE(ended.size(), 0);
 }
@@ -143,7 +144,7 @@ void TestMainMenu::exerciseButtonsPlayTheirPictures()
 {
     QVERIFY(QTest::qWaitForWindowExposed(menu()));
     const std::size_t first = menu()->exerciseButton(1)->currentFrame();
-    QTRY_VERIFY(menu()->exerciseButton(1)->currentFrame() != first);
+    WAIT_VERIFY(menu()->exerciseButton(1)->currentFrame() != first);
 }
 
 void TestMainMenu::exerciseButtonByNumber()

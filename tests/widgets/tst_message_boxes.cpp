@@ -10,6 +10,7 @@
 #include "common/picture_box.h"
 #include "program_fixture.h"
 #include "seeded_random_source.h"
+#include "waiting_checks.h"
 #include "window_controls.h"
 
 #include <QElapsedTimer>
@@ -207,8 +208,8 @@ void TestMessageBoxes::aKeyPressedAsABoxOpensIsDropped()
     BoxAnswerer answerer([&] { shownWhileOpen = openWindows(); });
     postAccessKey(window->windowHandle(), opener);
     postAccessKey(window->windowHandle(), follower);
-    QTRY_COMPARE(answerer.texts.size(), 1);
-    QTRY_VERIFY(!QApplication::activeModalWidget());
+    WAIT_COMPARE(answerer.texts.size(), 1);
+    WAIT_VERIFY(!QApplication::activeModalWidget());
     QCoreApplication::processEvents();
 
     QCOMPARE(answerer.texts.size(), 1);
@@ -236,12 +237,12 @@ void TestMessageBoxes::aWindowDoesNotCloseUnderItsBox()
     bool closedUnderTheBox = true;
     BoxAnswerer answerer([&] { closedUnderTheBox = window->close(); });
     postAccessKey(window->windowHandle(), Qt::Key_H);
-    QTRY_COMPARE(answerer.texts.size(), 1);
-    QTRY_VERIFY(!QApplication::activeModalWidget());
+    WAIT_COMPARE(answerer.texts.size(), 1);
+    WAIT_VERIFY(!QApplication::activeModalWidget());
     QVERIFY(!closedUnderTheBox);
     QVERIFY(window && window->isVisible());
     QVERIFY(window->close());
-    QTRY_VERIFY(!window);
+    WAIT_VERIFY(!window);
 }
 
 // The splash's information message holds the splash: the menu opens only
@@ -262,13 +263,13 @@ void TestMessageBoxes::theSplashWaitsForItsInformationMessage()
         splashWhileOpen = about && about->isVisible();
     });
     QTest::mouseClick(informationPictureOf(about), Qt::LeftButton);
-    QTRY_VERIFY(!QApplication::activeModalWidget());
+    WAIT_VERIFY(!QApplication::activeModalWidget());
     QCOMPARE(answerer.texts.size(), 1);
     QVERIFY(animated);
     QVERIFY(!menuWhileOpen);
     QVERIFY(splashWhileOpen);
-    QTRY_VERIFY(program->window<MainMenu>());
-    QTRY_VERIFY(!about);
+    WAIT_VERIFY(program->window<MainMenu>());
+    WAIT_VERIFY(!about);
 }
 
 QTEST_MAIN(TestMessageBoxes)

@@ -3,6 +3,7 @@
 #include "exercises/modal_form/modal_form_window.h"
 #include "program_fixture.h"
 #include "scripted_random_source.h"
+#include "waiting_checks.h"
 #include "window_controls.h"
 #include "windows.h"
 
@@ -93,7 +94,7 @@ void TestModalForm::openWindow(std::unique_ptr<RandomSource> source)
 void TestModalForm::reopenWindow()
 {
     QTest::mouseClick(buttonOf(w, Role::exitButton), Qt::LeftButton);
-    QTRY_VERIFY(!f->program->window<ModalFormWindow>());
+    WAIT_VERIFY(!f->program->window<ModalFormWindow>());
     QTest::mouseClick(f->program->window<MainMenu>()->exerciseButton(1), Qt::LeftButton);
     w = f->program->window<ModalFormWindow>();
     QVERIFY(w);
@@ -328,7 +329,7 @@ void TestModalForm::accessKeySharedWithTheMenuClicksTheButton()
     QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     for (int press = 1; press <= 2; ++press) {
         QTest::keyClick(answerBox(), Qt::Key_O, Qt::AltModifier);
-        QTRY_COMPARE(f->notifier.messages.size(), press);
+        WAIT_COMPARE(f->notifier.messages.size(), press);
         QCOMPARE(f->notifier.messages.last().text, "The correct solution is: " + state().expectedAnswer);
     }
 }

@@ -2,6 +2,7 @@
 #include "common/animated_button.h"
 #include "exercises/modal_form/modal_form_window.h"
 #include "program_fixture.h"
+#include "waiting_checks.h"
 #include "window_controls.h"
 #include "windows.h"
 
@@ -119,7 +120,7 @@ void TestNavigation::everyRow()
     const int expected = row->exerciseNo.value_or(exerciseBefore);
     QCOMPARE(f->state().exerciseNo, expected);
     QCOMPARE(log.exerciseAtBuild, QList<int> { expected });
-    QTRY_VERIFY(!f->program->window(row->source));
+    WAIT_VERIFY(!f->program->window(row->source));
     QCOMPARE(openMainWindows(*f->program), 1);
     Form* shown = f->program->window(row->target);
     for (const ControlChange& change : row->changes) {
@@ -225,7 +226,7 @@ void TestNavigation::altEOfAnExerciseWindowLeavesForTheMenu()
     QPointer<Form> window = f->program->window(ProgramFixture::windowOf(exercise));
     QVERIFY(window && activate(window));
     QTest::keyClick(window, Qt::Key_E, Qt::AltModifier);
-    QTRY_VERIFY(!window);
+    WAIT_VERIFY(!window);
     QVERIFY(f->program->window<MainMenu>() && f->program->window<MainMenu>()->isVisible());
     QCOMPARE(f->state().exerciseNo, exercise);
     QCOMPARE(openMainWindows(*f->program), 1);
@@ -260,10 +261,10 @@ void TestNavigation::captionBuiltOnceAfterManyRoundTrips()
 {
     for (int trip = 0; trip < 10; ++trip) {
         QTest::mouseClick(f->program->window<MainMenu>()->exerciseButton(1), Qt::LeftButton);
-        QTRY_VERIFY(!f->program->window<MainMenu>());
+        WAIT_VERIFY(!f->program->window<MainMenu>());
         QCOMPARE(f->program->window<ModalFormWindow>()->windowTitle(), "  Vemsa! --- 10. lecke: 1.");
         QTest::mouseClick(buttonOf(f->program->window<ModalFormWindow>(), Role::exitButton), Qt::LeftButton);
-        QTRY_VERIFY(!f->program->window<ModalFormWindow>());
+        WAIT_VERIFY(!f->program->window<ModalFormWindow>());
     }
     QCOMPARE(f->program->window<MainMenu>()->windowTitle(), "  Vemsa! --- 10. lecke");
 }
@@ -273,7 +274,7 @@ void TestNavigation::closeBoxClosesOnlyTheExerciseWindow()
     QSignalSpy ended(f->program.get(), &Program::ended);
     QTest::mouseClick(f->program->window<MainMenu>()->exerciseButton(1), Qt::LeftButton);
     f->program->window<ModalFormWindow>()->close();
-    QTRY_VERIFY(!f->program->window<ModalFormWindow>());
+    WAIT_VERIFY(!f->program->window<ModalFormWindow>());
     QVERIFY(!f->program->window<MainMenu>());
     QVERIFY(f->program->window<BackgroundWindow>()->isVisible());
     QCOMPARE(ended.size(), 0);

@@ -121,9 +121,9 @@ struct KeyOutcome {
 char* toString(const KeyOutcome& outcome)
 {
     return QTest::toString(QStringLiteral("caret %1, selected \"%2\", text \"%3\", %4")
-                               .arg(outcome.caret)
-                               .arg(outcome.selected, outcome.text,
-                                   outcome.accepted ? QStringLiteral("kept") : QStringLiteral("passed on")));
+            .arg(outcome.caret)
+            .arg(outcome.selected, outcome.text,
+                outcome.accepted ? QStringLiteral("kept") : QStringLiteral("passed on")));
 }
 
 int caretIn(const QWidget* box)
@@ -171,8 +171,8 @@ struct FocusOutcome {
 char* toString(const FocusOutcome& outcome)
 {
     return QTest::toString(QStringLiteral("caret %1 and \"%2\" selected on arrival, \"%3\" after leaving")
-                               .arg(outcome.caretOnArrival)
-                               .arg(outcome.selectedOnArrival, outcome.selectedAfterLeaving));
+            .arg(outcome.caretOnArrival)
+            .arg(outcome.selectedOnArrival, outcome.selectedAfterLeaving));
 }
 
 // The outcome, or nothing if the test's window never became active.
@@ -257,10 +257,10 @@ void TestOneLineTextBox::looksLikeTheMultiLineBox()
         qPrintable(QStringLiteral("ink %1, expected %2").arg(ink.amount).arg(expectedInk.amount)));
     QVERIFY2(std::abs(ink.x - expectedInk.x) <= sideways && std::abs(ink.y - expectedInk.y) <= 0.15,
         qPrintable(QStringLiteral("text drawn at (%1, %2), expected at (%3, %4)")
-                       .arg(ink.x)
-                       .arg(ink.y)
-                       .arg(expectedInk.x)
-                       .arg(expectedInk.y)));
+                .arg(ink.x)
+                .arg(ink.y)
+                .arg(expectedInk.x)
+                .arg(expectedInk.y)));
 }
 
 void TestOneLineTextBox::keysMoveAsInTheMultiLineBox_data()

@@ -3,6 +3,7 @@
 #include "exercises/modal_form/modal_form_window.h"
 #include "exercises/sign_questions/sign_question_window.h"
 #include "program_fixture.h"
+#include "waiting_checks.h"
 #include "windows.h"
 
 #include <QAccessible>
@@ -218,7 +219,7 @@ void TestScreenReader::theEndOfARunIsToldOnceTheWindowIsActiveAgain()
     QVERIFY(announced(window) != "Alt+R restarts the exercise.");
     QVERIFY(activate(window));
     QCOMPARE(announced(window), "Alt+R restarts the exercise.");
-    QTRY_COMPARE(QApplication::focusWidget(), window->findChild<QWidget*>(focused));
+    WAIT_COMPARE(QApplication::focusWidget(), window->findChild<QWidget*>(focused));
 }
 
 // A notification shown again is read again: showing the window anew, as
@@ -264,7 +265,7 @@ void TestScreenReader::startInExercise5TellsTheGapWithTheFocus()
     Form* window = openActive(f, 5);
     QVERIFY(window);
     auto* gap = window->findChild<OneLineTextBox*>("Text1_0");
-    QTRY_COMPARE(QApplication::focusWidget(), gap);
+    WAIT_COMPARE(QApplication::focusWidget(), gap);
     if (!fromGap)
         window->findChild<QPushButton*>("Command1")->setFocus();
     const QString task = announced(window);

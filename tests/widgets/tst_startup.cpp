@@ -3,6 +3,7 @@
 #include "app/main_menu.h"
 #include "close_box.h"
 #include "program_fixture.h"
+#include "waiting_checks.h"
 #include "window_controls.h"
 #include "windows.h"
 
@@ -48,7 +49,7 @@ void TestStartup::splashOpensInStartupForm()
     QVERIFY(about->isVisible());
     QCOMPARE(about->windowTitle(), "  About Vemsa!");
     // The hourglass comes with the first frame.
-    QTRY_COMPARE(about->cursor().shape(), Qt::WaitCursor);
+    WAIT_COMPARE(about->cursor().shape(), Qt::WaitCursor);
     QVERIFY(!okButtonOf(about)->isVisible());
     QVERIFY(about->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QVERIFY(!about->windowFlags().testFlag(Qt::WindowCloseButtonHint));
@@ -71,7 +72,7 @@ void TestStartup::splashTimerOpensBackgroundAndMenuThenClosesSplash()
     WindowEventLog log;
     f.program->window<AboutWindow>()->endSplash();
     QCOMPARE(log.events, QStringList({ "show hatter", "show alap", "close sobre" }));
-    QTRY_VERIFY(!f.program->window<AboutWindow>());
+    WAIT_VERIFY(!f.program->window<AboutWindow>());
     QVERIFY(f.state().aboutShown);
     QVERIFY(f.program->window<MainMenu>()->isVisible());
     QVERIFY(f.program->window<BackgroundWindow>()->isVisible());
@@ -82,7 +83,7 @@ void TestStartup::realTimerEndsTheSplash()
 {
     ProgramFixture f;
     f.program->start();
-    QTRY_VERIFY_WITH_TIMEOUT(!f.program->window<AboutWindow>(), 10000);
+    WAIT_VERIFY_WITH_TIMEOUT(!f.program->window<AboutWindow>(), 10000);
     QVERIFY(f.program->window<MainMenu>());
     QCOMPARE(f.program->window<MainMenu>()->windowTitle(), "  Vemsa! --- 10. lecke");
 }
@@ -139,7 +140,7 @@ void TestStartup::splashTimerWaitsForTheInformationMessage()
     about->showInformation();
     QVERIFY(openWhileShown);
     QVERIFY(f.program->window<MainMenu>());
-    QTRY_VERIFY(!about);
+    WAIT_VERIFY(!about);
     QVERIFY(f.state().aboutShown);
 }
 
