@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextCursor>
 
 using Role = ControlRole;
 
@@ -380,10 +381,17 @@ void TestModalForm::logScrollsToItsEnd()
     QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     for (int i = 0; i < 60; ++i)
         answerRight();
-    QCOMPARE(logBox()->textCursor().position(), logBox()->toPlainText().size());
-    QScrollBar* bar = logBox()->verticalScrollBar();
-    QVERIFY(bar->maximum() > 0);
-    QCOMPARE(bar->value(), bar->maximum());
+    const QString log = logBox()->toPlainText();
+    QCOMPARE(logBox()->textCursor().position(), log.size());
+    QVERIFY(logBox()->verticalScrollBar()->value() > 0);
+    // The newest entry is in view from its first letter to the caret after
+    // it. How far the box scrolls to get there is Qt's: 6.4 goes to the
+    // bottom of the scroll bar, 6.8 only as far as the caret's line.
+    QTextCursor newest(logBox()->document());
+    newest.setPosition(int(log.size() - logEntries().constLast().size() - 2));
+    const QRect view = logBox()->viewport()->rect();
+    QVERIFY2(view.contains(logBox()->cursorRect(newest)), qPrintable(logEntries().constLast()));
+    QVERIFY(view.contains(logBox()->cursorRect()));
 }
 
 void TestModalForm::reopenedWindowComesBackAsDesignedWithItsState()
