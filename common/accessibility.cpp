@@ -68,12 +68,22 @@ bool movesInABoxWithoutTheFocus(const QAccessibleEvent& event, const QWidget* wi
     return moves && widget && !widget->isWindow() && !widget->hasFocus();
 }
 
+// The description of the control with the focus changes as a new item is
+// drawn, and the window tells the item itself, in its place among what the
+// reaction says. Qt 6.8's bridge hands screen readers the new description too,
+// which Orca says at once, ahead of "Right."; Qt 6.4's handed them the object
+// instead of the text, and Orca said nothing.
+bool describesTheFocusAnew(const QAccessibleEvent& event, const QWidget* widget)
+{
+    return event.type() == QAccessible::DescriptionChanged && widget && widget->hasFocus();
+}
+
 }  // namespace
 
 bool reachesScreenReaders(const QAccessibleEvent& event)
 {
     const auto* widget = qobject_cast<const QWidget*>(event.object());
-    if (movesInABoxWithoutTheFocus(event, widget))
+    if (movesInABoxWithoutTheFocus(event, widget) || describesTheFocusAnew(event, widget))
         return false;
     if (!widget || widget->isWindow() || widget->window()->isVisible())
         return true;

@@ -14,9 +14,11 @@ the text in quotes and the voice:
 
 A line break in the text goes on in the next line after 18 spaces. Orca speaks
 a window that becomes active as its title and "frame", then its description; a
-control that gets the focus as its name and role ("Gap 1 text.", "2 push
-button."), then its text and its description, each on its own; a notification
-that appears as "notification" and its name; each key it hears by its name.
+control that gets the focus as its name and its role as AT-SPI names it ("Gap
+1 text.", "2 push button." with AT-SPI 2.46, "2 button." with 2.56), then its
+text and its description, each on its own; a notification that appears as
+"notification" and its name (Orca 48 says them apart; they are taken as one
+utterance here); each key it hears by its name.
 With the speech off (`-d speech`) Orca would drop all it presents as a message,
 and with it window titles and notifications: that is why the speech stays on.
 
@@ -29,7 +31,7 @@ same time replaces the first one's Orca.
     orca = Orca(desktop, folder)
     mark = orca.mark()
     program.key("Tab")
-    orca.wait_said(mark, "2 push button", "button 2 as Tab reaches it")
+    orca.wait_said(mark, "2 " + button.getRoleName(), "button 2 as Tab reaches it")
 """
 
 import collections
@@ -37,6 +39,7 @@ import datetime
 import os
 import re
 import shutil
+import subprocess
 import threading
 import time
 
@@ -58,10 +61,11 @@ CONTINUATION = " " * 18
 SPEECH = re.compile(r"(\d\d):(\d\d):(\d\d\.\d{6}) - SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?(?:[{\[].*|None)?\Z",
                     re.S)
 NOTIFICATION = "notification "
-# The text Orca takes from a box as it speaks it; the utterance ends it with a
-# full stop of its own, so only this shows whether the box's own last
+# The text Orca takes from a box as it speaks it (Orca 43 logs it as
+# currentLineText, Orca 48 as the line of its AXText); the utterance ends it
+# with a full stop of its own, so only this shows whether the box's own last
 # character was read.
-LINE_TEXT = re.compile(r"currentLineText=\[(.*)\]\s*$")
+LINE_TEXT = re.compile(r"currentLineText=\[(.*)\]\s*$|AXText: Line at offset \d+ in \[.*?\] '(.*)' \(\d+-\d+\)\s*$")
 
 Utterance = collections.namedtuple("Utterance", "clock text events")
 Utterance.__doc__ = ("What Orca said (`text`), when (`clock`, seconds since midnight) and after how "
@@ -113,13 +117,29 @@ def texts(said, last=40):
     return ("... " if len(said) > last else "") + repr(shown)
 
 
+def orca_major_version():
+    """The major version of the Orca on the PATH ("43.1" prints Orca 43,
+    "Orca version 48.1, AT-SPI2 version: 2.56.2" Orca 48)."""
+    out = subprocess.run(["orca", "--version"], capture_output=True, text=True, timeout=30).stdout
+    found = re.search(r"(\d+)\.\d+", out)
+    assert found, f"orca --version printed no version: {out!r}"
+    return int(found.group(1))
+
+
 class Orca:
     """Orca on `desktop`, its preferences fresh in `folder`, its debug output
-    copied to `folder`/orca-debug.txt."""
+    copied to `folder`/orca-debug.txt.
+
+    From Orca 48 on, Orca takes the events it has been sent by kind: a window
+    becoming active, then a move of the focus, then the rest, each kind in the
+    order sent. A notification sent just before a message box comes up or the
+    focus moves is said after what Orca says of those, however quickly the
+    program sent it first (`presents_by_kind`)."""
 
     def __init__(self, desktop, folder):
         assert shutil.which("orca"), "the screen reader orca is missing (Debian: orca)"
         self.desktop = desktop
+        self.presents_by_kind = orca_major_version() >= 48
         preferences = os.path.join(folder, "orca-preferences")
         os.makedirs(preferences, exist_ok=True)
         self.debug_path = os.path.join(folder, "orca-debug.txt")
@@ -173,17 +193,23 @@ class Orca:
     def _take(self, line):
         """Keep the lines of utterances: a timestamped SPEECH OUTPUT line and
         the continuation lines after it."""
+        if found := LINE_TEXT.search(line):
+            self._line_texts.append((len(self._entries), found.group(1) or found.group(2) or ""))
         if TIMESTAMP.match(line):
             said = line[18:]
             self._in_speech = said.startswith(SPEECH_START)
             if self._in_speech:
+                if self._entries and self._parse(*self._entries[-1]).text == NOTIFICATION.strip():
+                    # Orca 48 says a notification's role and its name as two
+                    # utterances; they are kept as one, as Orca 43 says them.
+                    self._entries[-1] = (self._entries[-1][0],
+                                         [line.replace(SPEECH_START, SPEECH_START + NOTIFICATION, 1)])
+                    return
                 if self._entries:
                     self._parsed.append(self._parse(*self._entries[-1]))
                 self._entries.append((self._events, [line]))
             elif said.startswith(EVENT_RECEIVED) and " for [" in said:
                 self._events += 1
-        elif LINE_TEXT.search(line):
-            self._line_texts.append((len(self._entries), LINE_TEXT.search(line).group(1)))
         elif self._in_speech and line.startswith(CONTINUATION):
             self._entries[-1][1].append(line[len(CONTINUATION):])
         else:

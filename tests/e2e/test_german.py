@@ -88,7 +88,13 @@ def test_a_whole_run_of_exercise_1_in_german(german, orca):
     said = orca.since(mark)
     right = next((i for i, u in enumerate(said) if said_text(u.text).startswith(RIGHT)), None)
     done = next(i for i, u in enumerate(said) if DONE in u.text)
-    assert right is not None and right < done, f"{RIGHT!r} not heard before the message: {[u.text for u in said]}"
+    if orca.presents_by_kind:
+        orca.wait_heard(mark, lambda said: any(said_text(u.text).startswith(RIGHT) for u in said),
+                        f"{RIGHT!r} while the message is up")
+        said = orca.since(mark)
+        right = next((i for i, u in enumerate(said) if said_text(u.text).startswith(RIGHT)), None)
+    assert right is not None and (orca.presents_by_kind or right < done), \
+        f"{RIGHT!r} not heard before the message: {[u.text for u in said]}"
     orca.wait_idle()
     mark = orca.mark()
     s.answer_message(box)

@@ -25,6 +25,11 @@ texts of the boxes, the descriptions. Orca must say:
   at Alt+S, the person list as "Person", the message box of a wrong answer,
   and Gap 1 soon after Alt+5 opens the window.
 
+Orca 48 says what comes of a window becoming active or of a move of the focus
+before a notification sent just ahead of them (screen_reader.Orca): there
+"Right." is heard once among what Orca says of the answer, after a message
+box's words or the next gap, and the tests require no more.
+
 Qt 6.4 passes each key through the screen reader first; while Orca is busy it
 logs "keyEventError ... NoReply" and then delivers the keys in order. Orca
 allows one instance for each user on the machine: a second run of this test at
@@ -103,11 +108,14 @@ GAP_1_HEARD_WITHIN = 1.5
 TYPING = 10
 
 
-@pytest.fixture(scope="module")
-def orca(desktop, tmp_path_factory):
-    """Orca listening on the desktop for the whole module; each test starts
-    the program anew."""
-    reader = Orca(desktop, str(tmp_path_factory.mktemp("orca")))
+@pytest.fixture
+def orca(desktop, tmp_path):
+    """Orca listening on the desktop, started anew for each test as the
+    program is. Orca 48 keeps the objects it has found gone by a number that a
+    new object may share, for up to a minute: after the programs of earlier
+    tests had ended, it took a window of the next one for gone and said
+    nothing of the moves of the focus in it."""
+    reader = Orca(desktop, str(tmp_path / "orca"))
     yield reader
     reader.close()
 
@@ -293,9 +301,11 @@ def test_a_right_answer_after_a_warning_is_heard_once_before_the_next_question(p
     mark = press(s, orca, "Return", wid)
     box, _ = s.wait_message(CAPITAL_MESSAGE, "the capital warning")
     heard = orca.wait_said(mark, CAPITAL_MESSAGE, "the capital warning")
+    if orca.presents_by_kind:
+        orca.wait_heard(mark, lambda said: confirmation(said) is not None, f"{RIGHT!r} while the warning is up")
     said = orca.since(mark)
     confirmed = confirmation(said)
-    assert confirmed is not None and confirmed < said.index(heard), \
+    assert confirmed is not None and (orca.presents_by_kind or confirmed < said.index(heard)), \
         f"'Right.' not heard before the warning: {texts(said)}"
     orca.wait_idle()
     mark = orca.mark()
@@ -355,8 +365,9 @@ def test_main_menu_buttons_are_heard_with_their_tasks(program, orca):
     wait_focused(program, menu, "push button", "1", "the main menu opened")
     for name in ("2", "3", "5", "End", "1"):
         mark = press(program, orca, "Tab", wid)
-        wait_focused(program, menu, "push button", name, f"Tab to button {name!r}")
-        parts = (f"{name} push button",) + ((MENU_TASKS[name],) if name in MENU_TASKS else ())
+        button = wait_focused(program, menu, "push button", name, f"Tab to button {name!r}")
+        # Orca says the role as AT-SPI names it.
+        parts = (f"{name} {button.getRoleName()}",) + ((MENU_TASKS[name],) if name in MENU_TASKS else ())
         heard_in_order(orca, mark, parts, f"Tab to button {name!r}")
 
 
@@ -638,5 +649,5 @@ def test_exercise_5_by_ear(program, orca):
                         f"{RIGHT!r} after {wanted!r} and {how} in Gap {index + 1}")
         check_gap_heard(s, orca, mark, gaps, index + 1, AFTER_START_AS_TE, f"after Gap {index + 1}")
         said = orca.since(mark)
-        assert confirmation(said) < naming(said, f"Gap {index + 2}"), \
+        assert orca.presents_by_kind or confirmation(said) < naming(said, f"Gap {index + 2}"), \
             f"{RIGHT!r} heard after Gap {index + 2}: {texts(said)}"

@@ -80,8 +80,10 @@ void TestAccessibility::changesReachScreenReadersOnceTheWindowShows_data()
         QAccessible::TableModelChanged };
     for (QAccessible::Event change : changes) {
         QTest::addRow("a control's change %x in a hidden window", change) << false << false << false << change << false;
+        // The focused box's new description is told by the window itself,
+        // in its place among what a reaction says.
         QTest::addRow("a focused control's change %x in a shown window", change)
-            << true << true << false << change << true;
+            << true << true << false << change << (change != QAccessible::DescriptionChanged);
         QTest::addRow("the hidden window's change %x", change) << false << false << true << change << true;
     }
     for (QAccessible::Event change : changes) {
