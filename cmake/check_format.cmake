@@ -13,5 +13,5 @@ execute_process(COMMAND ${CLANG_FORMAT} --dry-run --Werror ${sources}
     WORKING_DIRECTORY ${SOURCE_DIR}
     RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
-    message(FATAL_ERROR "Unformatted code: run clang-format -i on the files above")
+    message(FATAL_ERROR "Unformatted code: run clang-format-19 -i on the files above")
 endif()
