@@ -7,8 +7,12 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QList>
+#include <QPointer>
 #include <QWidget>
+#include <utility>
 
 namespace {
 
@@ -40,15 +44,12 @@ QAccessibleInterface* programInterface(const QString&, QObject* object)
 // program's passes on; none, as a rule.
 QAccessible::UpdateHandler handlerBefore = nullptr;
 
-// Passes every event to the desktop's accessibility bridge but the changes no
-// one can see. A screen reader works through each event it gets, and one that
-// gets hundreds at once as a window opens falls silent for seconds. Qt hands
-// an event to the bridge only while no handler is installed, so this one
-// stands aside for the event and comes back.
-void passSeenChanges(QAccessibleEvent* event)
+void passSeenChanges(QAccessibleEvent* event);
+
+// Qt hands an event to the bridge only while no handler is installed, so the
+// program's stands aside for the event and comes back.
+void passOn(QAccessibleEvent* event)
 {
-    if (!reachesScreenReaders(*event))
-        return;
     if (handlerBefore) {
         handlerBefore(event);
         return;
@@ -56,6 +57,47 @@ void passSeenChanges(QAccessibleEvent* event)
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
     QAccessible::installUpdateHandler(passSeenChanges);
+}
+
+// The controls with the focus whose description changed in this pass of the
+// event loop.
+QList<QPointer<QObject>> newlyDescribed;
+
+void passNewDescriptions()
+{
+    for (const QPointer<QObject>& object : std::exchange(newlyDescribed, {})) {
+        if (object) {
+            QAccessibleEvent change(object, QAccessible::DescriptionChanged);
+            passOn(&change);
+        }
+    }
+}
+
+// The answer box with the focus takes each new item's prompt as its
+// description, and the window tells "Right." and the item as it draws it.
+// A screen reader says a new description of the focus as it hears of it
+// (Qt 6.4's bridge sent no text with it, so Orca said nothing; Qt 6.8's does),
+// so it hears of it once the event loop turns, after what the window says.
+bool holdsBackAsNewDescription(QAccessibleEvent* event)
+{
+    const auto* widget = qobject_cast<const QWidget*>(event->object());
+    if (event->type() != QAccessible::DescriptionChanged || !widget || !widget->hasFocus()
+        || !QCoreApplication::instance())
+        return false;
+    if (newlyDescribed.isEmpty())
+        QMetaObject::invokeMethod(QCoreApplication::instance(), passNewDescriptions, Qt::QueuedConnection);
+    if (!newlyDescribed.contains(event->object()))
+        newlyDescribed.append(event->object());
+    return true;
+}
+
+// Passes every event to the desktop's accessibility bridge but the changes no
+// one can see. A screen reader works through each event it gets, and one that
+// gets hundreds at once as a window opens falls silent for seconds.
+void passSeenChanges(QAccessibleEvent* event)
+{
+    if (reachesScreenReaders(*event) && !holdsBackAsNewDescription(event))
+        passOn(event);
 }
 
 // A caret or a selection moves in a box without the focus only as the program
@@ -68,22 +110,12 @@ bool movesInABoxWithoutTheFocus(const QAccessibleEvent& event, const QWidget* wi
     return moves && widget && !widget->isWindow() && !widget->hasFocus();
 }
 
-// The description of the control with the focus changes as a new item is
-// drawn, and the window tells the item itself, in its place among what the
-// reaction says. Qt 6.8's bridge hands screen readers the new description too,
-// which Orca says at once, ahead of "Right."; Qt 6.4's handed them the object
-// instead of the text, and Orca said nothing.
-bool describesTheFocusAnew(const QAccessibleEvent& event, const QWidget* widget)
-{
-    return event.type() == QAccessible::DescriptionChanged && widget && widget->hasFocus();
-}
-
 }  // namespace
 
 bool reachesScreenReaders(const QAccessibleEvent& event)
 {
     const auto* widget = qobject_cast<const QWidget*>(event.object());
-    if (movesInABoxWithoutTheFocus(event, widget) || describesTheFocusAnew(event, widget))
+    if (movesInABoxWithoutTheFocus(event, widget))
         return false;
     if (!widget || widget->isWindow() || widget->window()->isVisible())
         return true;

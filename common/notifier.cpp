@@ -42,6 +42,10 @@ void MessageBoxNotifier::message(const QString& text, MessageStyle style, const 
     QPointer<QMessageBox> box = new QMessageBox(iconOf(style), title, shown, QMessageBox::Ok, over);
     box->setWindowModality(Qt::ApplicationModal);
     box->setTextFormat(Qt::PlainText);
+    // The message is read, not worked on; a label that takes the focus to
+    // select its text is skipped by Orca 51, which reads a box's labels only
+    // where they take no focus.
+    box->setTextInteractionFlags(Qt::NoTextInteraction);
     if (over && over->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
         box->setWindowFlag(Qt::WindowStaysOnTopHint);
     box->exec();

@@ -62,10 +62,10 @@ SPEECH = re.compile(r"(\d\d):(\d\d):(\d\d\.\d{6}) - SPEECH OUTPUT: '(.*?)'(?: vo
                     re.S)
 NOTIFICATION = "notification "
 # The text Orca takes from a box as it speaks it (Orca 43 logs it as
-# currentLineText, Orca 48 as the line of its AXText); the utterance ends it
-# with a full stop of its own, so only this shows whether the box's own last
-# character was read.
-LINE_TEXT = re.compile(r"currentLineText=\[(.*)\]\s*$|AXText: Line at offset \d+ in \[.*?\] '(.*)' \(\d+-\d+\)\s*$")
+# currentLineText, Orca 48 and 51 as the line of its AXText); the utterance
+# ends it with a full stop of its own, so only this shows whether the box's
+# own last character was read.
+LINE_TEXT = re.compile(r"currentLineText=\[(.*)\]\s*$|AXText: Line at offset \d+ in \[.*?\] ?'(.*)' \(\d+ ?- ?\d+\)\s*$")
 
 Utterance = collections.namedtuple("Utterance", "clock text events")
 Utterance.__doc__ = ("What Orca said (`text`), when (`clock`, seconds since midnight) and after how "

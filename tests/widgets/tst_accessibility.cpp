@@ -1,6 +1,7 @@
 #include "common/accessibility.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <memory>
@@ -34,11 +35,11 @@ std::unique_ptr<QAccessibleEvent> makeEvent(QObject* object, QAccessible::Event 
 
 // What the program's handler passes on, as the handler installed before it
 // gets it.
-QList<QAccessible::Event> passedOn;
+QList<QAccessible::Event> passed;
 
 void recordPassedOn(QAccessibleEvent* event)
 {
-    passedOn.append(event->type());
+    passed.append(event->type());
 }
 
 // The update handler installed now. Qt calls it only while a screen reader
@@ -63,6 +64,7 @@ private slots:
     void theHandlerStaysInstalledAfterPassingAnEventOn();
     void changesReachScreenReadersOnceTheWindowShows_data();
     void changesReachScreenReadersOnceTheWindowShows();
+    void theFocusedBoxsNewDescriptionComesAfterWhatIsSaid();
     void aSingleLineBoxIsReadWhole_data();
     void aSingleLineBoxIsReadWhole();
 };
@@ -74,27 +76,30 @@ void TestAccessibility::changesReachScreenReadersOnceTheWindowShows_data()
     QTest::addColumn<bool>("aboutTheWindow");
     QTest::addColumn<QAccessible::Event>("event");
     QTest::addColumn<bool>("reaches");
+    // How often the handler passes on the event it is given twice in one pass
+    // of the event loop, once that pass is over.
+    QTest::addColumn<int>("passedOn");
     const QAccessible::Event changes[] = { QAccessible::NameChanged, QAccessible::DescriptionChanged,
         QAccessible::StateChanged, QAccessible::TextInserted, QAccessible::TextRemoved, QAccessible::TextCaretMoved,
         QAccessible::ObjectHide, QAccessible::TextUpdated, QAccessible::TextSelectionChanged, QAccessible::ValueChanged,
         QAccessible::TableModelChanged };
     for (QAccessible::Event change : changes) {
-        QTest::addRow("a control's change %x in a hidden window", change) << false << false << false << change << false;
-        // The focused box's new description is told by the window itself,
-        // in its place among what a reaction says.
+        QTest::addRow("a control's change %x in a hidden window", change)
+            << false << false << false << change << false << 0;
+        // The focused box's new description goes once, after the pass.
         QTest::addRow("a focused control's change %x in a shown window", change)
-            << true << true << false << change << (change != QAccessible::DescriptionChanged);
-        QTest::addRow("the hidden window's change %x", change) << false << false << true << change << true;
+            << true << true << false << change << true << (change == QAccessible::DescriptionChanged ? 1 : 2);
+        QTest::addRow("the hidden window's change %x", change) << false << false << true << change << true << 2;
     }
     for (QAccessible::Event change : changes) {
         const bool moveInTheBox = change == QAccessible::TextCaretMoved || change == QAccessible::TextSelectionChanged;
         QTest::addRow("a change %x of a control without the focus in a shown window", change)
-            << true << false << false << change << !moveInTheBox;
+            << true << false << false << change << !moveInTheBox << (moveInTheBox ? 0 : 2);
     }
     for (QAccessible::Event structural : { QAccessible::ObjectCreated, QAccessible::ObjectDestroyed,
              QAccessible::ObjectShow, QAccessible::Focus, QAccessible::ParentChanged })
         QTest::addRow("a control's event %x in a hidden window", structural)
-            << false << false << false << structural << true;
+            << false << false << false << structural << true << 2;
 }
 
 void TestAccessibility::changesReachScreenReadersOnceTheWindowShows()
@@ -104,6 +109,7 @@ void TestAccessibility::changesReachScreenReadersOnceTheWindowShows()
     QFETCH(bool, aboutTheWindow);
     QFETCH(QAccessible::Event, event);
     QFETCH(bool, reaches);
+    QFETCH(int, passedOn);
     QWidget window;
     auto* box = new QLineEdit(&window);
     auto* other = new QLineEdit(&window);
@@ -122,10 +128,44 @@ void TestAccessibility::changesReachScreenReadersOnceTheWindowShows()
     installWindowAccessibility();
     const QAccessible::UpdateHandler handler = installedHandler();
     QVERIFY(handler && handler != recordPassedOn);
-    passedOn.clear();
+    passed.clear();
     handler(change.get());
     handler(change.get());
-    QCOMPARE(passedOn.size(), reaches ? 2 : 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(passed.size(), passedOn);
+}
+
+// A new item's prompt becomes the focused answer box's description, and the
+// window tells "Right." and the item as it draws it: a screen reader says a
+// new description of the focus as it hears of it, so it hears of it after.
+void TestAccessibility::theFocusedBoxsNewDescriptionComesAfterWhatIsSaid()
+{
+    QWidget window;
+    auto* box = new QLineEdit(&window);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    QVERIFY(box->hasFocus());
+    QAccessible::installUpdateHandler(recordPassedOn);
+    installWindowAccessibility();
+    const QAccessible::UpdateHandler handler = installedHandler();
+    passed.clear();
+    box->setAccessibleDescription(QStringLiteral("Kaphatunk egy bélyeget?"));
+    QAccessibleEvent described(box, QAccessible::DescriptionChanged);
+    handler(&described);
+    QAccessibleEvent said(&window, QAccessible::NameChanged);
+    handler(&said);
+    QCOMPARE(passed, QList<QAccessible::Event>({ QAccessible::NameChanged }));
+    QCoreApplication::processEvents();
+    QCOMPARE(passed, QList<QAccessible::Event>({ QAccessible::NameChanged, QAccessible::DescriptionChanged }));
+
+    // A box destroyed before the pass is over is not described.
+    passed.clear();
+    handler(&described);
+    delete box;
+    QCoreApplication::processEvents();
+    QVERIFY(!passed.contains(QAccessible::DescriptionChanged));
 }
 
 // Qt hands an event to the desktop's bridge only while no handler is
