@@ -17,11 +17,10 @@ desktop_packages=(xvfb xauth openbox xdotool x11-utils dbus-x11 at-spi2-core pyt
 # What the test suite needs besides: the code-style check, by the one
 # clang-format version that decides on every release; clang with its sanitizer
 # and fuzzer runtimes for the checked build (libclang-rt-dev brings those of
-# the release's own clang); valgrind; the validators
-# of the menu entry and the AppStream description; the tools CPack's Debian
-# package needs; the desktop; a screen reader; pytest, which runs the
-# end-to-end tests, and Pillow, which reads their screen pictures and saves
-# the screenshots.
+# the release's own clang); valgrind; the validators of the menu entry and the
+# AppStream description; the tools CPack's Debian package needs; the desktop;
+# a screen reader; pytest, which runs the end-to-end tests, and Pillow, which
+# reads their screen pictures and saves the screenshots.
 test_packages=(clang-format-19 clang libclang-rt-dev valgrind desktop-file-utils appstream
     dpkg-dev file "${desktop_packages[@]}" orca python3-pytest python3-pil)
 
