@@ -36,13 +36,13 @@ QString interfaceLanguage(const QStringList& uiLanguages, bool messagesInPlainC,
     return {};
 }
 
-bool isPlainCLocale(const QString& lcAll, const QString& lcMessages, const QString& lang)
+bool isPlainCLocale(const QString& lcAll, const QString& lcMessages, const QString& lang, UnsetLocale unset)
 {
     for (const QString& locale : { lcAll, lcMessages, lang }) {
         if (!locale.isEmpty())
             return isPlainC(locale);
     }
-    return true;
+    return unset == UnsetLocale::plainC;
 }
 
 QStringList translatedLanguages()
@@ -56,8 +56,8 @@ QStringList translatedLanguages()
 
 QString desktopLanguage()
 {
-    const bool plainC = isPlainCLocale(
-        qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"), qEnvironmentVariable("LANG"));
+    const bool plainC = isPlainCLocale(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"),
+        qEnvironmentVariable("LANG"), unsetLocaleHere);
     return interfaceLanguage(QLocale::system().uiLanguages(), plainC, translatedLanguages());
 }
 

@@ -14,9 +14,22 @@ class QCoreApplication;
 // `translated` ("de"), or empty for the source texts.
 QString interfaceLanguage(const QStringList& uiLanguages, bool messagesInPlainC, const QStringList& translated);
 
+// What it means that none of LC_ALL, LC_MESSAGES and LANG is set: the C
+// locale on a POSIX system; on Windows, which sets none of them, nothing, and
+// the desktop's own languages decide.
+enum class UnsetLocale { plainC, desktopLanguages };
+
+// The way of the system the program is built for.
+#ifdef Q_OS_WIN
+inline constexpr UnsetLocale unsetLocaleHere = UnsetLocale::desktopLanguages;
+#else
+inline constexpr UnsetLocale unsetLocaleHere = UnsetLocale::plainC;
+#endif
+
 // Whether the locale that messages follow (LC_ALL, else LC_MESSAGES, else
-// LANG; C where none is set) is C or POSIX, with or without a codeset.
-bool isPlainCLocale(const QString& lcAll, const QString& lcMessages, const QString& lang);
+// LANG; where none is set, as `unset` says) is C or POSIX, with or without a
+// codeset.
+bool isPlainCLocale(const QString& lcAll, const QString& lcMessages, const QString& lang, UnsetLocale unset);
 
 // The languages the program has a translation of, built in under :/i18n.
 QStringList translatedLanguages();

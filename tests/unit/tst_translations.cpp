@@ -47,37 +47,50 @@ void TestTranslations::plainCAsksForNoLanguage_data()
     QTest::addColumn<QString>("lcAll");
     QTest::addColumn<QString>("lcMessages");
     QTest::addColumn<QString>("lang");
+    QTest::addColumn<UnsetLocale>("unset");
     QTest::addColumn<bool>("plainC");
-    QTest::addRow("nothing set") << ""
-                                 << ""
-                                 << "" << true;
+    // Where none is set: the C locale on Linux, the desktop's languages on
+    // Windows.
+    QTest::addRow("nothing set, as on Linux") << ""
+                                              << ""
+                                              << "" << UnsetLocale::plainC << true;
+    QTest::addRow("nothing set, as on Windows") << ""
+                                                << ""
+                                                << "" << UnsetLocale::desktopLanguages << false;
+    // One that is set decides alike on both.
+    QTest::addRow("LANG=C on Windows") << ""
+                                       << ""
+                                       << "C" << UnsetLocale::desktopLanguages << true;
+    QTest::addRow("LC_MESSAGES=de_DE on Windows") << ""
+                                                  << "de_DE"
+                                                  << "" << UnsetLocale::desktopLanguages << false;
     QTest::addRow("LANG=C.UTF-8") << ""
                                   << ""
-                                  << "C.UTF-8" << true;
+                                  << "C.UTF-8" << UnsetLocale::plainC << true;
     QTest::addRow("LANG=C") << ""
                             << ""
-                            << "C" << true;
+                            << "C" << UnsetLocale::plainC << true;
     QTest::addRow("LANG=POSIX") << ""
                                 << ""
-                                << "POSIX" << true;
+                                << "POSIX" << UnsetLocale::plainC << true;
     QTest::addRow("LANG=de_DE.UTF-8") << ""
                                       << ""
-                                      << "de_DE.UTF-8" << false;
+                                      << "de_DE.UTF-8" << UnsetLocale::plainC << false;
     QTest::addRow("LANG=en_US.UTF-8") << ""
                                       << ""
-                                      << "en_US.UTF-8" << false;
+                                      << "en_US.UTF-8" << UnsetLocale::plainC << false;
     QTest::addRow("LC_MESSAGES=C over a German LANG") << ""
                                                       << "C"
-                                                      << "de_DE.UTF-8" << true;
+                                                      << "de_DE.UTF-8" << UnsetLocale::plainC << true;
     QTest::addRow("LC_ALL over LC_MESSAGES") << "de_DE.UTF-8"
                                              << "C"
-                                             << "C" << false;
+                                             << "C" << UnsetLocale::plainC << false;
     QTest::addRow("LC_ALL=C over all") << "C.UTF-8"
                                        << "de_DE.UTF-8"
-                                       << "de_DE.UTF-8" << true;
+                                       << "de_DE.UTF-8" << UnsetLocale::plainC << true;
     QTest::addRow("a modifier") << ""
                                 << ""
-                                << "de_DE@euro" << false;
+                                << "de_DE@euro" << UnsetLocale::plainC << false;
 }
 
 void TestTranslations::plainCAsksForNoLanguage()
@@ -85,8 +98,9 @@ void TestTranslations::plainCAsksForNoLanguage()
     QFETCH(QString, lcAll);
     QFETCH(QString, lcMessages);
     QFETCH(QString, lang);
+    QFETCH(UnsetLocale, unset);
     QFETCH(bool, plainC);
-    QCOMPARE(isPlainCLocale(lcAll, lcMessages, lang), plainC);
+    QCOMPARE(isPlainCLocale(lcAll, lcMessages, lang, unset), plainC);
 }
 
 void TestTranslations::germanIsBuiltIn()
