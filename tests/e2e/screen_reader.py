@@ -31,6 +31,7 @@ same time replaces the first one's Orca.
     orca = Orca(desktop, folder)
     mark = orca.mark()
     program.key("Tab")
+    button = program.find_control(menu, "push button", "2")
     orca.wait_said(mark, "2 " + button.getRoleName(), "button 2 as Tab reaches it")
 """
 

@@ -30,6 +30,11 @@ CAPTIONS = {"start": "Start", "restart": "Neustart", "next": "Weiter", "exit": "
 TYPING = 10
 
 
+def confirmation(said):
+    """Index of the first utterance that says "Richtig.", else None."""
+    return next((i for i, u in enumerate(said) if said_text(u.text).startswith(RIGHT)), None)
+
+
 @pytest.fixture
 def german(desktop, program_path):
     yield from run_program(desktop, program_path, env=GERMAN)
@@ -78,7 +83,7 @@ def test_a_whole_run_of_exercise_1_in_german(german, orca):
                lambda: f"the answer box holding {expected[prompt]!r} (it holds {tree.text_of(answer)!r})")
         mark = press(s, orca, "Return", wid)
         if item < len(ROWS) - 1:
-            orca.wait_heard(mark, lambda said: next((u for u in said if said_text(u.text).startswith(RIGHT)), None),
+            orca.wait_heard(mark, lambda said: confirmation(said) is not None,
                             f"{RIGHT!r} after item {item + 1}")
             s.wait(lambda: answer.description.strip() != prompt, 5, f"the next prompt after item {item + 1}")
 
@@ -86,13 +91,11 @@ def test_a_whole_run_of_exercise_1_in_german(german, orca):
     box, _ = s.wait_message(DONE, "the end of the run")
     orca.wait_said(mark, DONE, "the message at the end of the run")
     said = orca.since(mark)
-    right = next((i for i, u in enumerate(said) if said_text(u.text).startswith(RIGHT)), None)
     done = next(i for i, u in enumerate(said) if DONE in u.text)
     if orca.presents_by_kind:
-        orca.wait_heard(mark, lambda said: any(said_text(u.text).startswith(RIGHT) for u in said),
-                        f"{RIGHT!r} while the message is up")
+        orca.wait_heard(mark, lambda said: confirmation(said) is not None, f"{RIGHT!r} while the message is up")
         said = orca.since(mark)
-        right = next((i for i, u in enumerate(said) if said_text(u.text).startswith(RIGHT)), None)
+    right = confirmation(said)
     assert right is not None and (orca.presents_by_kind or right < done), \
         f"{RIGHT!r} not heard before the message: {[u.text for u in said]}"
     orca.wait_idle()
