@@ -1,7 +1,9 @@
 #include "app/display_check.h"
 
 #include <cstdlib>
+#ifdef VEMSA_X11
 #include <xcb/xcb.h>
+#endif
 
 namespace {
 
@@ -10,6 +12,11 @@ std::string environment(const char* name)
     const char* value = std::getenv(name);
     return value ? value : "";
 }
+
+}  // namespace
+
+#ifdef VEMSA_X11
+namespace {
 
 bool xServerAnswers(const std::string& display)
 {
@@ -41,6 +48,10 @@ std::string displayProblem(const std::string& startCommand)
         return {};
     return "vemsa: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)" + xvfbHint(startCommand);
 }
+#else
+// Windows always has its desktop.
+std::string displayProblem(const std::string&) { return {}; }
+#endif
 
 std::string startCommand(const char* argv0)
 {

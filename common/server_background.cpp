@@ -1,5 +1,6 @@
 #include "common/server_background.h"
 
+#ifdef VEMSA_X11
 #include <QColor>
 #include <QGuiApplication>
 #include <QWidget>
@@ -51,3 +52,7 @@ bool fillByDisplayServer(QWidget* window, const QColor& colour)
     window->setUpdatesEnabled(false);
     return true;
 }
+#else
+// Windows paints no window for its program.
+bool fillByDisplayServer(QWidget*, const QColor&) { return false; }
+#endif
