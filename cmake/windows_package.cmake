@@ -35,17 +35,21 @@ target_sources(vemsa PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/icon/vemsa.rc)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/icon/vemsa.rc PROPERTIES OBJECT_DEPENDS ${VEMSA_WINDOWS_ICON})
 
 install(TARGETS vemsa RUNTIME DESTINATION .)
+# The icon again, for the installer and its uninstaller.
+install(FILES ${VEMSA_WINDOWS_ICON} DESTINATION .)
 install(FILES ${VEMSA_MINGW_RUNTIME} DESTINATION .)
 foreach(module Core Gui Widgets Svg)
     install(IMPORTED_RUNTIME_ARTIFACTS Qt6::${module} DESTINATION .)
 endforeach()
 # Qt finds its plugins and catalogues under the prefix that qt.conf names.
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/windows/qt.conf DESTINATION .)
-foreach(plugin platforms/qwindows styles/qwindowsvistastyle imageformats/qsvg imageformats/qico
-        iconengines/qsvgicon)
-    get_filename_component(kind ${plugin} DIRECTORY)
-    install(FILES ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/${plugin}.dll DESTINATION plugins/${kind})
-endforeach()
+# The native style is qwindowsvistastyle up to Qt 6.6, qmodernwindowsstyle
+# from 6.7: the styles folder goes whole.
+set(qt_plugins ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS})
+install(FILES ${qt_plugins}/platforms/qwindows.dll DESTINATION plugins/platforms)
+install(DIRECTORY ${qt_plugins}/styles ${qt_plugins}/iconengines DESTINATION plugins
+    FILES_MATCHING PATTERN "*.dll")
+install(FILES ${qt_plugins}/imageformats/qsvg.dll ${qt_plugins}/imageformats/qico.dll DESTINATION plugins/imageformats)
 # Qt's own German texts (the boxes' context menus) come from Debian's
 # catalogues of the same Qt version.
 find_file(VEMSA_QT_GERMAN_CATALOGUE qtbase_de.qm PATHS ${QT_HOST_PATH}/share/qt6/translations NO_DEFAULT_PATH
