@@ -53,6 +53,7 @@ bool fillByDisplayServer(QWidget* window, const QColor& colour)
     return true;
 }
 #else
-// Windows paints no window for its program.
+// Windows has no display server that fills a window: the window paints its
+// colour itself.
 bool fillByDisplayServer(QWidget*, const QColor&) { return false; }
 #endif
