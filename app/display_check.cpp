@@ -50,7 +50,10 @@ std::string displayProblem(const std::string& startCommand)
 }
 #else
 // Windows always has its desktop.
-std::string displayProblem(const std::string&) { return {}; }
+std::string displayProblem(const std::string&)
+{
+    return {};
+}
 #endif
 
 std::string startCommand(const char* argv0)

@@ -55,5 +55,8 @@ bool fillByDisplayServer(QWidget* window, const QColor& colour)
 #else
 // Windows has no display server that fills a window: the window paints its
 // colour itself.
-bool fillByDisplayServer(QWidget*, const QColor&) { return false; }
+bool fillByDisplayServer(QWidget*, const QColor&)
+{
+    return false;
+}
 #endif
