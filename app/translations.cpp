@@ -11,10 +11,27 @@ namespace {
 const QString catalogueFolder = QStringLiteral(":/i18n");
 const QString cataloguePrefix = QStringLiteral("vemsa_");
 
+// A POSIX locale's name without its codeset and modifier: "de_DE.UTF-8" to "de_DE".
+QString localeName(const QString& locale)
+{
+    return locale.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+}
+
 bool isPlainC(const QString& locale)
 {
-    const QString name = locale.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+    const QString name = localeName(locale);
     return name.isEmpty() || name == QLatin1String("C") || name == QLatin1String("POSIX");
+}
+
+// The locale that messages follow: LC_ALL, else LC_MESSAGES, else LANG; empty
+// where none is set.
+QString messageLocale(const QString& lcAll, const QString& lcMessages, const QString& lang)
+{
+    for (const QString& locale : { lcAll, lcMessages, lang }) {
+        if (!locale.isEmpty())
+            return locale;
+    }
+    return {};
 }
 
 }  // namespace
@@ -38,11 +55,8 @@ QString interfaceLanguage(const QStringList& uiLanguages, bool messagesInPlainC,
 
 bool isPlainCLocale(const QString& lcAll, const QString& lcMessages, const QString& lang, UnsetLocale unset)
 {
-    for (const QString& locale : { lcAll, lcMessages, lang }) {
-        if (!locale.isEmpty())
-            return isPlainC(locale);
-    }
-    return unset == UnsetLocale::plainC;
+    const QString locale = messageLocale(lcAll, lcMessages, lang);
+    return locale.isEmpty() ? unset == UnsetLocale::plainC : isPlainC(locale);
 }
 
 QStringList translatedLanguages()
@@ -56,9 +70,21 @@ QStringList translatedLanguages()
 
 QString desktopLanguage()
 {
-    const bool plainC = isPlainCLocale(qEnvironmentVariable("LC_ALL"), qEnvironmentVariable("LC_MESSAGES"),
-        qEnvironmentVariable("LANG"), unsetLocaleHere);
-    return interfaceLanguage(QLocale::system().uiLanguages(), plainC, translatedLanguages());
+    const QString lcAll = qEnvironmentVariable("LC_ALL");
+    const QString lcMessages = qEnvironmentVariable("LC_MESSAGES");
+    const QString lang = qEnvironmentVariable("LANG");
+    const bool plainC = isPlainCLocale(lcAll, lcMessages, lang, unsetLocaleHere);
+#ifdef Q_OS_WIN
+    // Qt's system locale on Windows reads LANG alone and adds the user's
+    // display languages after it, where on Linux it follows glibc's rule: a
+    // variable that is set decides by itself, as it does there.
+    const QString messages = messageLocale(lcAll, lcMessages, lang);
+    const QStringList languages
+        = messages.isEmpty() ? QLocale::system().uiLanguages() : QStringList { localeName(messages) };
+#else
+    const QStringList languages = QLocale::system().uiLanguages();
+#endif
+    return interfaceLanguage(languages, plainC, translatedLanguages());
 }
 
 bool installTranslations(QCoreApplication& application, const QString& language)

@@ -34,7 +34,9 @@ bool isPlainCLocale(const QString& lcAll, const QString& lcMessages, const QStri
 // The languages the program has a translation of, built in under :/i18n.
 QStringList translatedLanguages();
 
-// The language the desktop asks for, by its environment.
+// The language the desktop asks for, by its environment: on Windows the
+// locale that LC_ALL, LC_MESSAGES or LANG sets, else the user's display
+// languages.
 QString desktopLanguage();
 
 // Installs the program's catalogue of `language` on the application, with

@@ -39,12 +39,24 @@ constexpr int frameWidth = 1;
 constexpr int documentMargin = 2;
 constexpr QMargins textMarginsInFrame(documentMargin - 2, documentMargin - 1, documentMargin - 2, 0);
 
+// A single-line box centres its text together with the pixel of the caret
+// after it, and halves what is left over in whole pixels: half a pixel to a
+// pixel left of where the multi-line box centres the text alone, a whole one
+// wherever the font's advances are whole pixels, as Windows hints them. A
+// centred text starts one pixel further right to make up for the caret.
+QMargins textMarginsFor(Qt::Alignment alignment)
+{
+    if ((alignment & Qt::AlignHorizontal_Mask) == Qt::AlignHCenter)
+        return textMarginsInFrame + QMargins(1, 0, 0, 0);
+    return textMarginsInFrame;
+}
+
 }  // namespace
 
 OneLineTextBox::OneLineTextBox(QWidget* parent) : QLineEdit(parent)
 {
     setFrame(false);
-    setTextMargins(textMarginsInFrame);
+    setTextMargins(textMarginsFor(alignment()));
 }
 
 QString OneLineTextBox::toPlainText() const
@@ -67,9 +79,12 @@ void OneLineTextBox::initStyleOption(QStyleOptionFrame* option) const
     option->rect = rect().marginsRemoved(QMargins(frameWidth, frameWidth, frameWidth, frameWidth));
 }
 
-// The frame first, as the multi-line box draws it under its viewport.
+// The frame first, as the multi-line box draws it under its viewport. The
+// margins follow the alignment, which the box is not told of when it changes.
 void OneLineTextBox::paintEvent(QPaintEvent* event)
 {
+    if (const QMargins margins = textMarginsFor(alignment()); textMargins() != margins)
+        setTextMargins(margins);
     {
         QPainter painter(this);
         QStyleOptionFrame frame;

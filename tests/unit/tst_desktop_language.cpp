@@ -20,7 +20,9 @@ const QStringList languageVariables { "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG
 // states it: LANGUAGE if set, else LC_ALL, LC_MESSAGES and LANG in that order;
 // English where the message locale (LC_ALL, else LC_MESSAGES, else LANG) is C
 // or POSIX or none is set. Qt reads the system locale once, so each case is a
-// process of its own, started with exactly these variables.
+// process of its own, started with exactly these variables. On Windows, where
+// none set leaves the choice to the user's display languages, they are
+// English here.
 class TestDesktopLanguage : public QObject {
     Q_OBJECT
 private slots:
@@ -54,6 +56,10 @@ void TestDesktopLanguage::theEnvironmentChoosesTheLanguage()
 {
     QFETCH(QStringList, values);
     QFETCH(QString, language);
+#ifdef Q_OS_WIN
+    if (!values[0].isEmpty())
+        QSKIP("LANGUAGE is glibc's list of languages: Windows has no such variable, and the program reads none there");
+#endif
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (qsizetype i = 0; i < languageVariables.size(); ++i) {
         environment.remove(languageVariables[i]);
