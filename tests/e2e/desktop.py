@@ -74,10 +74,11 @@ def step(text):
     print(f"- {text}", flush=True)
 
 
-def missing_tools(tools=TOOLS):
-    """The tools (and the pyatspi module) the desktop needs that are not installed."""
+def missing_tools(tools=TOOLS, read_tree=True):
+    """The tools (and the pyatspi module, where the tree is read) the desktop
+    needs that are not installed."""
     missing = [t for t in tools if not shutil.which(t) and not os.access(t, os.X_OK)]
-    if importlib.util.find_spec("pyatspi") is None:
+    if read_tree and importlib.util.find_spec("pyatspi") is None:
         missing.append("python module pyatspi (run with /usr/bin/python3)")
     return missing
 
@@ -211,7 +212,7 @@ class Desktop:
             print(message, flush=True)
 
     def start(self):
-        missing = missing_tools()
+        missing = missing_tools(read_tree=self.read_tree)
         assert not missing, ("required tool(s) missing: " + ", ".join(missing) +
                              " (Debian: xvfb dbus-x11 openbox xdotool x11-utils "
                              "at-spi2-core imagemagick python3-pyatspi)")
