@@ -379,8 +379,14 @@ void TestModalForm::logScrollsToItsEnd()
 {
     QTest::mouseClick(buttonOf(w, NamedControl::plusButton), Qt::LeftButton);
     QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
-    for (int i = 0; i < 60; ++i)
+    // 60 answers, and more until the log runs past its box, whatever the
+    // face's widths: the extended run has rows enough.
+    const auto goesOn = [this] { return buttonOf(w, NamedControl::nextButton)->isEnabled(); };
+    for (int i = 0; i < 60 && goesOn(); ++i)
         answerRight();
+    while (logBox()->verticalScrollBar()->maximum() == 0 && goesOn())
+        answerRight();
+    QVERIFY2(logBox()->verticalScrollBar()->maximum() > 0, "the whole run's log fits in its box");
     const QString log = logBox()->toPlainText();
     QCOMPARE(logBox()->textCursor().position(), log.size());
     QVERIFY(logBox()->verticalScrollBar()->value() > 0);

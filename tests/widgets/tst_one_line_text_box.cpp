@@ -233,6 +233,9 @@ void TestOneLineTextBox::looksLikeTheMultiLineBox_data()
     QTest::addColumn<double>("sideways");  // how far aside the text may stand, in pixels
     const double halfPixel = 0.75;  // half a pixel, and the blur of a glyph drawn on it
     QTest::addRow("a gap with its answer") << 113 << Qt::Alignment(Qt::AlignHCenter) << QString("fekszik") << halfPixel;
+    // A pixel narrower, what is left beside the text is odd where it was even.
+    QTest::addRow("a gap a pixel narrower")
+        << 112 << Qt::Alignment(Qt::AlignHCenter) << QString("fekszik") << halfPixel;
     QTest::addRow("the widest fixed word")
         << 121 << Qt::Alignment(Qt::AlignHCenter) << QString("is van. Délután") << halfPixel;
     QTest::addRow("the left-aligned full stop") << 25 << Qt::Alignment(Qt::AlignLeft) << QString(".") << 0.1;
