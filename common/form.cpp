@@ -1,5 +1,7 @@
 #include "common/form.h"
 
+#include "common/one_line_input.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -76,12 +78,15 @@ void Form::finishDesign()
     client_->setFixedSize(shown.size());
     layout()->activate();
     // Shared access keys reach the window through the menu bar and the buttons,
-    // and Enter through every box, which would otherwise take it itself.
+    // and Enter through every box, which would otherwise take it itself. A
+    // single-line box, an editable list's included, keeps a paste on one line.
     if (menuBar_)
         menuBar_->installEventFilter(this);
     for (QWidget* control : client_->findChildren<QWidget*>()) {
         if (qobject_cast<QPushButton*>(control) || isTextBox(control))
             control->installEventFilter(this);
+        if (auto* line = qobject_cast<QLineEdit*>(control))
+            line->setValidator(new OneLineInput(line));
     }
 }
 

@@ -7,7 +7,9 @@
 #include "windows.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +50,7 @@ private slots:
     void init();
     void cleanup();
     void opensWithGap0Current();
+    void aPastedLineBreakOrTabIsOneBlank();
     void wholeDrill_data();
     void wholeDrill();
     void restartRefillsEveryGap();
@@ -127,6 +130,22 @@ void TestGapText::answerCurrentGap(const QString& text)
     gap->setPlainText(text);
     QTest::keyClick(gap, Qt::Key_Return);
     settle();
+}
+
+// The gaps and the person list's box are one line high: two words pasted on
+// two lines, or with a tab between them, stay two words.
+void TestGapText::aPastedLineBreakOrTabIsOneBlank()
+{
+    const QList<QPair<QString, QString>> pastes { { "a fejem\r\n", "a fejem " }, { "a\r\nfejem", "a fejem" },
+        { "a\nfejem\r", "a fejem " }, { "a\tfejem", "a fejem" } };
+    for (QLineEdit* box : { static_cast<QLineEdit*>(gapBox(w, 0)), personBox()->lineEdit() }) {
+        for (const auto& [pasted, shown] : pastes) {
+            box->clear();
+            QGuiApplication::clipboard()->setText(pasted);
+            box->paste();
+            QCOMPARE(box->text(), shown);
+        }
+    }
 }
 
 void TestGapText::opensWithGap0Current()

@@ -9,6 +9,8 @@
 #include "windows.h"
 
 #include <QAccessible>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -53,6 +55,8 @@ private slots:
     void logLinesOfExercise3();
     void exercise2TidiesTheAnswer_data();
     void exercise2TidiesTheAnswer();
+    void aPastedLineBreakOrTabIsOneBlank_data();
+    void aPastedLineBreakOrTabIsOneBlank();
     void exercise3ComparesAsTyped_data();
     void exercise3ComparesAsTyped();
     void solutionOfTheEitherPersonItems();
@@ -421,6 +425,42 @@ void TestSignQuestions::exercise2TidiesTheAnswer()
     QCOMPARE(state().doneCount, right ? 1 : 0);
     if (right)
         QCOMPARE(logLines(), QStringList { "Elmehetsz." });
+}
+
+void TestSignQuestions::aPastedLineBreakOrTabIsOneBlank_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("CR LF at the end") << "Elmehetsz.\r\n" << "Elmehetsz. ";
+    QTest::addRow("LF at the end") << "Elmehetsz.\n" << "Elmehetsz. ";
+    QTest::addRow("CR at the end") << "Elmehetsz.\r" << "Elmehetsz. ";
+    QTest::addRow("a tab at the end") << "Elmehetsz.\t" << "Elmehetsz. ";
+    QTest::addRow("CR LF before the full stop") << "Elmehetsz\r\n." << "Elmehetsz .";
+    QTest::addRow("each break of several") << "\r\nElmehetsz.\n\r\t" << " Elmehetsz.   ";
+}
+
+// A copied answer often ends with its line end: pasted into a single-line box
+// it is a blank, so the answer is right with no warning.
+void TestSignQuestions::aPastedLineBreakOrTabIsOneBlank()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QVERIFY(open(2, { pick(0, 7) }));
+    QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
+    for (QLineEdit* box : { sentenceHeadBox(), answerBox(), sentenceTailBox() }) {
+        const QString before = box->text();
+        box->end(false);
+        QGuiApplication::clipboard()->setText(pasted);
+        box->paste();
+        QCOMPARE(box->text(), before + shown);
+        QCOMPARE(box->cursorPosition(), (before + shown).size());
+        box->setText(before);
+    }
+    answerBox()->clear();
+    answerBox()->paste();
+    QTest::mouseClick(buttonOf(w, NamedControl::nextButton), Qt::LeftButton);
+    QCOMPARE(f->notifier.messages.size(), 0);
+    QCOMPARE(state().doneCount, 1);
 }
 
 void TestSignQuestions::exercise3ComparesAsTyped_data()

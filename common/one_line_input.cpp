@@ -1,0 +1,18 @@
+#include "common/one_line_input.h"
+
+#include <QRegularExpression>
+
+QString onOneLine(const QString& text)
+{
+    static const QRegularExpression breaksAndTabs(QStringLiteral("\r\n|[\r\n\t]"));
+    return QString(text).replace(breaksAndTabs, QStringLiteral(" "));
+}
+
+QValidator::State OneLineInput::validate(QString& input, int& position) const
+{
+    if (const QString oneLine = onOneLine(input); oneLine != input) {
+        position = int(onOneLine(input.left(position)).size());
+        input = oneLine;
+    }
+    return Acceptable;
+}
