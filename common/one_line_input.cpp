@@ -2,11 +2,16 @@
 
 #include <QRegularExpression>
 
+namespace {
+
+// The text with each line break and tab as one blank.
 QString onOneLine(const QString& text)
 {
     static const QRegularExpression breaksAndTabs(QStringLiteral("\r\n|[\r\n\t]"));
     return QString(text).replace(breaksAndTabs, QStringLiteral(" "));
 }
+
+}  // namespace
 
 QValidator::State OneLineInput::validate(QString& input, int& position) const
 {

@@ -14,6 +14,3 @@ public:
     using QValidator::QValidator;
     State validate(QString& input, int& position) const override;
 };
-
-// The text with each line break and tab as one blank.
-QString onOneLine(const QString& text);
