@@ -4,12 +4,14 @@
 #include "common/bevel_panel.h"
 #include "common/line_edit_accessible.h"
 #include "common/picture_box.h"
+#include "common/text_box_accessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QList>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QWidget>
 #include <utility>
@@ -37,6 +39,8 @@ QAccessibleInterface* programInterface(const QString&, QObject* object)
         return new QAccessibleWidget(widget, QAccessible::Notification);
     if (auto* box = qobject_cast<QLineEdit*>(widget))
         return new LineEditAccessible(box);
+    if (auto* box = qobject_cast<QPlainTextEdit*>(widget))
+        return new TextBoxAccessible(box);
     return nullptr;
 }
 

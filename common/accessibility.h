@@ -3,7 +3,8 @@
 // Lets screen readers see the program's windows as frames, as they see any
 // application window, rather than as anonymous panels, a panel that only
 // holds other controls as a panel rather than as an empty label, a picture
-// as an image, and a single-line box's whole text (line_edit_accessible.h);
+// as an image, a single-line box's whole text (line_edit_accessible.h) and
+// the language of every box's text (text_box_accessible.h);
 // and keeps from them what changes in a window before it is shown. What passes
 // goes to the update handler installed before, where there is one, else to
 // the desktop's accessibility bridge.

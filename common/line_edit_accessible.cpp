@@ -1,6 +1,7 @@
 #include "common/line_edit_accessible.h"
 
 #include "common/one_line_text_box.h"
+#include "common/text_language.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -150,14 +151,14 @@ void LineEditAccessible::scrollToSubstring(int startIndex, int endIndex)
     box()->setCursorPosition(startIndex);
 }
 
-// The box shows its text in one font and colour: one run without attributes.
+// The box shows its text in one font and colour: one run, in its language.
 QString LineEditAccessible::attributes(int offset, int* startOffset, int* endOffset) const
 {
     const int count = characterCount();
     const bool inText = offset >= 0 && offset <= count;
     *startOffset = inText ? 0 : -1;
     *endOffset = inText ? count : -1;
-    return QString();
+    return inText ? textLanguageAttributes(box()) : QString();
 }
 
 void LineEditAccessible::deleteText(int startOffset, int endOffset)

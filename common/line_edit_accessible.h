@@ -10,7 +10,8 @@ class QLineEdit;
 // length, from which Orca takes the box's text to end one character early
 // ("Pénzem" is read "Pénze"); and its text at the end of the text by word or
 // sentence never returns, which hangs the program. This one reports the
-// whole text as one run of attributes and answers at every offset.
+// whole text as one run of attributes, in the text's language
+// (text_language.h), and answers at every offset.
 class LineEditAccessible : public QAccessibleWidget,
                            public QAccessibleTextInterface,
                            public QAccessibleEditableTextInterface {

@@ -4,6 +4,7 @@
 #include "common/fonts.h"
 #include "common/hungarian_keys.h"
 #include "common/one_line_text_box.h"
+#include "common/text_language.h"
 #include "common/twips.h"
 #include "exercises/gap_text/gap_sentences.h"
 
@@ -54,6 +55,7 @@ OneLineTextBox* textBox(QWidget* parent, const QString& name, const TextPlace& p
     box->setFont(exerciseFont(ExerciseFace::serif, 12));
     box->setAlignment(alignment | Qt::AlignTop);
     box->setPlainText(QString::fromUtf16(place.text));
+    setTextLanguage(box, QLocale::Hungarian);
     return box;
 }
 
@@ -204,6 +206,7 @@ void GapTextWindow::addPersonBox()
     personBox_->setEditText(personQuestion);
     personBox_->setAccessibleName(spokenPersonBox());
     personBox_->lineEdit()->setAccessibleName(spokenPersonBox());
+    setTextLanguage(personBox_->lineEdit(), QLocale::Hungarian);
     // Under Linux a combo box's accessible name is its text ("Ki?"); a
     // screen reader names the box after the label it is the buddy of.
     auto* personLabel = new QLabel(spokenPersonBox(), client());
@@ -231,6 +234,7 @@ void GapTextWindow::addFixedWord(const TextPlace& place)
             twips(place.left, place.top, place.width, textBoxHeight));
         line->setFont(exerciseFont(ExerciseFace::serif, 12));
         line->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        setTextLanguage(line, QLocale::Hungarian);
         word = line;
     } else {
         word = textBox(client(), name, place, place.index == leftAlignedWord ? Qt::AlignLeft : Qt::AlignHCenter);

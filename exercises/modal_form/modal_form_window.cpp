@@ -3,6 +3,7 @@
 #include "common/controls.h"
 #include "common/fonts.h"
 #include "common/hungarian_keys.h"
+#include "common/text_language.h"
 #include "common/twips.h"
 
 #include <QLabel>
@@ -67,6 +68,7 @@ ModalFormWindow::ModalFormWindow(ModalFormState& state, ProgramState& program, N
     logBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     logBox_->setReadOnly(true);
     logBox_->setAccessibleName(rightAnswersName());
+    setTextLanguage(logBox_, QLocale::Hungarian);
     promptLabel_ = makeBoxedLabel(form, "Label8", twips(3000, 3720, 2655, 375), QString(),
         exerciseFont(ExerciseFace::sansSerif, 12), Qt::white, darkGrey);
     addPlusInvitation(plusOffer);
@@ -78,6 +80,7 @@ ModalFormWindow::ModalFormWindow(ModalFormState& state, ProgramState& program, N
     setTextColour(answerBox_, Qt::black);
     //: What a screen reader calls the answer box of exercise 1.
     answerBox_->setAccessibleName(tr("Modal form"));
+    setTextLanguage(answerBox_, QLocale::Hungarian);
     addNextButton("Command2", twips(3840, 4800, 1215, 495), ButtonColour::systemWindow);
     addPlusButton(plusOffer);
     addKeyTable(keyTable);

@@ -4,6 +4,7 @@
 #include "common/fonts.h"
 #include "common/hungarian_keys.h"
 #include "common/picture_box.h"
+#include "common/text_language.h"
 #include "common/twips.h"
 
 #include <QLabel>
@@ -61,6 +62,7 @@ QLineEdit* sentenceBox(QWidget* parent, const char* name, const QRect& rect, Qt:
     box->setAlignment(alignment);
     setTextColour(box, Qt::black);
     setBackColour(box, Qt::white);
+    setTextLanguage(box, QLocale::Hungarian);
     return box;
 }
 
@@ -96,6 +98,7 @@ SignQuestionWindow::SignQuestionWindow(
     logBox_->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     setBackColour(logBox_, QColor(0xC0, 0xFF, 0xC0));
     logBox_->setAccessibleName(rightAnswersName());
+    setTextLanguage(logBox_, QLocale::Hungarian);
     for (std::size_t i = 0; i < signPictures_.size(); ++i) {
         const bool permission = i >= std::size_t(permissionSignPicture);
         const QString name = QStringLiteral("Image1_%1").arg(i);

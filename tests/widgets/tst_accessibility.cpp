@@ -1,8 +1,10 @@
 #include "common/accessibility.h"
+#include "common/text_language.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <memory>
 
@@ -67,6 +69,11 @@ private slots:
     void theFocusedBoxsNewDescriptionComesAfterWhatIsSaid();
     void aSingleLineBoxIsReadWhole_data();
     void aSingleLineBoxIsReadWhole();
+    void aMultiLineBoxIsReadByItsLines_data();
+    void aMultiLineBoxIsReadByItsLines();
+    void aMultiLineBoxIsEditedAsItsTextIs();
+    void aBoxTellsTheLanguageOfItsText_data();
+    void aBoxTellsTheLanguageOfItsText();
 };
 
 void TestAccessibility::changesReachScreenReadersOnceTheWindowShows_data()
@@ -249,6 +256,123 @@ void TestAccessibility::aSingleLineBoxIsReadWhole()
                 QCOMPARE(part, text);
         }
     }
+}
+
+void TestAccessibility::aMultiLineBoxIsReadByItsLines_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("lineBefore");
+    QTest::addColumn<QString>("lineAfter");
+    // A line ends before its line break, a word before its blank, and a full
+    // stop is a word of its own. At the end of the text, the last word and
+    // line are read.
+    QTest::addRow("the first letter") << 0 << "Kávét iszik." << "Kávét" << "" << "Kávét ihat.";
+    QTest::addRow("an accented letter") << 1 << "Kávét iszik." << "Kávét" << "" << "Kávét ihat.";
+    QTest::addRow("the second line's first word") << 14 << "Kávét ihat." << "Kávét" << "Kávét iszik." << "";
+    QTest::addRow("the caret (-2), at the end") << -2 << "Kávét ihat." << "." << "Kávét iszik." << "";
+    QTest::addRow("the end (-1)") << -1 << "Kávét ihat." << "." << "Kávét iszik." << "";
+}
+
+// A log or exercise 1's answer box, read line by line with the arrow keys
+// and word by word with Ctrl and the arrows. A screen reader reads a line
+// break where the box's document ends a paragraph.
+void TestAccessibility::aMultiLineBoxIsReadByItsLines()
+{
+    QFETCH(int, offset);
+    QFETCH(QString, line);
+    QFETCH(QString, word);
+    QFETCH(QString, lineBefore);
+    QFETCH(QString, lineAfter);
+    const QString text = QString::fromUtf8("Kávét iszik.\nKávét ihat.");
+    QWidget window;
+    auto* box = new QPlainTextEdit(text, &window);
+    box->resize(400, 100);
+    box->moveCursor(QTextCursor::End);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    QAccessibleTextInterface* reading = accessible->textInterface();
+    QVERIFY(reading);
+    QVERIFY(accessible->state().multiLine);
+    QCOMPARE(accessible->text(QAccessible::Value), text);
+    QCOMPARE(reading->characterCount(), int(text.size()));
+    QCOMPARE(reading->text(0, reading->characterCount()), text);
+    QCOMPARE(reading->cursorPosition(), int(text.size()));
+
+    int start = -1;
+    int end = -1;
+    QCOMPARE(reading->textAtOffset(offset, QAccessible::LineBoundary, &start, &end), line);
+    QCOMPARE(text.mid(start, end - start), line);
+    QCOMPARE(reading->textAtOffset(offset, QAccessible::WordBoundary, &start, &end), word);
+    QCOMPARE(reading->textBeforeOffset(offset, QAccessible::LineBoundary, &start, &end), lineBefore);
+    QCOMPARE(reading->textAfterOffset(offset, QAccessible::LineBoundary, &start, &end), lineAfter);
+}
+
+// What a screen reader's edit commands do: as typing would, in a box the
+// learner may write in; nothing in a log.
+void TestAccessibility::aMultiLineBoxIsEditedAsItsTextIs()
+{
+    QWidget window;
+    QPlainTextEdit box(QStringLiteral("Ihat."), &window);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&box);
+    QAccessibleEditableTextInterface* editing = accessible->editableTextInterface();
+    QVERIFY(editing);
+    editing->insertText(0, QStringLiteral("Kávét "));
+    editing->replaceText(6, 7, QStringLiteral("i"));
+    editing->deleteText(9, 10);
+    QCOMPARE(box.toPlainText(), QString::fromUtf8("Kávét iha."));
+    accessible->textInterface()->setSelection(0, 0, 5);
+    QCOMPARE(box.textCursor().selectedText(), QString::fromUtf8("Kávét"));
+
+    box.setReadOnly(true);
+    QVERIFY(accessible->state().readOnly);
+    editing->deleteText(0, 6);
+    accessible->setText(QAccessible::Value, QString());
+    QCOMPARE(box.toPlainText(), QString::fromUtf8("Kávét iha."));
+}
+
+void TestAccessibility::aBoxTellsTheLanguageOfItsText_data()
+{
+    QTest::addColumn<bool>("multiLine");
+    QTest::addColumn<bool>("hungarian");
+    QTest::addColumn<QString>("attributes");
+    QTest::addRow("a Hungarian single-line box") << false << true << "language:hu;";
+    QTest::addRow("a Hungarian multi-line box") << true << true << "language:hu;";
+    QTest::addRow("a single-line box in the interface's language") << false << false << "";
+    QTest::addRow("a multi-line box in the interface's language") << true << false << "";
+}
+
+// A screen reader speaks a box's text in the voice of the language its text
+// attributes name, whichever character it starts at; the box's name stays in
+// the interface's language.
+void TestAccessibility::aBoxTellsTheLanguageOfItsText()
+{
+    QFETCH(bool, multiLine);
+    QFETCH(bool, hungarian);
+    QFETCH(QString, attributes);
+    const QString text = QString::fromUtf8("Kávét iszik.");
+    const int count = int(text.size());
+    QWidget window;
+    std::unique_ptr<QWidget> box;
+    if (multiLine)
+        box = std::make_unique<QPlainTextEdit>(text, &window);
+    else
+        box = std::make_unique<QLineEdit>(text, &window);
+    box->setAccessibleName(QStringLiteral("Answer"));
+    if (hungarian)
+        setTextLanguage(box.get(), QLocale::Hungarian);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box.get());
+    for (int offset : { 0, count / 2, count }) {
+        int start = -1;
+        int end = -1;
+        QCOMPARE(accessible->textInterface()->attributes(offset, &start, &end), attributes);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, count);
+    }
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Answer"));
+    QCOMPARE(box->locale(), QLocale());
 }
 
 QTEST_MAIN(TestAccessibility)
