@@ -10,7 +10,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -36,6 +38,12 @@ QString spokenExercise(int exercise)
 {
     //: Spoken to a screen reader before the task. %1 is the exercise's number.
     return ExerciseWindow::tr("Exercise %1: ").arg(exercise);
+}
+
+QString spokenReturnKeySentence()
+{
+    //: Spoken to a screen reader after the key table.
+    return ExerciseWindow::tr("Escape goes back to where you type.");
 }
 
 QString spokenHowToAnswer()
@@ -85,6 +93,12 @@ QString headerCaption(HeaderButton role, const ExerciseWindowDesign& design)
     Q_UNREACHABLE();
 }
 
+bool enteredByKey(const QFocusEvent& focus)
+{
+    const Qt::FocusReason reason = focus.reason();
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+}
+
 void putCaretAtEnd(QObject* box)
 {
     if (auto* line = qobject_cast<QLineEdit*>(box))
@@ -116,6 +130,8 @@ ExerciseWindow::ExerciseWindow(const ExerciseWindowDesign& design, const Program
     connect(helpButton_, &QPushButton::clicked, this, &ExerciseWindow::showHelp);
     connect(
         new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this] { announce(spokenTask_); });
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+        &ExerciseWindow::returnToTyping);
 }
 
 void ExerciseWindow::addHeaderBar(const ExerciseWindowDesign& design)
@@ -224,6 +240,12 @@ void ExerciseWindow::putCaretAtEndOnEntry(QWidget* box)
     box->installEventFilter(this);
 }
 
+void ExerciseWindow::keepCaretOnEntry(QLineEdit* box)
+{
+    caretKeepingBoxes_.insert(box);
+    box->installEventFilter(this);
+}
+
 void ExerciseWindow::load()
 {
     centreForm(this);
@@ -239,7 +261,13 @@ void ExerciseWindow::toggleKeyTable()
     }
     keyTableLabel_->show();
     keyTableShown();
-    announce(spokenHungarianKeyTable());
+    announce(spokenHungarianKeyTable() + QLatin1Char(' ') + spokenReturnKeySentence());
+}
+
+void ExerciseWindow::returnToTyping()
+{
+    if (QWidget* box = control(ControlRole::answerBox))
+        box->setFocus(Qt::OtherFocusReason);
 }
 
 QPushButton* ExerciseWindow::jumpButton(int exercise) const
@@ -344,6 +372,8 @@ QString ExerciseWindow::spokenAccessKeys() const
             //: Spoken to a screen reader. %1 is an access key such as "Alt+S", %2 the caption of its button.
             keys << tr("%1 %2").arg(spokenKey(button), spokenCaption(button));
     }
+    //: Spoken to a screen reader as the last of the window's keys.
+    keys << tr("Escape back to where you type");
     //: Spoken to a screen reader after the task. %1 is the list of the window's keys with their buttons.
     return tr("Keys: %1. F1 says this again.").arg(keys.join(QStringLiteral(", ")));
 }
@@ -415,6 +445,14 @@ bool ExerciseWindow::event(QEvent* event)
 
 bool ExerciseWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn && caretKeepingBoxes_.contains(watched)
+        && enteredByKey(*static_cast<QFocusEvent*>(event))) {
+        // A single-line box selects all of its text as Tab enters it; the
+        // same entry for any other reason keeps the caret.
+        QFocusEvent keepingTheCaret(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(watched, &keepingTheCaret);
+        return true;
+    }
     if (event->type() == QEvent::FocusIn && caretAtEndBoxes_.contains(watched)) {
         putCaretAtEnd(watched);
         // The box itself places the caret once the focus has come: a click

@@ -15,6 +15,7 @@
 class Notifier;
 class QAction;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 struct ProgramState;
 
@@ -117,6 +118,9 @@ public:
     virtual void showHelp() = 0;  // "&Help"
     virtual void chooseExtendedSet() { }  // "&Plus", where the window has it
     void toggleKeyTable();  // "&Char"
+    // Escape: the focus goes back to where the learner types, the answer box,
+    // and nothing is tested.
+    virtual void returnToTyping();
 
     // The jump button to exercise 1, 2, 3 or 5; null for another number.
     QPushButton* jumpButton(int exercise) const;
@@ -145,6 +149,9 @@ protected:
     // Entering the box puts its caret after its text, nothing selected, also
     // where a click put the focus there.
     void putCaretAtEndOnEntry(QWidget* box);
+    // Entering the single-line box by Tab or an access key keeps its caret
+    // where it was and selects nothing, as a multi-line box does.
+    void keepCaretOnEntry(QLineEdit* box);
     // What a screen reader calls the log of right answers.
     static QString rightAnswersName();
 
@@ -260,6 +267,7 @@ private:
 
     Notifier& notifier_;
     QSet<const QObject*> caretAtEndBoxes_;
+    QSet<const QObject*> caretKeepingBoxes_;
     QString spokenTask_;
     QStringList dueAnnouncements_;
     bool rightAnswerToldAhead_ = false;

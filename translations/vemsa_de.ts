@@ -176,6 +176,16 @@ Budapest, 2026</translation>
         <extracomment>Spoken to a screen reader. %1 is an access key such as &quot;Alt+S&quot;, %2 the caption of its button.</extracomment>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Escape goes back to where you type.</source>
+        <extracomment>Spoken to a screen reader after the key table.</extracomment>
+        <translation>Escape führt zurück dorthin, wo du schreibst.</translation>
+    </message>
+    <message>
+        <source>Escape back to where you type</source>
+        <extracomment>Spoken to a screen reader as the last of the window&apos;s keys.</extracomment>
+        <translation>Escape zurück dorthin, wo du schreibst</translation>
+    </message>
 </context>
 <context>
     <name>GapTextDrill</name>

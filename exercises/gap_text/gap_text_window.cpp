@@ -235,6 +235,7 @@ void GapTextWindow::addFixedWord(const TextPlace& place)
         line->setFont(exerciseFont(ExerciseFace::serif, 12));
         line->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         setTextLanguage(line, QLocale::Hungarian);
+        keepCaretOnEntry(line);
         word = line;
     } else {
         word = textBox(client(), name, place, place.index == leftAlignedWord ? Qt::AlignLeft : Qt::AlignHCenter);
@@ -287,6 +288,16 @@ QWidget* GapTextWindow::control(ControlRole role) const
     Q_UNREACHABLE();
 }
 
+void GapTextWindow::returnToTyping()
+{
+    OneLineTextBox* gap = gapBoxes_[drill_.currentGap()];
+    if (gap->hasFocus() || !gap->isEnabled())
+        return;
+    returningUntested_ = true;
+    gap->setFocus(Qt::OtherFocusReason);
+    returningUntested_ = false;
+}
+
 void GapTextWindow::choosePerson(const QString& picked)
 {
     showReaction(drill_.choosePerson(picked));
@@ -319,7 +330,7 @@ bool GapTextWindow::eventFilter(QObject* watched, QEvent* event)
         return ExerciseWindow::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (!returningToWrongGap_ && movedWithinTheWindow(reason)) {
+        if (!returningUntested_ && movedWithinTheWindow(reason)) {
             tellRightAnswerAhead();
             queueGapFocus();
         }
@@ -447,9 +458,9 @@ void GapTextWindow::moveFocus(const GapTextChangesAfter::Focus& focus)
         focusGap(focus.gap);
         break;
     case GapTextChangesAfter::FocusMove::returnUntested:
-        returningToWrongGap_ = true;
+        returningUntested_ = true;
         gap->setFocus();
-        returningToWrongGap_ = false;
+        returningUntested_ = false;
         break;
     case GapTextChangesAfter::FocusMove::returnTested:
         gap->setFocus();

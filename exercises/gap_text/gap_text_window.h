@@ -29,6 +29,8 @@ public:
     void choosePerson(const QString& picked);
 
     QWidget* control(ControlRole role) const override;
+    // Escape: back to the current gap, which is not tested for it.
+    void returnToTyping() override;
 
 protected:
     void loadDrill() override;
@@ -60,7 +62,9 @@ private:
     std::array<QWidget*, fixedWordCount> wordBoxes_;
 
     GapTextDrill drill_;
-    bool returningToWrongGap_ = false;
+    // The focus goes back to a gap without its test (after a wrong answer,
+    // or by Escape).
+    bool returningUntested_ = false;
     bool gapFocusQueued_ = false;
     // The gap the focus has just left for the button of an access key.
     std::optional<int> gapLeftForAccessKey_;

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -93,6 +94,9 @@ private slots:
     void anAltThatComesLateLeavesTheFocusInTheAnswer_data();
     void anAltThatComesLateLeavesTheFocusInTheAnswer();
     void altAloneStillOpensTheMenuBar();
+    void escapeGoesBackToWhereTheLearnerTypes_data();
+    void escapeGoesBackToWhereTheLearnerTypes();
+    void tabIntoAFixedWordSelectsNothing();
     void theEndOfARunLeavesTheFocusWhereTheLearnerGoesOn_data();
     void theEndOfARunLeavesTheFocusWhereTheLearnerGoesOn();
     void theEndOfARunChangesStartAndNextAroundItsMessage_data();
@@ -444,6 +448,65 @@ void TestKeyboardReach::altAloneStillOpensTheMenuBar()
     QTest::keyRelease(box, Qt::Key_Alt);
     QCoreApplication::processEvents();
     WAIT_VERIFY(qobject_cast<QMenuBar*>(QApplication::focusWidget()));
+}
+
+void TestKeyboardReach::escapeGoesBackToWhereTheLearnerTypes_data()
+{
+    QTest::addColumn<int>("exercise");
+    for (int exercise : { 1, 2, 3, 5 })
+        QTest::addRow("exercise %d", exercise) << exercise;
+}
+
+// Char leaves the focus on its button, and the next keys would type nowhere:
+// Escape takes it back to the box the learner was typing in (exercise 5's
+// current gap), and tests nothing there; where the focus is in that box
+// already, Escape changes nothing.
+void TestKeyboardReach::escapeGoesBackToWhereTheLearnerTypes()
+{
+    QFETCH(int, exercise);
+    ProgramFixture f;
+    QWidget* box = answerBoxAfterStart(f, exercise);
+    QVERIFY(box);
+    QWidget* window = box->window();
+    QTest::keyClick(box, Qt::Key_X);
+    const QString typed = boxText(box);
+    QTest::keyClick(box, Qt::Key_Escape);
+    QCOMPARE(QApplication::focusWidget(), box);
+
+    QPushButton* keyTableButton = nullptr;
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("&Char"))
+            keyTableButton = button;
+    QVERIFY(keyTableButton);
+    QTest::keyClick(box, Qt::Key_C, Qt::AltModifier);
+    // Exercise 1 keeps the focus in its box; the other windows leave it on Char.
+    keyTableButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(keyTableButton, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(boxText(box), typed);
+    QVERIFY2(f.notifier.messages.isEmpty(), qPrintable(f.notifier.messages.value(0).text));
+    QCOMPARE(f.notifier.beeps, 0);
+    QTest::keyClick(box, Qt::Key_Y);
+    QCOMPARE(boxText(box), typed + "y");
+}
+
+// Tab into a fixed word of exercise 5 selects none of its text, as Tab into
+// a gap does, so that a key typed there does not replace it.
+void TestKeyboardReach::tabIntoAFixedWordSelectsNothing()
+{
+    ProgramFixture f;
+    QVERIFY(answerBoxAfterStart(f, 5));
+    QWidget* window = QApplication::activeWindow();
+    for (QLineEdit* word : window->findChildren<QLineEdit*>(QRegularExpression("^Text2_\\d+$"))) {
+        QVERIFY(!word->text().isEmpty());
+        word->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(word, Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(!word->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY2(word->hasFocus() && !word->hasSelectedText(),
+            qPrintable(QString("%1: %2").arg(word->objectName(), word->selectedText())));
+    }
 }
 
 // After the last right answer of a run, the focus is where the learner goes

@@ -104,20 +104,21 @@ void TestScreenReader::aWindowTellsItsTaskAsItOpens()
 }
 
 // The spoken task ends with the access keys of the window's buttons, in the
-// captions' own letters, and F1 says it again.
+// captions' own letters, and Escape, which goes back to the box; F1 says it
+// again.
 void TestScreenReader::theTaskTellsTheKeysAndF1TellsItAgain_data()
 {
     QTest::addColumn<int>("exercise");
     QTest::addColumn<QString>("keys");
     QTest::addRow("exercise 1") << 1
-                                << "Keys: Alt+S Start, Alt+O Solution, Alt+H Help, Alt+N Next, Alt+C Char, Alt+E Exit. "
-                                   "F1 says this again.";
+                                << "Keys: Alt+S Start, Alt+O Solution, Alt+H Help, Alt+N Next, Alt+C Char, Alt+E Exit, "
+                                   "Escape back to where you type. F1 says this again.";
     QTest::addRow("exercise 2") << 2
-                                << "Keys: Alt+S Start, Alt+L Solution, Alt+H Help, Alt+N Next, Alt+C Char, Alt+E Exit. "
-                                   "F1 says this again.";
+                                << "Keys: Alt+S Start, Alt+L Solution, Alt+H Help, Alt+N Next, Alt+C Char, Alt+E Exit, "
+                                   "Escape back to where you type. F1 says this again.";
     QTest::addRow("exercise 5") << 5
-                                << "Keys: Alt+S Start, Alt+O Solution, Alt+H Help, Alt+N Next, Alt+C Char, Alt+E Exit. "
-                                   "F1 says this again.";
+                                << "Keys: Alt+S Start, Alt+O Solution, Alt+H Help, Alt+N Next, Alt+C Char, Alt+E Exit, "
+                                   "Escape back to where you type. F1 says this again.";
 }
 
 void TestScreenReader::theTaskTellsTheKeysAndF1TellsItAgain()
