@@ -14,15 +14,20 @@
 #include "window_controls.h"
 
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+
+Q_DECLARE_METATYPE(MessageStyle)
 
 namespace {
 
@@ -96,6 +101,27 @@ private:
     bool probing_ = false;
 };
 
+// The least width a title bar needs to show a title whole: the title in a
+// window manager's font, which is bold and no smaller than GNOME's 11 pt, and
+// beside it the window's icon and the minimise, maximise and close buttons,
+// none of them narrower than a line of that font is high.
+int leastTitleBarWidth(const QString& title)
+{
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    font.setPointSizeF(std::max(font.pointSizeF(), 11.0));
+    const QFontMetrics metrics(font);
+    return metrics.horizontalAdvance(title) + 4 * metrics.height();
+}
+
+// The scale a test run asks for through Qt's environment, 1 where none.
+qreal askedScale()
+{
+    bool given = false;
+    const double scale = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&given);
+    return given ? scale : 1.0;
+}
+
 }  // namespace
 
 class TestMessageBoxes : public QObject {
@@ -108,6 +134,8 @@ private slots:
     void aWindowDoesNotCloseUnderItsBox_data();
     void aWindowDoesNotCloseUnderItsBox();
     void theSplashWaitsForItsInformationMessage();
+    void aBoxIsWideEnoughForItsTitle_data();
+    void aBoxIsWideEnoughForItsTitle();
 
 private:
     Form* openExercise(int exercise);
@@ -270,6 +298,52 @@ void TestMessageBoxes::theSplashWaitsForItsInformationMessage()
     QVERIFY(splashWhileOpen);
     WAIT_VERIFY(program->window<MainMenu>());
     WAIT_VERIFY(!about);
+}
+
+// Every box is wide enough for the window manager to show its whole title, at
+// any scale, and its text keeps its one line.
+void TestMessageBoxes::aBoxIsWideEnoughForItsTitle_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<MessageStyle>("style");
+    QTest::addRow("a drill's warning") << "  Vemsa! --- 10. lecke" << MessageStyle::exclamation;
+    QTest::addRow("a drill's end") << "  Vemsa! --- 10. lecke" << MessageStyle::stop;
+    QTest::addRow("a drill's message before the menu's title") << "  Vemsa!" << MessageStyle::information;
+    QTest::addRow("the About information") << "About Vemsa!" << MessageStyle::information;
+}
+
+void TestMessageBoxes::aBoxIsWideEnoughForItsTitle()
+{
+    QFETCH(QString, title);
+    QFETCH(MessageStyle, style);
+    int width = 0;
+    int textHeight = 0;
+    int lineHeight = 0;
+    qreal scale = 0;
+    BoxAnswerer answerer([&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(text);
+        width = box->width();
+        textHeight = text->height();
+        lineHeight = text->fontMetrics().lineSpacing();
+        scale = box->devicePixelRatio();
+    });
+    // Should Return not close the box, this does, and the test fails instead
+    // of waiting for ever.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    connect(&giveUp, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->reject();
+    });
+    giveUp.start(10000);
+    notifier->message(QStringLiteral("Attention to capital letters!"), style, title);
+    QVERIFY(giveUp.isActive());
+    QCOMPARE(answerer.texts.size(), 1);
+    QCOMPARE(scale, askedScale());
+    QCOMPARE_GE(width, leastTitleBarWidth(title));
+    QCOMPARE_LT(textHeight, 2 * lineHeight);
 }
 
 QTEST_MAIN(TestMessageBoxes)
