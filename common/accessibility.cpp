@@ -4,6 +4,7 @@
 #include "common/bevel_panel.h"
 #include "common/line_edit_accessible.h"
 #include "common/picture_box.h"
+#include "common/text_box.h"
 #include "common/text_box_accessible.h"
 
 #include <QAccessible>
@@ -14,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -95,12 +97,37 @@ bool holdsBackAsNewDescription(QAccessibleEvent* event)
     return true;
 }
 
+// Qt tells the text removed from a multi-line box as blanks, so a screen
+// reader says "space" for the letter BackSpace erased; the box knows it.
+std::unique_ptr<QAccessibleEvent> withTheTextRemoved(const QAccessibleEvent& event)
+{
+    const auto* box = qobject_cast<const TextBox*>(event.object());
+    if (!box)
+        return nullptr;
+    const QString before = box->textBeforeChange();
+    if (event.type() == QAccessible::TextRemoved) {
+        const auto& removal = static_cast<const QAccessibleTextRemoveEvent&>(event);
+        return std::make_unique<QAccessibleTextRemoveEvent>(event.object(), removal.changePosition(),
+            before.mid(removal.changePosition(), removal.textRemoved().size()));
+    }
+    if (event.type() == QAccessible::TextUpdated) {
+        const auto& update = static_cast<const QAccessibleTextUpdateEvent&>(event);
+        return std::make_unique<QAccessibleTextUpdateEvent>(event.object(), update.changePosition(),
+            before.mid(update.changePosition(), update.textRemoved().size()), update.textInserted());
+    }
+    return nullptr;
+}
+
 // Passes every event to the desktop's accessibility bridge but the changes no
 // one can see. A screen reader works through each event it gets, and one that
 // gets hundreds at once as a window opens falls silent for seconds.
 void passSeenChanges(QAccessibleEvent* event)
 {
-    if (reachesScreenReaders(*event) && !holdsBackAsNewDescription(event))
+    if (!reachesScreenReaders(*event) || holdsBackAsNewDescription(event))
+        return;
+    if (const std::unique_ptr<QAccessibleEvent> told = withTheTextRemoved(*event))
+        passOn(told.get());
+    else
         passOn(event);
 }
 

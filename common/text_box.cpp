@@ -5,8 +5,11 @@
 #include <QMimeData>
 #include <QTextCursor>
 
+// The document tells its change with its positions first, then that it is
+// over: the copy follows at the end.
 TextBox::TextBox(QWidget* parent) : QPlainTextEdit(parent)
 {
+    connect(document(), &QTextDocument::contentsChanged, this, [this] { textBeforeChange_ = toPlainText(); });
 }
 
 qsizetype TextBox::room() const

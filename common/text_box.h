@@ -12,6 +12,11 @@ public:
 
     explicit TextBox(QWidget* parent);
 
+    // The text the box held before the change being made now: Qt tells
+    // screen readers of the change while it is being made, with blanks in
+    // place of the text removed.
+    QString textBeforeChange() const { return textBeforeChange_; }
+
 protected:
     void insertFromMimeData(const QMimeData* source) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -20,4 +25,6 @@ protected:
 private:
     // How many characters the learner may still add in place of the selection.
     qsizetype room() const;
+
+    QString textBeforeChange_;
 };

@@ -1,4 +1,5 @@
 #include "common/accessibility.h"
+#include "common/text_box.h"
 #include "common/text_language.h"
 
 #include <QAccessible>
@@ -44,6 +45,20 @@ void recordPassedOn(QAccessibleEvent* event)
     passed.append(event->type());
 }
 
+// The texts removed and inserted that the program's handler passes on.
+QStringList removedTexts;
+QStringList insertedTexts;
+
+void recordTextChange(QAccessibleEvent* event)
+{
+    if (event->type() == QAccessible::TextRemoved)
+        removedTexts << static_cast<QAccessibleTextRemoveEvent*>(event)->textRemoved();
+    if (event->type() == QAccessible::TextUpdated) {
+        removedTexts << static_cast<QAccessibleTextUpdateEvent*>(event)->textRemoved();
+        insertedTexts << static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+    }
+}
+
 // The update handler installed now. Qt calls it only while a screen reader
 // listens, which it does not here: the tests call it themselves.
 QAccessible::UpdateHandler installedHandler()
@@ -72,6 +87,8 @@ private slots:
     void aMultiLineBoxIsReadByItsLines_data();
     void aMultiLineBoxIsReadByItsLines();
     void aMultiLineBoxIsEditedAsItsTextIs();
+    void aMultiLineBoxTellsTheTextRemoved_data();
+    void aMultiLineBoxTellsTheTextRemoved();
     void aBoxTellsTheLanguageOfItsText_data();
     void aBoxTellsTheLanguageOfItsText();
 };
@@ -331,6 +348,62 @@ void TestAccessibility::aMultiLineBoxIsEditedAsItsTextIs()
     editing->deleteText(0, 6);
     accessible->setText(QAccessible::Value, QString());
     QCOMPARE(box.toPlainText(), QString::fromUtf8("Kávét iha."));
+}
+
+void TestAccessibility::aMultiLineBoxTellsTheTextRemoved_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");  // the selection before the key; none where from == to
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<QString>("inserted");
+    QTest::addRow("BackSpace at the end") << 11 << 11 << Qt::Key_Backspace << "." << "";
+    QTest::addRow("BackSpace after an accented letter") << 2 << 2 << Qt::Key_Backspace << "á" << "";
+    QTest::addRow("Delete at the start") << 0 << 0 << Qt::Key_Delete << "K" << "";
+    QTest::addRow("a selection deleted") << 6 << 11 << Qt::Key_Backspace << "ihat." << "";
+    QTest::addRow("a selection typed over") << 1 << 4 << Qt::Key_X << "ávé" << "x";
+}
+
+// A screen reader says what BackSpace or Delete erased, as Qt tells it with
+// the change: Qt's multi-line box tells blanks in its place.
+void TestAccessibility::aMultiLineBoxTellsTheTextRemoved()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, removed);
+    QFETCH(QString, inserted);
+    QWidget window;
+    auto* box = new TextBox(&window);
+    box->setPlainText(QString::fromUtf8("Kávét ihat."));
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    box->setTextCursor(cursor);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAccessible::installUpdateHandler(recordTextChange);
+    installWindowAccessibility();
+    const QAccessible::UpdateHandler handler = installedHandler();
+    // Qt tells a screen reader, where one listens, of each change as the
+    // document tells its positions, with blanks for the text removed.
+    connect(box->document(), &QTextDocument::contentsChange, box, [&](int position, int removedCount, int addedCount) {
+        const QString blanks(removedCount, u' ');
+        const QString added = box->toPlainText().mid(position, addedCount);
+        if (addedCount == 0) {
+            QAccessibleTextRemoveEvent removal(box, position, blanks);
+            handler(&removal);
+        } else {
+            QAccessibleTextUpdateEvent update(box, position, blanks, added);
+            handler(&update);
+        }
+    });
+    removedTexts.clear();
+    insertedTexts.clear();
+    QTest::keyClick(box, key);
+    QCOMPARE(removedTexts, QStringList { removed });
+    if (!inserted.isEmpty())
+        QCOMPARE(insertedTexts, QStringList { inserted });
 }
 
 void TestAccessibility::aBoxTellsTheLanguageOfItsText_data()
