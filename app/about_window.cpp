@@ -1,6 +1,7 @@
 #include "app/about_window.h"
 
 #include "app/about_text.h"
+#include "common/announcer.h"
 #include "common/bevel_panel.h"
 #include "common/controls.h"
 #include "common/fonts.h"
@@ -12,7 +13,9 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -108,21 +111,44 @@ void AboutWindow::load()
 
 void AboutWindow::applyMenuForm()
 {
+    textsTold_ = false;
     splashTimer_->stop();
     waitCursorDue_ = false;
     unsetCursor();
     closeButton_->setEnabled(true);
     closeButton_->show();
+    // "OK" keeps the focus as the box opens; Tab reaches the picture.
+    informationPicture_->makeKeyboardClickable();
+    setTabOrder(closeButton_, informationPicture_);
+    closeButton_->setFocus();
 }
 
+// A screen reader reads the About box's title and its focused button as it
+// opens, and none of its labels: it is told them once.
 bool AboutWindow::event(QEvent* event)
 {
+    if (event->type() == QEvent::WindowActivate && state_.aboutShown && !std::exchange(textsTold_, true))
+        Announcer::of(this)->announce(spokenTexts());
     const bool handled = Form::event(event);
     if (event->type() == QEvent::Paint && !firstFrameDrawn_) {
         firstFrameDrawn_ = true;
         QTimer::singleShot(0, this, &AboutWindow::afterFirstFrame);
     }
     return handled;
+}
+
+// Each text a sentence of its own, as the screen reader pauses after one.
+QString AboutWindow::spokenTexts() const
+{
+    QStringList texts;
+    for (QString text : { titlePanel_->text(), subtitleLabel_->text(), textbookLabel_->text(), imprintLabel_->text(),
+             informationInvitationLabel_->text() }) {
+        text = text.simplified();
+        if (!text.isEmpty() && !QStringLiteral(".!?:").contains(text.back()))
+            text += QLatin1Char('.');
+        texts << text;
+    }
+    return texts.join(QLatin1Char(' '));
 }
 
 void AboutWindow::afterFirstFrame()

@@ -41,6 +41,9 @@ protected:
 
 private:
     void afterFirstFrame();
+    // What the window shows, as a screen reader is told it when the About
+    // box opens.
+    QString spokenTexts() const;
 
     ProgramState& state_;
     Notifier& notifier_;
@@ -63,6 +66,7 @@ private:
     QTimer* frameTimer_;
 
     bool informationOpen_ = false;
+    bool textsTold_ = false;
     bool firstFrameDrawn_ = false;
     // The hourglass waits for the splash's first frame: loading a pointer
     // from the cursor theme would hold the first frame back.

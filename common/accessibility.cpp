@@ -52,6 +52,9 @@ QAccessible::UpdateHandler handlerBefore = nullptr;
 
 void passSeenChanges(QAccessibleEvent* event);
 
+// The control whose focus screen readers heard of last.
+QPointer<QObject> focusTold;
+
 // Qt hands an event to the bridge only while no handler is installed, so the
 // program's stands aside for the event and comes back.
 void passOn(QAccessibleEvent* event)
@@ -123,6 +126,8 @@ std::unique_ptr<QAccessibleEvent> withTheTextRemoved(const QAccessibleEvent& eve
 // gets hundreds at once as a window opens falls silent for seconds.
 void passSeenChanges(QAccessibleEvent* event)
 {
+    if (event->type() == QAccessible::Focus)
+        focusTold = event->object();
     if (!reachesScreenReaders(*event) || holdsBackAsNewDescription(event))
         return;
     if (const std::unique_ptr<QAccessibleEvent> told = withTheTextRemoved(*event))
@@ -134,11 +139,14 @@ void passSeenChanges(QAccessibleEvent* event)
 // A caret or a selection moves in a box without the focus only as the program
 // writes into the box, which no screen reader presents. Exercise 5's Start
 // writes 26 boxes at once, and among the events of so many moves Orca drops
-// the notification that follows them.
+// the notification that follows them. Nor does one move in a box that is
+// taking the focus: Qt tells of the focus only once the box has placed its
+// caret, and Orca, hearing of the caret first, takes the box for the focus
+// and then says nothing of it as it hears of the focus.
 bool movesInABoxWithoutTheFocus(const QAccessibleEvent& event, const QWidget* widget)
 {
     const bool moves = event.type() == QAccessible::TextCaretMoved || event.type() == QAccessible::TextSelectionChanged;
-    return moves && widget && !widget->isWindow() && !widget->hasFocus();
+    return moves && widget && !widget->isWindow() && (!widget->hasFocus() || focusTold != event.object());
 }
 
 }  // namespace

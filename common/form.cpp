@@ -117,10 +117,8 @@ bool Form::eventFilter(QObject* watched, QEvent* event)
         event->accept();
         return true;
     }
-    if (event->type() == QEvent::Shortcut && clickForAccessKey(watched, *static_cast<QShortcutEvent*>(event))) {
-        altChordPressed_ = true;
+    if (event->type() == QEvent::Shortcut && clickForAccessKey(watched, *static_cast<QShortcutEvent*>(event)))
         return true;
-    }
     // An access key that matches no enabled button reaches the focused box as
     // a key with text; the box must not type it.
     if (event->type() == QEvent::KeyPress && isTextBox(watched) && typesAltChord(*static_cast<QKeyEvent*>(event))) {
@@ -157,6 +155,15 @@ bool Form::keepsAltFromTheMenuBar(const QEvent& event)
     return altChordPressed_;
 }
 
+// An access key that opened a message box was let go in the box, or in
+// another window: a window that becomes active takes Alt as up.
+void Form::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        altChordPressed_ = false;
+    QWidget::changeEvent(event);
+}
+
 void Form::keyPressEvent(QKeyEvent* event)
 {
     if (isEnter(event))
@@ -177,6 +184,9 @@ bool Form::clickForAccessKey(QObject* watched, const QShortcutEvent& shortcut)
         return false;
     if (button->focusPolicy() & Qt::TabFocus)
         button->setFocus(Qt::ShortcutFocusReason);
+    // Before the click, which may open a message box: Alt is let go in the
+    // box, and the window, active again, takes Alt as up.
+    altChordPressed_ = true;
     button->click();
     return true;
 }

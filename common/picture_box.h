@@ -43,6 +43,8 @@ public:
     void setPicture(Picture picture);
     // A thin black line around the picture.
     void setSingleBorder(bool on);
+    // The picture takes the focus by Tab and is clicked by Enter or Space too.
+    void makeKeyboardClickable();
 
 signals:
     void clicked();
@@ -50,6 +52,10 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // The focus is drawn around the picture.
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     Picture picture_;

@@ -2,6 +2,7 @@
 #include "app/about_window.h"
 #include "app/main_menu.h"
 #include "close_box.h"
+#include "common/announcer.h"
 #include "program_fixture.h"
 #include "waiting_checks.h"
 #include "window_controls.h"
@@ -27,6 +28,9 @@ private slots:
     void realFrameTimerAdvancesTheFrame();
     void informationPictureShowsTheInformationMessage();
     void clickOnInformationPictureOpensTheMessage();
+    void theInformationPictureIsReachedAndOpenedByKeys_data();
+    void theInformationPictureIsReachedAndOpenedByKeys();
+    void theAboutBoxTellsItsTextsAsItOpens();
     void shownControlsLieInsideTheWindow();
 
 private:
@@ -150,6 +154,45 @@ void TestAboutWindow::clickOnInformationPictureOpensTheMessage()
     AboutWindow* about = openFromMenu();
     QTest::mouseClick(informationPictureOf(about), Qt::LeftButton);
     QCOMPARE(f->notifier.messages.size(), 1);
+}
+
+void TestAboutWindow::theInformationPictureIsReachedAndOpenedByKeys_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addRow("Enter") << Qt::Key_Return;
+    QTest::addRow("Space") << Qt::Key_Space;
+}
+
+// Without a mouse: Tab from "OK" to the picture, whose key opens the message.
+void TestAboutWindow::theInformationPictureIsReachedAndOpenedByKeys()
+{
+    QFETCH(Qt::Key, key);
+    AboutWindow* about = openFromMenu();
+    QVERIFY(activate(about));
+    QTRY_COMPARE(QApplication::focusWidget(), okButtonOf(about));
+    QTest::keyClick(okButtonOf(about), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), informationPictureOf(about));
+    QTest::keyClick(informationPictureOf(about), key);
+    QCOMPARE(f->notifier.messages.size(), 1);
+    QCOMPARE(f->notifier.messages.first().text, aboutInformation());
+    QVERIFY(f->program->window<AboutWindow>());
+    QTest::keyClick(informationPictureOf(about), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), okButtonOf(about));
+}
+
+// A screen reader reads the box's title and "OK" as it opens; it is told
+// every text of the box once, the Hungarian subtitle too.
+void TestAboutWindow::theAboutBoxTellsItsTextsAsItOpens()
+{
+    AboutWindow* about = openFromMenu();
+    QVERIFY(activate(about));
+    const auto* announcer = about->findChild<Announcer*>();
+    QVERIFY(announcer && announcer->isVisible());
+    const QString told = announcer->accessibleName();
+    for (const char* part :
+        { "V E M S A !", "Magyar mint idegen nyelv", "Based on a Hungarian textbook for foreigners.",
+            "Programmed in Budapest, 2026.", "For more information click here:" })
+        QVERIFY2(told.contains(QString::fromUtf8(part)), qPrintable(told));
 }
 
 void TestAboutWindow::shownControlsLieInsideTheWindow()

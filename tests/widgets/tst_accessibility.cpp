@@ -82,6 +82,7 @@ private slots:
     void changesReachScreenReadersOnceTheWindowShows_data();
     void changesReachScreenReadersOnceTheWindowShows();
     void theFocusedBoxsNewDescriptionComesAfterWhatIsSaid();
+    void aBoxTakingTheFocusMovesItsCaretUnheard();
     void aSingleLineBoxIsReadWhole_data();
     void aSingleLineBoxIsReadWhole();
     void aMultiLineBoxIsReadByItsLines_data();
@@ -137,21 +138,25 @@ void TestAccessibility::changesReachScreenReadersOnceTheWindowShows()
     QWidget window;
     auto* box = new QLineEdit(&window);
     auto* other = new QLineEdit(&window);
+    QAccessible::installUpdateHandler(recordPassedOn);
+    installWindowAccessibility();
+    const QAccessible::UpdateHandler handler = installedHandler();
+    QVERIFY(handler && handler != recordPassedOn);
     if (shown) {
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        (focused ? box : other)->setFocus();
+        QWidget* focus = focused ? box : other;
+        focus->setFocus();
         QCOMPARE(box->hasFocus(), focused);
+        // As Qt tells it where a screen reader listens.
+        QAccessibleEvent focusTold(focus, QAccessible::Focus);
+        handler(&focusTold);
     }
     const auto change = makeEvent(aboutTheWindow ? static_cast<QObject*>(&window) : box, event);
     QCOMPARE(reachesScreenReaders(*change), reaches);
 
     // The handler the program installs decides the same, twice in a row.
-    QAccessible::installUpdateHandler(recordPassedOn);
-    installWindowAccessibility();
-    const QAccessible::UpdateHandler handler = installedHandler();
-    QVERIFY(handler && handler != recordPassedOn);
     passed.clear();
     handler(change.get());
     handler(change.get());
@@ -190,6 +195,35 @@ void TestAccessibility::theFocusedBoxsNewDescriptionComesAfterWhatIsSaid()
     delete box;
     QCoreApplication::processEvents();
     QVERIFY(!passed.contains(QAccessible::DescriptionChanged));
+}
+
+// Qt tells of a box's focus only after the box has placed its caret as it
+// takes the focus; Orca, hearing of the caret first, would say nothing of the
+// box. Its caret and selection are heard once the focus is told.
+void TestAccessibility::aBoxTakingTheFocusMovesItsCaretUnheard()
+{
+    QWidget window;
+    auto* before = new QLineEdit(&window);
+    auto* box = new QLineEdit(QStringLiteral("Kimehetek."), &window);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QAccessible::installUpdateHandler(recordPassedOn);
+    installWindowAccessibility();
+    const QAccessible::UpdateHandler handler = installedHandler();
+    before->setFocus();
+    QAccessibleEvent beforeTold(before, QAccessible::Focus);
+    handler(&beforeTold);
+    box->setFocus();
+    QVERIFY(box->hasFocus());
+    const auto caret = makeEvent(box, QAccessible::TextCaretMoved);
+    const auto selection = makeEvent(box, QAccessible::TextSelectionChanged);
+    QVERIFY(!reachesScreenReaders(*caret));
+    QVERIFY(!reachesScreenReaders(*selection));
+    QAccessibleEvent boxTold(box, QAccessible::Focus);
+    handler(&boxTold);
+    QVERIFY(reachesScreenReaders(*caret));
+    QVERIFY(reachesScreenReaders(*selection));
 }
 
 // Qt hands an event to the desktop's bridge only while no handler is
