@@ -7,6 +7,7 @@
 #include "common/random_source.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <cstdio>
 
 int main(int argc, char* argv[])
@@ -16,7 +17,9 @@ int main(int argc, char* argv[])
         return 1;
     }
     QApplication application(argc, argv);
-    installTranslations(application, desktopLanguage());
+    const QString language = desktopLanguage();
+    installTranslations(application, language);
+    QLocale::setDefault(interfaceLocale(language, QLocale::system()));
     setUpApplication();
 
     MessageBoxNotifier notifier;

@@ -104,3 +104,9 @@ bool installTranslations(QCoreApplication& application, const QString& language)
         delete qt;
     return true;
 }
+
+QLocale interfaceLocale(const QString& language, const QLocale& desktop)
+{
+    const QLocale wanted(language.isEmpty() ? QStringLiteral("en") : language);
+    return desktop.language() == wanted.language() ? desktop : wanted;
+}

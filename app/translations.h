@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -44,3 +45,11 @@ QString desktopLanguage();
 // Debian's qt6-translations-l10n keeps in Qt's translations folder. Nothing
 // for an empty language. Returns whether the program's catalogue loaded.
 bool installTranslations(QCoreApplication& application, const QString& language);
+
+// The locale of the program's texts, which every object of the program tells
+// screen readers that switch voices by language: the desktop's where it is in
+// the language of the texts (`language`, as interfaceLanguage() gives it:
+// empty for English), else that language's own ("de" gives de_DE, English
+// en_US, also for the C locale). Set as the program's default, before any
+// window is made; the Hungarian boxes and labels tell their own.
+QLocale interfaceLocale(const QString& language, const QLocale& desktop);

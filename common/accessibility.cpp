@@ -37,7 +37,7 @@ QAccessibleInterface* programInterface(const QString&, QObject* object)
     // which screen readers skip.
     if (qobject_cast<PictureBox*>(widget))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
-    if (qobject_cast<Announcer*>(widget))
+    if (qobject_cast<AnnouncementNotice*>(widget))
         return new QAccessibleWidget(widget, QAccessible::Notification);
     if (auto* box = qobject_cast<QLineEdit*>(widget))
         return new LineEditAccessible(box);

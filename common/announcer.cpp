@@ -1,6 +1,16 @@
 #include "common/announcer.h"
 
 #include <QEvent>
+#include <QStringList>
+
+AnnouncementNotice::AnnouncementNotice(QWidget* window) : QWidget(window)
+{
+    setObjectName(QStringLiteral("announcer"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 1, 1);
+    hide();
+}
 
 Announcer* Announcer::of(QWidget* window)
 {
@@ -8,28 +18,60 @@ Announcer* Announcer::of(QWidget* window)
     return announcer ? announcer : new Announcer(window);
 }
 
-Announcer::Announcer(QWidget* window) : QWidget(window)
+Announcer::Announcer(QWidget* window) : QObject(window), window_(window)
 {
-    setObjectName(QStringLiteral("announcer"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    setGeometry(0, 0, 1, 1);
-    hide();
     window->installEventFilter(this);
 }
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == parent() && event->type() == QEvent::Hide)
-        hide();
-    return QWidget::eventFilter(watched, event);
+    if (watched == window_ && event->type() == QEvent::Hide) {
+        for (AnnouncementNotice* notice : notices_)
+            notice->hide();
+    }
+    return QObject::eventFilter(watched, event);
 }
 
-void Announcer::announce(const QString& text)
+void Announcer::announce(const SpokenText& text)
 {
     if (text.isEmpty())
         return;
-    hide();
-    setAccessibleName(text);
-    show();
+    if (!passOpen_) {
+        passOpen_ = true;
+        shownThisPass_.clear();
+        QMetaObject::invokeMethod(this, [this] { passOpen_ = false; }, Qt::QueuedConnection);
+    }
+    for (const SpokenText::Run& run : text.runs())
+        show(nextNotice(), run);
+}
+
+// The notice shown longest ago, unless it has shown in this pass already, as
+// all have then.
+AnnouncementNotice* Announcer::nextNotice()
+{
+    AnnouncementNotice* notice = notices_.isEmpty() || shownThisPass_.contains(notices_.first())
+        ? new AnnouncementNotice(window_)
+        : notices_.takeFirst();
+    notices_.append(notice);
+    return notice;
+}
+
+// The interface's runs take the program's locale, the others their language's.
+void Announcer::show(AnnouncementNotice* notice, const SpokenText::Run& run)
+{
+    notice->hide();
+    notice->setLocale(run.language == QLocale::AnyLanguage ? QLocale() : QLocale(run.language));
+    notice->setAccessibleName(run.text);
+    notice->show();
+    shownThisPass_.append(notice);
+}
+
+QString Announcer::shownText() const
+{
+    QStringList texts;
+    for (const AnnouncementNotice* notice : shownThisPass_) {
+        if (notice->isVisible())
+            texts << notice->accessibleName();
+    }
+    return texts.join(QLatin1Char(' '));
 }

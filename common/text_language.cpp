@@ -19,3 +19,8 @@ QString textLanguageAttributes(const QWidget* box)
     const QString language = box->property(languageProperty).toString();
     return language.isEmpty() ? QString() : QStringLiteral("language:%1;").arg(language);
 }
+
+void setLabelLanguage(QWidget* label, QLocale::Language language)
+{
+    label->setLocale(QLocale(language));
+}

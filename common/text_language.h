@@ -14,3 +14,9 @@ void setTextLanguage(QWidget* box, QLocale::Language language);
 // The box's text attributes as a screen reader reads them ("language:hu;"),
 // empty where its text is in the interface's language.
 QString textLanguageAttributes(const QWidget* box);
+
+// The language of a label that shows Hungarian alone, which a screen reader
+// reads as the label's name: its locale, which Qt tells screen readers from
+// 6.10 on. A name has one language, and Orca speaks it in that language's
+// voice only where the learner has it switch voices for the interface too.
+void setLabelLanguage(QWidget* label, QLocale::Language language);

@@ -62,5 +62,6 @@ template <class Before, class After> struct ExerciseReaction {
     std::optional<DrillMessage> message;
     ReactionPhase<After> afterMessage;
     bool answeredRight = false;
+    bool comesAgain = false;  // right after a wrong attempt: the item stays in play
     bool newItem = false;  // an item drawn, in the answer box once the reaction is over
 };

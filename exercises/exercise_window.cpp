@@ -22,16 +22,20 @@
 namespace {
 
 // What a screen reader hears besides what the window shows.
-QString spokenRightAnswer()
+QString spokenRightAnswer(bool comesAgain)
 {
+    if (comesAgain)
+        //: Spoken to a screen reader after a right answer to an item answered wrong before, which is asked again
+        //: later.
+        return ExerciseWindow::tr("Right. It comes again later.");
     //: Spoken to a screen reader after a right answer.
     return ExerciseWindow::tr("Right.");
 }
 
-QString spokenPreFill(const QString& held)
+SpokenText spokenPreFill(const QString& held)
 {
     //: Spoken to a screen reader after a new item. %1 is what the answer box already holds: Hungarian.
-    return ExerciseWindow::tr("Already in the box: %1.").arg(held);
+    return SpokenText::withHungarian(ExerciseWindow::tr("Already in the box: %1."), held);
 }
 
 QString spokenExercise(int exercise)
@@ -125,6 +129,17 @@ ExerciseWindow::ExerciseWindow(const ExerciseWindowDesign& design, const Program
     setFont(exerciseFont(ExerciseFace::sansSerif, design.fontPoints));
     addHeaderBar(design);
     onTopAction_ = addOnTopMenu(menuBar(), this);
+    // The window shown anew reads as it did; what changed is told. Opening
+    // keeps the window on top unasked, with the window not yet shown.
+    connect(onTopAction_, &QAction::triggered, this, [this](bool onTop) {
+        if (!isVisible())
+            return;
+        //: Spoken to a screen reader after the menu item "On Top" has put its check mark.
+        const QString kept = tr("Kept on top of other windows.");
+        //: Spoken to a screen reader after the menu item "On Top" has taken its check mark away.
+        const QString notKept = tr("No longer kept on top.");
+        announce(onTop ? kept : notKept);
+    });
     connect(startButton_, &QPushButton::clicked, this, &ExerciseWindow::startDrill);
     connect(solutionButton_, &QPushButton::clicked, this, &ExerciseWindow::showSolution);
     connect(helpButton_, &QPushButton::clicked, this, &ExerciseWindow::showHelp);
@@ -220,7 +235,11 @@ void ExerciseWindow::addPlusButton(const PlusOfferDesign& design)
 {
     //: The button that chooses the extended variant: about 50 to 65 pixels wide.
     plusButton_ = addButton(design.buttonName, design.button, tr("&Plus"));
-    connect(plusButton_, &QPushButton::clicked, this, &ExerciseWindow::chooseExtendedSet);
+    connect(plusButton_, &QPushButton::clicked, this, [this] {
+        chooseExtendedSet();
+        //: Spoken to a screen reader after "Plus". %1 is the access key of Start, such as "Alt+S".
+        announce(tr("The extended variant is chosen; %1 starts it.").arg(spokenKey(startButton_)));
+    });
 }
 
 void ExerciseWindow::addKeyTable(const KeyTableDesign& design)
@@ -389,24 +408,27 @@ QString ExerciseWindow::spokenTaskOf(int exercise, const QString& task, const QS
     return spokenExercise(exercise) + task + QLatin1Char(' ') + (howTo.isEmpty() ? spokenHowToAnswer() : howTo);
 }
 
-void ExerciseWindow::announceItem(bool afterRightAnswer)
+void ExerciseWindow::announceItem()
 {
     const QWidget* box = control(ControlRole::answerBox);
     if (!box)
         return;
-    QStringList spoken;
-    if (afterRightAnswer)
-        spoken << spokenRightAnswer();
-    spoken << box->accessibleDescription();
+    SpokenText spoken = spokenPrompt_;
     const QString held = boxText(box).trimmed();
     if (!held.isEmpty())
-        spoken << spokenPreFill(held);
-    announce(spoken.join(QLatin1Char(' ')));
+        spoken.add(spokenPreFill(held));
+    announce(spoken);
 }
 
-void ExerciseWindow::announceRightAnswer()
+void ExerciseWindow::announceRightAnswer(bool comesAgain)
 {
-    announce(spokenRightAnswer());
+    announce(spokenRightAnswer(comesAgain));
+}
+
+void ExerciseWindow::showPrompt(QLabel* prompt, const QString& shown, const SpokenText& spoken)
+{
+    spokenPrompt_ = spoken.isEmpty() ? SpokenText(shown.trimmed()) : spoken;
+    setPrompt(prompt, control(ControlRole::answerBox), shown, spokenPrompt_.joined());
 }
 
 void ExerciseWindow::announceRightAnswerAhead()
@@ -428,18 +450,19 @@ void ExerciseWindow::showTidyingStep(const TidyingStep& step)
 // What is said while another window is active (a message box that has just
 // closed, before the window manager has made this one active again) waits
 // until this window is active.
-void ExerciseWindow::announce(const QString& text)
+void ExerciseWindow::announce(const SpokenText& text)
 {
     if (isActiveWindow())
         Announcer::of(this)->announce(text);
-    else if (!text.isEmpty())
-        dueAnnouncements_ << text;
+    else
+        dueAnnouncements_.add(text);
 }
 
 bool ExerciseWindow::event(QEvent* event)
 {
+
     if (event->type() == QEvent::WindowActivate && !dueAnnouncements_.isEmpty())
-        Announcer::of(this)->announce(std::exchange(dueAnnouncements_, {}).join(QLatin1Char(' ')));
+        Announcer::of(this)->announce(std::exchange(dueAnnouncements_, {}));
     return Form::event(event);
 }
 

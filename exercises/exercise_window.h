@@ -3,6 +3,7 @@
 #include "common/fonts.h"
 #include "common/form.h"
 #include "common/message_style.h"
+#include "common/spoken_text.h"
 #include "exercises/exercise_reaction.h"
 
 #include <QRect>
@@ -182,16 +183,19 @@ protected:
     void announceRightAnswerAhead();
     // Speaks a text without moving the focus: at once where the window is
     // active, else as it becomes active.
-    void announce(const QString& text);
+    void announce(const SpokenText& text);
+    // Shows the prompt of the item and describes the answer box with what a
+    // screen reader says of it, which is told as the item is drawn.
+    void showPrompt(QLabel* prompt, const QString& shown, const SpokenText& spoken);
 
     // Makes a reaction's changes and says what it says, in its order. The
     // shared changes stand next to the message: before it they follow the
     // window's own changes, which `showOwnBefore` makes; after it they come
     // first, and `showOwnAfter` makes the window's own.
     //
-    // "Right." comes first where a message box or a move of the focus
-    // follows, and a screen reader would read those before a later
-    // notification; otherwise it comes with the new item. A new item is told
+    // "Right." comes first, before anything the reaction changes: a screen
+    // reader reads a message box, a move of the focus or a new text in the
+    // answer box before a later notification. A new item is told last, and
     // only where no message box was shown: once a box has closed, the screen
     // reader reads the focused answer box with its item itself.
     template <class Before, class After, class ShowBefore, class ShowAfter>
@@ -202,9 +206,8 @@ protected:
             || std::any_of(reaction.tidying.begin(), reaction.tidying.end(),
                 [](const TidyingStep& step) { return step.warning.has_value(); });
         const bool itemTold = reaction.newItem && !boxShown;
-        const bool rightToTell = reaction.answeredRight && !std::exchange(rightAnswerToldAhead_, false);
-        if (rightToTell && !itemTold)
-            announceRightAnswer();
+        if (reaction.answeredRight && !std::exchange(rightAnswerToldAhead_, false))
+            announceRightAnswer(reaction.comesAgain);
         for (const TidyingStep& step : reaction.tidying)
             showTidyingStep(step);
         showOwnBefore(reaction.beforeMessage.own);
@@ -216,7 +219,7 @@ protected:
         showSharedChanges(reaction.afterMessage.shared);
         showOwnAfter(reaction.afterMessage.own);
         if (itemTold)
-            announceItem(rightToTell);
+            announceItem();
         if (reaction.afterMessage.shared.startCaption == StartCaption::restart)
             announceRestartKey();
     }
@@ -232,11 +235,12 @@ private:
     void showSharedChanges(const SharedChanges& changes);
     void showMessage(const DrillMessage& message);
     void beep();
-    void announceRightAnswer();
-    // The new item as a screen reader hears it: "Right." after a right
-    // answer, what the answer box is described with (what the learner must
-    // answer), and what it already holds.
-    void announceItem(bool afterRightAnswer);
+    // "Right."; for an item that comes again later, that too.
+    void announceRightAnswer(bool comesAgain = false);
+    // The new item as a screen reader hears it: what the answer box is
+    // described with (what the learner must answer), and what it already
+    // holds.
+    void announceItem();
     // At the end of a run: which key starts it again.
     void announceRestartKey();
     // "Keys: Alt+S Start, ..." for the buttons on show.
@@ -269,6 +273,7 @@ private:
     QSet<const QObject*> caretAtEndBoxes_;
     QSet<const QObject*> caretKeepingBoxes_;
     QString spokenTask_;
-    QStringList dueAnnouncements_;
+    SpokenText spokenPrompt_;
+    SpokenText dueAnnouncements_;
     bool rightAnswerToldAhead_ = false;
 };

@@ -186,6 +186,26 @@ Budapest, 2026</translation>
         <extracomment>Spoken to a screen reader as the last of the window&apos;s keys.</extracomment>
         <translation>Escape zurück dorthin, wo du schreibst</translation>
     </message>
+    <message>
+        <source>Right. It comes again later.</source>
+        <extracomment>Spoken to a screen reader after a right answer to an item answered wrong before, which is asked again later.</extracomment>
+        <translation>Richtig. Das kommt später noch einmal.</translation>
+    </message>
+    <message>
+        <source>Kept on top of other windows.</source>
+        <extracomment>Spoken to a screen reader after the menu item &quot;On Top&quot; has put its check mark.</extracomment>
+        <translation>Bleibt über anderen Fenstern.</translation>
+    </message>
+    <message>
+        <source>No longer kept on top.</source>
+        <extracomment>Spoken to a screen reader after the menu item &quot;On Top&quot; has taken its check mark away.</extracomment>
+        <translation>Bleibt nicht mehr über anderen Fenstern.</translation>
+    </message>
+    <message>
+        <source>The extended variant is chosen; %1 starts it.</source>
+        <extracomment>Spoken to a screen reader after &quot;Plus&quot;. %1 is the access key of Start, such as &quot;Alt+S&quot;.</extracomment>
+        <translation>Die erweiterte Variante ist gewählt; %1 startet sie.</translation>
+    </message>
 </context>
 <context>
     <name>GapTextDrill</name>

@@ -69,6 +69,7 @@ void ModalFormDrill::countAnswer(ModalFormReaction& reaction)
         ++state_.doneCount;
     } else {
         reaction.beforeMessage.own.logEntry = state_.typedAnswer + QStringLiteral("*; ");
+        reaction.comesAgain = true;
         state_.wrongAttempt = false;
     }
     reaction.beforeMessage.own.clearItem = true;

@@ -75,6 +75,8 @@ ModalFormWindow::ModalFormWindow(ModalFormState& state, ProgramState& program, N
     suffixLabel_ = makeBoxedLabel(form, "Label3", twips(120, 4200, 2775, 495), QString(),
         exerciseFont(ExerciseFace::sansSerif, 12), Qt::black, Qt::white);
     suffixLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    setLabelLanguage(promptLabel_, QLocale::Hungarian);
+    setLabelLanguage(suffixLabel_, QLocale::Hungarian);
     suffixLabel_->hide();
     answerBox_ = makeTextBox(form, "Text1", twips(3000, 4200, 3015, 495), exerciseFont(ExerciseFace::serif, 13.5));
     setTextColour(answerBox_, Qt::black);
@@ -199,7 +201,7 @@ void ModalFormWindow::showChanges(const ModalFormChanges& changes)
     }
     if (changes.clearItem) {
         answerBox_->clear();
-        setPrompt(promptLabel_, answerBox_, QString());
+        showPrompt(promptLabel_, QString(), {});
     }
     if (changes.item)
         showItem(*changes.item);
@@ -210,7 +212,7 @@ void ModalFormWindow::showItem(const ModalFormChanges::Item& item)
 {
     const QString preFill = QLatin1Char(' ') + item.preFill;
     answerBox_->setPlainText(preFill);
-    setPrompt(promptLabel_, answerBox_, QStringLiteral("  ") + item.prompt);
+    showPrompt(promptLabel_, QStringLiteral("  ") + item.prompt, SpokenText::hungarian(item.prompt));
     // Out of the answer box and in again: entering it puts the caret after
     // the pre-fill.
     helpButton()->setFocus();

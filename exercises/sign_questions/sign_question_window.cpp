@@ -111,6 +111,7 @@ SignQuestionWindow::SignQuestionWindow(
     }
     promptLabel_
         = addWhiteLabel("Label3", twips(3480, 3480, 3735, 375), QString(), exerciseFont(ExerciseFace::serif, 12));
+    setLabelLanguage(promptLabel_, QLocale::Hungarian);
     sentenceHeadBox_ = sentenceBox(form, "Text2", twips(0, 3960, 2535, 405), Qt::AlignRight);
     sentenceHeadBox_->setAccessibleName(tr("Sentence beginning"));
     answerBox_ = sentenceBox(form, "Text1", twips(2520, 3960, 3975, 405), Qt::AlignHCenter);
@@ -247,12 +248,12 @@ void SignQuestionWindow::showChanges(const SignQuestionChangesAfter& changes)
     if (changes.clearSentence) {
         for (QLineEdit* box : { sentenceHeadBox_, answerBox_, sentenceTailBox_ })
             box->clear();
-        setPrompt(promptLabel_, answerBox_, QString());
+        showPrompt(promptLabel_, QString(), {});
     }
     for (int picture : changes.shownPictures)
         signPictures_[std::size_t(picture)]->show();
     if (changes.question)
-        setPrompt(promptLabel_, answerBox_, *changes.question, questionWithSigns(*changes.question));
+        showPrompt(promptLabel_, *changes.question, questionWithSigns(*changes.question));
 }
 
 // The pre-fill stands a space in from the left.
@@ -278,7 +279,7 @@ void SignQuestionWindow::showItem(const SignQuestionChanges::Item& item)
             = sentence->hint ? QStringLiteral("  ") + *sentence->hint + QStringLiteral("...") : QString();
         // The answer completes the sentence around it.
         const QString spoken = sentence->head.trimmed() + QStringLiteral(" … ") + tail.trimmed();
-        setPrompt(promptLabel_, answerBox_, hint, spoken);
+        showPrompt(promptLabel_, hint, SpokenText::hungarian(spoken));
     }
     answerBox_->setFocus();
     answerBox_->end(false);
@@ -286,7 +287,7 @@ void SignQuestionWindow::showItem(const SignQuestionChanges::Item& item)
 
 // What a screen reader says at the answer box: the question and the signs on
 // screen, which decide the answer.
-QString SignQuestionWindow::questionWithSigns(const QString& question) const
+SpokenText SignQuestionWindow::questionWithSigns(const QString& question) const
 {
     QStringList signs;
     for (const PictureBox* picture : signPictures_) {
@@ -296,7 +297,8 @@ QString SignQuestionWindow::questionWithSigns(const QString& question) const
     // No question, nothing to say: the signs left on screen after the last
     // answer belong to no question.
     const QString asked = question.trimmed();
-    if (asked.isEmpty() || signs.isEmpty())
-        return asked;
-    return asked + tr(" Signs: ") + signs.join(QStringLiteral("; "));
+    SpokenText spoken = SpokenText::hungarian(asked);
+    if (!asked.isEmpty() && !signs.isEmpty())
+        spoken.add(tr(" Signs: ") + signs.join(QStringLiteral("; ")));
+    return spoken;
 }

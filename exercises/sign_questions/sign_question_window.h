@@ -48,7 +48,7 @@ private:
     void showChanges(const SignQuestionChangesAfter& changes);
     void showItem(const SignQuestionChanges::Item& item);
     static QString paddedPreFill(const SignQuestionChanges::Item& item);
-    QString questionWithSigns(const QString& question) const;
+    SpokenText questionWithSigns(const QString& question) const;
 
     QPlainTextEdit* logBox_;
     // The person signs 0 to 5, then the permission and prohibition signs.

@@ -14,7 +14,34 @@ private slots:
     void germanIsBuiltIn();
     void germanTranslatesTheProgramAndQt();
     void noLanguageLeavesTheSourceTexts();
+    void theObjectsTellTheLanguageOfTheTexts_data();
+    void theObjectsTellTheLanguageOfTheTexts();
 };
+
+void TestTranslations::theObjectsTellTheLanguageOfTheTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<QString>("told");
+    QTest::addRow("German on a German desktop") << "de" << "de_DE" << "de_DE";
+    QTest::addRow("German on an Austrian desktop") << "de" << "de_AT" << "de_AT";
+    QTest::addRow("English on a British desktop") << "" << "en_GB" << "en_GB";
+    // A screen reader given no language keeps the voice it spoke in last,
+    // Hungarian after a box's text.
+    QTest::addRow("English under C") << "" << "C" << "en_US";
+    QTest::addRow("English on a French desktop, which has no translation") << "" << "fr_FR" << "en_US";
+    QTest::addRow("German asked for on a French desktop") << "de" << "fr_FR" << "de_DE";
+}
+
+// The locale the program's names and texts are told in is that of the texts
+// the learner sees.
+void TestTranslations::theObjectsTellTheLanguageOfTheTexts()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, desktop);
+    QFETCH(QString, told);
+    QCOMPARE(interfaceLocale(language, QLocale(desktop)).name(), told);
+}
 
 void TestTranslations::theLanguageFollowsTheDesktop_data()
 {

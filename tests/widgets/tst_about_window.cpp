@@ -187,8 +187,8 @@ void TestAboutWindow::theAboutBoxTellsItsTextsAsItOpens()
     AboutWindow* about = openFromMenu();
     QVERIFY(activate(about));
     const auto* announcer = about->findChild<Announcer*>();
-    QVERIFY(announcer && announcer->isVisible());
-    const QString told = announcer->accessibleName();
+    QVERIFY(announcer);
+    const QString told = announcer->shownText();
     for (const char* part :
         { "V E M S A !", "Magyar mint idegen nyelv", "Based on a Hungarian textbook for foreigners.",
             "Programmed in Budapest, 2026.", "For more information click here:" })

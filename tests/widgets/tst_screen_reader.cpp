@@ -21,7 +21,7 @@ namespace {
 QString announced(const QWidget* window)
 {
     const auto* announcer = window->findChild<Announcer*>();
-    return announcer && announcer->isVisible() ? announcer->accessibleName() : QString();
+    return announcer ? announcer->shownText() : QString();
 }
 
 QString description(QWidget* control)
@@ -36,10 +36,15 @@ void click(const QWidget* window, const char* button)
     QCoreApplication::processEvents();
 }
 
+// The window opened and active, what it told as it opened sent: what the
+// learner does next is told on its own.
 Form* openActive(ProgramFixture& f, int exercise)
 {
     Form* window = f.openFromMenu(exercise);
-    return window && activate(window) ? window : nullptr;
+    if (!window || !activate(window))
+        return nullptr;
+    QCoreApplication::processEvents();
+    return window;
 }
 
 }  // namespace
@@ -77,6 +82,9 @@ private slots:
     void aGapIsHeardWithItsSentence();
     void aGapsSentenceFollowsThePersonAndTheGapsDone();
     void thePersonBoxIsNamedAndTheWayThereIsTold();
+    void anAnnouncementIsToldInRunsOfOneLanguage();
+    void plusTellsTheVariantItChose_data();
+    void plusTellsTheVariantItChose();
 };
 
 void TestScreenReader::aWindowTellsItsTaskAsItOpens_data()
@@ -130,7 +138,9 @@ void TestScreenReader::theTaskTellsTheKeysAndF1TellsItAgain()
     QVERIFY(window);
     const QString task = announced(window);
     QVERIFY2(task.endsWith(keys), qPrintable(task));
-    Announcer::of(window)->announce("Something else.");
+    QCoreApplication::processEvents();
+    Announcer::of(window)->announce(QStringLiteral("Something else."));
+    QCoreApplication::processEvents();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
     QCOMPARE(announced(window), task);
 }
@@ -180,7 +190,9 @@ void TestScreenReader::aRightAnswerIsToldBeforeItsMessages()
             QVERIFY2(announced(window) == "Right.", qPrintable(announced(window)));
     }
     QVERIFY(runEnded());
-    QCOMPARE(announced(window), "Alt+R restarts the exercise.");
+    // The box of the run's end is recorded, not shown: the restart key is told
+    // in the same pass as "Right.", after it.
+    QCOMPARE(announced(window), "Right. Alt+R restarts the exercise.");
 }
 
 // A message box closes, and the window manager may make the exercise window
@@ -287,6 +299,7 @@ void TestScreenReader::switchingBetweenExercises2And3TellsTheNewTask()
     QVERIFY2(
         announced(window).startsWith("Exercise 3: Put in the missing word or suffix."), qPrintable(announced(window)));
     QVERIFY(description(window).isEmpty());
+    QCoreApplication::processEvents();
     click(window, "Command6");
     QVERIFY2(announced(window).startsWith("Exercise 2: Answer the questions according to the signs."),
         qPrintable(announced(window)));
@@ -368,12 +381,15 @@ void TestScreenReader::aNewItemTellsWhatTheBoxAlreadyHolds()
             ++withPreFill;
         }
         setBoxText(box, f.rightAnswer(exercise));
+        QCoreApplication::processEvents();
         QTest::mouseClick(next, Qt::LeftButton);
     }
     QVERIFY(!next->isEnabled());
     QCOMPARE(withPreFill > 0, exercise != 2);
 }
 
+// "Right." comes first, then the next item; a right answer after a wrong one
+// says that the item comes again.
 void TestScreenReader::aRightAnswerIsConfirmedWithTheNextItem()
 {
     ProgramFixture f;
@@ -385,6 +401,14 @@ void TestScreenReader::aRightAnswerIsConfirmedWithTheNextItem()
     box->setPlainText("wrong");
     QTest::keyClick(box, Qt::Key_Return);
     QVERIFY(!announced(window).startsWith("Right."));
+    // Right after a wrong try: the item is starred in the log and comes again.
+    QCoreApplication::processEvents();
+    box->setPlainText(f.program->modalFormState().expectedAnswer);
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY2(announced(window).startsWith("Right. It comes again later. " + description(box)),
+        qPrintable(announced(window)));
+    // Right at the first try: done with.
+    QCoreApplication::processEvents();
     box->setPlainText(f.program->modalFormState().expectedAnswer);
     QTest::keyClick(box, Qt::Key_Return);
     QVERIFY2(announced(window).startsWith("Right. " + description(box)), qPrintable(announced(window)));
@@ -485,6 +509,63 @@ void TestScreenReader::thePersonBoxIsNamedAndTheWayThereIsTold()
     for (int press = 0; press < 6; ++press)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), person);
+}
+
+// Each run goes to a notification of its own, in its language, as the
+// screen reader reads a notification's name only when it comes to it; the
+// next pass takes the one shown longest ago, and the window's hiding hides
+// them all for good.
+void TestScreenReader::anAnnouncementIsToldInRunsOfOneLanguage()
+{
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Announcer* announcer = Announcer::of(&window);
+    announcer->announce(QStringLiteral("Right."));
+    announcer->announce(SpokenText::hungarian(QString::fromUtf8("Kávét iszik.")));
+    QList<AnnouncementNotice*> notices = window.findChildren<AnnouncementNotice*>();
+    QCOMPARE(notices.size(), 2);
+    QCOMPARE(notices[0]->accessibleName(), "Right.");
+    QCOMPARE(notices[0]->locale(), QLocale());
+    QCOMPARE(notices[1]->accessibleName(), QString::fromUtf8("Kávét iszik."));
+    QCOMPARE(notices[1]->locale().language(), QLocale::Hungarian);
+    QVERIFY(notices[0]->isVisible() && notices[1]->isVisible());
+    QCOMPARE(announcer->shownText(), QString::fromUtf8("Right. Kávét iszik."));
+
+    QCoreApplication::processEvents();
+    announcer->announce(QStringLiteral("Alt+R restarts the exercise."));
+    QCOMPARE(window.findChildren<AnnouncementNotice*>().size(), 2);
+    QCOMPARE(notices[0]->accessibleName(), "Alt+R restarts the exercise.");
+    QCOMPARE(announcer->shownText(), "Alt+R restarts the exercise.");
+    window.hide();
+    QVERIFY(!notices[0]->isVisible() && !notices[1]->isVisible());
+    QCOMPARE(announcer->shownText(), QString());
+}
+
+void TestScreenReader::plusTellsTheVariantItChose_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addRow("exercise 1") << 1;
+    QTest::addRow("exercise 2") << 2;
+}
+
+void TestScreenReader::plusTellsTheVariantItChose()
+{
+    QFETCH(int, exercise);
+    ProgramFixture f;
+    Form* window = openActive(f, exercise);
+    QVERIFY(window);
+    QPushButton* plus = nullptr;
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        if (button->text() == "&Plus")
+            plus = button;
+    QVERIFY(plus);
+    if (!plus->isVisible())
+        click(window, "Command1");
+    QVERIFY(plus->isVisible());
+    QCoreApplication::processEvents();
+    QTest::mouseClick(plus, Qt::LeftButton);
+    QCOMPARE(announced(window), "The extended variant is chosen; Alt+S starts it.");
 }
 
 QTEST_MAIN(TestScreenReader)

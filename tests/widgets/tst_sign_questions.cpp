@@ -682,7 +682,7 @@ void TestSignQuestions::screenReadersReadThePromptWithTheAnswerBox()
     // exercise 3 asks for the gap in the sentence around the answer box.
     const auto asked = [this, exercise] {
         if (exercise == 3)
-            return sentenceHeadBox()->text().trimmed() + " … " + sentenceTailBox()->text().trimmed();
+            return QString(sentenceHeadBox()->text().trimmed() + " … " + sentenceTailBox()->text().trimmed()).trimmed();
         QStringList signs;
         for (const PictureBox* picture : signPictures(w)) {
             if (picture->isVisible())
@@ -692,6 +692,9 @@ void TestSignQuestions::screenReadersReadThePromptWithTheAnswerBox()
     };
     if (extended)
         QTest::mouseClick(buttonOf(w, NamedControl::plusButton), Qt::LeftButton);
+    // What the opening and Plus told goes to the screen reader in a pass of
+    // its own.
+    QCoreApplication::processEvents();
     QTest::mouseClick(buttonOf(w, NamedControl::startButton), Qt::LeftButton);
     QVERIFY(!asked().isEmpty());
     QCOMPARE(description(), asked());
@@ -702,13 +705,14 @@ void TestSignQuestions::screenReadersReadThePromptWithTheAnswerBox()
         return held.isEmpty() ? QString() : " Already in the box: " + held + ".";
     };
     auto* announcer = w->findChild<Announcer*>();
-    QVERIFY(announcer && announcer->isVisible());
-    QCOMPARE(announcer->accessibleName(), asked() + preFill());
+    QVERIFY(announcer);
+    QCOMPARE(announcer->shownText(), asked() + preFill());
     if (exercise == 2)
         QCOMPARE(description().count(';'), extended ? 1 : 0);
+    QCoreApplication::processEvents();
     answerRight();
     QCOMPARE(description(), asked());
-    QCOMPARE(announcer->accessibleName(), "Right. " + asked() + preFill());
+    QCOMPARE(announcer->shownText(), "Right. " + asked() + preFill());
     if (extended)
         return;
     QTest::mouseClick(buttonOf(w, NamedControl::plusButton), Qt::LeftButton);
