@@ -1,27 +1,11 @@
 #include "common/spoken_text.h"
 
 #include <QStringList>
-#include <algorithm>
 
 SpokenText SpokenText::hungarian(const QString& text)
 {
     SpokenText spoken;
     spoken.add(text, QLocale::Hungarian);
-    return spoken;
-}
-
-SpokenText SpokenText::withHungarian(const QString& interfaceText, const QString& hungarianText)
-{
-    const qsizetype at = interfaceText.indexOf(QStringLiteral("%1"));
-    if (at < 0)
-        return SpokenText(interfaceText);
-    const QString after = interfaceText.mid(at + 2).trimmed();
-    const bool stopOnly = std::all_of(after.begin(), after.end(), [](QChar c) { return c.isPunct(); });
-    SpokenText spoken;
-    spoken.add(interfaceText.left(at));
-    spoken.add(stopOnly ? hungarianText + after : hungarianText, QLocale::Hungarian);
-    if (!stopOnly)
-        spoken.add(after);
     return spoken;
 }
 

@@ -24,11 +24,6 @@ public:
     SpokenText(const QString& text) { add(text); }
 
     static SpokenText hungarian(const QString& text);
-    // A text of the interface with a Hungarian text in the place of its "%1"
-    // ("Already in the box: %1."), whatever the translation puts around it;
-    // the stop after "%1" ends the Hungarian run.
-    static SpokenText withHungarian(const QString& interfaceText, const QString& hungarianText);
-
     SpokenText& add(const QString& text, QLocale::Language language = QLocale::AnyLanguage);
     SpokenText& add(const SpokenText& more);
 

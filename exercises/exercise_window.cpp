@@ -32,10 +32,13 @@ QString spokenRightAnswer(bool comesAgain)
     return ExerciseWindow::tr("Right.");
 }
 
-SpokenText spokenPreFill(const QString& held)
+// One utterance in the interface's voice: each utterance of its own costs the
+// learner the word "notification" besides, and the box reads its text in its
+// own language as the learner moves in it.
+QString spokenPreFill(const QString& held)
 {
     //: Spoken to a screen reader after a new item. %1 is what the answer box already holds: Hungarian.
-    return SpokenText::withHungarian(ExerciseWindow::tr("Already in the box: %1."), held);
+    return ExerciseWindow::tr("Already in the box: %1.").arg(held);
 }
 
 QString spokenExercise(int exercise)

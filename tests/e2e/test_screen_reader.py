@@ -16,8 +16,8 @@ texts of the boxes, the descriptions. Orca must say:
   the person sign that decides the answer) and what Start has already put in
   the answer box;
 - "Right." after a right answer, then in exercise 2 the next question; after
-  a warning "Right." before it and the next question once; nothing already
-  said when On Top shows the window anew;
+  a warning "Right." before it and the next question once; when On Top
+  shows the window anew, what it changed and nothing already said;
 - a whole answer, its full stop included, as the answer box gets the focus;
 - after Solution or Help, the letters typed next in the answer box or gap;
 - in exercise 5 each gap that gets the focus by its name and the sentence it
@@ -69,6 +69,7 @@ AGAIN = "F1 says this again."
 KEY_TABLE = "Keys for the accented letters"
 PRE_FILLED = "Already in the box: "
 RIGHT = "Right."
+NOT_ON_TOP = "No longer kept on top."
 
 # Exercise 5's text sentence by sentence: {n} is gap n (0-based), {person}
 # and {today} the first two words, which change with the person and at Start.
@@ -319,7 +320,7 @@ def test_a_right_answer_after_a_warning_is_heard_once_before_the_next_question(p
     assert confirmation(said) is None, f"'Right.' heard again after the warning: {texts(said)}"
 
 
-def test_on_top_says_nothing_already_said(program, orca):
+def test_on_top_says_what_it_changed_and_nothing_already_said(program, orca):
     s = program
     wid, window, answer, question = exercise_2_started(s, orca)
     right = QUESTION_ROWS[question][1]
@@ -327,7 +328,8 @@ def test_on_top_says_nothing_already_said(program, orca):
     type_answer(s, wid, answer, right)
     mark = press(s, orca, "Return", wid)
     orca.wait_heard(mark, lambda said: confirmation(said) is not None, f"{RIGHT!r} after the right answer")
-    step("Alt+O, Enter (On Top): the window is shown again, and nothing already said is said again")
+    step("Alt+O, Enter (On Top): the window is shown again, Orca says it is no longer on top and nothing already "
+         "said")
     press(s, orca, "alt+o", wid)
     orca.wait_said(mark, "OnTop", "the Options menu open on On Top")
     mark = press(s, orca, "Return", wid)
@@ -336,9 +338,10 @@ def test_on_top_says_nothing_already_said(program, orca):
            and not s.net_wm_state(s.active_window()) & {"_NET_WM_STATE_ABOVE"}, 5,
            lambda: f"the window shown again, no longer on top (active: {s.active_window()} "
                    f"{s.x_title(s.active_window() or 0)!r}, before: {wid}; Orca said {texts(orca.since(mark))})")
+    orca.wait_said(mark, NOT_ON_TOP, "what On Top changed")
     orca.wait_idle()
     said = orca.since(mark)
-    assert not any(TASKS[2] in u.text or said_text(u.text) != u.text for u in said), \
+    assert not any(TASKS[2] in u.text or said_text(u.text) not in (u.text, NOT_ON_TOP) for u in said), \
         f"On Top made Orca say again what it had said: {texts(said)}"
     assert confirmation(said) is None, f"On Top made Orca say {RIGHT!r}: {texts(said)}"
 

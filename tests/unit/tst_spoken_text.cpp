@@ -2,8 +2,6 @@
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(SpokenText)
-
 namespace {
 
 using Run = SpokenText::Run;
@@ -18,29 +16,8 @@ constexpr QLocale::Language hungarian = QLocale::Hungarian;
 class TestSpokenText : public QObject {
     Q_OBJECT
 private slots:
-    void aHungarianTextTakesTheTranslationsPlace_data();
-    void aHungarianTextTakesTheTranslationsPlace();
     void runsOfOneLanguageJoin();
 };
-
-void TestSpokenText::aHungarianTextTakesTheTranslationsPlace_data()
-{
-    QTest::addColumn<QString>("interfaceText");
-    QTest::addColumn<QList<Run>>("runs");
-    const QString held = QString::fromUtf8("Kimehetek");
-    QTest::addRow("English, the stop after the Hungarian")
-        << "Already in the box: %1." << QList<Run> { { "Already in the box:", interface }, { held + ".", hungarian } };
-    QTest::addRow("a translation with words after it")
-        << "%1 steht schon im Feld." << QList<Run> { { held, hungarian }, { "steht schon im Feld.", interface } };
-    QTest::addRow("no place for it") << "Already in the box." << QList<Run> { { "Already in the box.", interface } };
-}
-
-void TestSpokenText::aHungarianTextTakesTheTranslationsPlace()
-{
-    QFETCH(QString, interfaceText);
-    QFETCH(QList<Run>, runs);
-    QCOMPARE(SpokenText::withHungarian(interfaceText, QString::fromUtf8("Kimehetek")).runs(), runs);
-}
 
 // A run in the language of the one before is one utterance with it; a blank
 // run is none.
