@@ -48,6 +48,7 @@ import tour
 from desktop import scaled, step
 from screen_reader import Orca, clock_now, containing, first, naming, said_text, seconds_between, texts
 from test_gap_text import WRONG_MESSAGE as WRONG_GAP_MESSAGE
+from test_modal_form import ROWS as VERB_ROWS
 from test_sign_questions import CAPITAL_MESSAGE, GAPS, HEADER2, HEADER3, QUESTIONS
 from test_sign_questions import WRONG_MESSAGE as WRONG_SIGN_MESSAGE
 
@@ -654,3 +655,164 @@ def test_exercise_5_by_ear(program, orca):
         said = orca.since(mark)
         assert orca.presents_by_kind or confirmation(said) < naming(said, f"Gap {index + 2}"), \
             f"{RIGHT!r} heard after Gap {index + 2}: {texts(said)}"
+
+
+# ---------------------------------------------------------------- no silent stop, no state unsaid
+
+ESCAPE_KEY = "Escape back to where you type"
+ESCAPE_SENTENCE = "Escape goes back to where you type."
+COMES_AGAIN = "Right. It comes again later."
+# Exercise 1's prompt and its modal form.
+VERB_FORMS = {row[1]: row[2] for row in VERB_ROWS}
+EXTENDED = "The extended variant is chosen; Alt+S starts it."
+# Exercise 5's fixed word that is a single-line box.
+FIXED_WORD = "Text part 10"
+ABOUT_TEXTS = ("V E M S A !", "Magyar mint idegen nyelv", "Based on a Hungarian textbook for foreigners.",
+               "Programmed in Budapest, 2026.", "For more information click here:")
+
+
+@pytest.mark.parametrize("exercise, box", ((2, "Answer"), (5, "Gap 1")))
+def test_escape_takes_the_focus_back_from_char(program, orca, exercise, box):
+    """Char leaves the focus on its button in exercises 2, 3 and 5: Escape
+    takes it back to the box the learner types in, which Orca reads."""
+    s = program
+    wid, window, mark = open_exercise(s, orca, exercise)
+    heard = orca.wait_said(mark, TASKS[exercise], f"the task of exercise {exercise}")
+    assert ESCAPE_KEY in heard.text, f"the task does not name Escape: {heard.text!r}"
+    press(s, orca, "alt+s", wid)
+    wait_focused(s, window, "text", box, "the box after Start")
+    step(f"Alt+C (Char): the key table, which ends with Escape; Escape: Orca reads {box!r} again")
+    mark = press(s, orca, "alt+c", wid)
+    heard = orca.wait_said(mark, KEY_TABLE, "the key table")
+    assert heard.text.rstrip().endswith(ESCAPE_SENTENCE), f"the key table does not end with Escape: {heard.text!r}"
+    wait_focused(s, window, "push button", "Char", "the focus on Char")
+    mark = press(s, orca, "Escape", wid)
+    wait_focused(s, window, "text", box, "Escape from Char")
+    orca.wait_named(mark, box, f"{box!r} as Escape gives it the focus")
+    assert not s.message_boxes(), f"Escape tested the box: {s.message_summary()}"
+
+
+def test_tab_into_an_empty_box_is_heard(program, orca):
+    s = program
+    wid, window, _, _ = exercise_2_started(s, orca)
+    step("Shift+Tab from the answer box into the empty sentence beginning: Orca names it")
+    mark = press(s, orca, "shift+Tab", wid)
+    wait_focused(s, window, "text", "Sentence beginning", "Shift+Tab from the answer box")
+    orca.wait_named(mark, "Sentence beginning", "the empty box as it gets the focus")
+
+
+def test_a_lone_alt_after_a_message_of_an_access_key_opens_the_menu(program, orca):
+    s = program
+    wid, window, _, _ = exercise_2_started(s, orca)
+    step("Alt+H (Help): its message; Enter closes it; Alt alone then opens the menu bar")
+    press(s, orca, "alt+h", wid)
+    box, _ = s.wait(lambda: s.message_boxes() and (s.message_boxes()[0], None), 5, "the message of Help")
+    s.answer_message(box, how="key")
+    s.wait(lambda: not s.message_boxes() and s.active_window() == wid, 5, "the message box closed")
+    wait_focused(s, window, "text", "Answer", "the answer box after Help")
+    mark = press(s, orca, "alt", wid)
+    s.wait(lambda: tree.role_name(tree.focused_control(window) or window) in ("menu bar", "menu"), 5,
+           lambda: f"the menu bar after a lone Alt (focused: {tree.focused_control(window)})")
+    orca.wait_named(mark, "Options", "the menu bar's first menu after Alt")
+    s.key("Escape", window=wid)
+
+
+def test_backspace_in_exercise_1_says_the_letter_it_erased(program, orca):
+    s = program
+    wid, window, _ = open_exercise(s, orca, 1)
+    answer = s.find_control(window, "text", "Modal form", showing_only=True)
+    press(s, orca, "alt+s", wid)
+    wait_focused(s, window, "text", "Modal form", "the answer box after Start", described=True)
+    held = s.wait(lambda: tree.text_of(answer).rstrip(), 5, "Start to put the verb in the answer box")
+    s.wait(lambda: tree.caret_offset(answer) == len(tree.text_of(answer)), 5, "the caret at the end")
+    erased = tree.text_of(answer)[-1]
+    step(f"BackSpace after {held!r}: Orca says {erased!r}")
+    mark = press(s, orca, "BackSpace", wid)
+    orca.wait_heard(mark, lambda said: next((u for u in said if u.text.strip() == erased.strip()), None),
+                    f"the letter {erased!r} BackSpace erased")
+
+
+def test_the_about_box_is_heard_and_its_picture_reached_by_keys(program, orca):
+    s = program
+    menu, _ = menu_up(s)
+    step("Help, About...: Orca says the box's texts as it opens")
+    mark = orca.mark()
+    tour.open_about(s)
+    for text in ABOUT_TEXTS:
+        orca.wait_said(mark, text, "the About box's texts as it opens")
+    about = s.find_window(checks.ABOUT_TITLE)
+    wid = s.x_window(checks.ABOUT_TITLE)
+    step("Tab: the information picture, heard; Enter: its message")
+    mark = press(s, orca, "Tab", wid)
+    wait_focused(s, about, "image", "More information", "Tab from OK")
+    orca.wait_named(mark, "More information", "the information picture as it gets the focus")
+    press(s, orca, "Return", wid)
+    box, _ = s.wait(lambda: s.message_boxes() and (s.message_boxes()[0], None), 5, "the information message")
+    s.answer_message(box, how="key", title="About Vemsa!")
+    s.wait(lambda: not s.message_boxes(), 5, "the information message closed")
+    tour.close_about(s)
+
+
+def test_plus_says_the_variant_it_chose(program, orca):
+    s = program
+    wid, window, _ = open_exercise(s, orca, 2)
+    plus = s.find_control(window, "push button", "Plus", showing_only=True)
+    step("Alt+P (Plus): Orca says the extended variant is chosen and how to start it")
+    mark = press(s, orca, "alt+p", wid)
+    s.wait(lambda: not tree.still_showing(plus), 5, "Plus gone")
+    orca.wait_said(mark, EXTENDED, "what Plus chose")
+
+
+def test_right_is_heard_before_the_new_item_and_a_second_try_comes_again(program, orca):
+    s = program
+    wid, window, _ = open_exercise(s, orca, 1)
+    answer = s.find_control(window, "text", "Modal form", showing_only=True)
+    press(s, orca, "alt+s", wid)
+    wait_focused(s, window, "text", "Modal form", "the answer box after Start", described=True)
+    prompt = answer.description
+    step("a wrong answer, its message; then the right one: Orca says it comes again, before the next item")
+    s.key("ctrl+a", window=wid)
+    s.type_text("x", window=wid)
+    s.wait(lambda: tree.text_of(answer) == "x", TYPING, "the answer box holding 'x'")
+    press(s, orca, "Return", wid)
+    box, _ = s.wait(lambda: s.message_boxes() and (s.message_boxes()[0], None), 5, "the wrong answer's message")
+    s.answer_message(box, how="key")
+    s.wait(lambda: not s.message_boxes() and s.active_window() == wid, 5, "the message box closed")
+    right = VERB_FORMS[prompt.strip()]
+    s.key("ctrl+a", window=wid)
+    s.type_text(checks.ascii_keys(right), window=wid)
+    s.wait(lambda: tree.text_of(answer) == right, TYPING, f"the answer box holding {right!r}")
+    mark = press(s, orca, "Return", wid)
+    s.wait(lambda: answer.description != prompt, 5, "the next item")
+    new_text = s.wait(lambda: tree.text_of(answer).strip(), 5, "the next item's verb in the box")
+    orca.wait_heard(mark, lambda said: confirmation(said) is not None, f"{RIGHT!r} after the right answer")
+    orca.wait_idle()
+    said = orca.since(mark)
+    box_read = next((i for i, u in enumerate(said) if u.text.strip().rstrip(".") == new_text), None)
+    assert box_read is None or confirmation(said) < box_read, \
+        f"the new box text {new_text!r} heard before {RIGHT!r}: {texts(said)}"
+    assert containing(said, COMES_AGAIN) is not None, f"not heard that the item comes again: {texts(said)}"
+
+
+def test_tab_into_a_fixed_word_selects_nothing(program, orca):
+    """Tab reaches the fixed words of exercise 5 after the buttons; the one
+    that is a single-line box keeps its text unselected, as the gaps do."""
+    s = program
+    wid, window, _ = open_exercise(s, orca, 5)
+    _, _, gaps = tour.gap_window(s)
+    s.wait(lambda: tour.gap_ready(s, wid, gaps[0]), 5, "the focus in Gap 1")
+    word = s.find_control(window, "text", FIXED_WORD, showing_only=True)
+    step(f"Tab from Gap 1 until {FIXED_WORD!r}: Orca reads it, nothing selected")
+    for count in range(80):
+        focused = tree.focused_control(window)
+        if focused is not None and focused.name == FIXED_WORD:
+            break
+        mark = press(s, orca, "Tab", wid)
+        s.wait(lambda: tree.focused_control(window) not in (None, focused), 5, f"the focus to move at Tab {count}")
+    wait_focused(s, window, "text", FIXED_WORD, "Tab through the window")
+    heard = orca.wait_named(mark, FIXED_WORD, f"{FIXED_WORD!r} as it gets the focus")
+    orca.wait_idle()
+    said = orca.since(mark)
+    assert word.queryText().getNSelections() == 0, f"{FIXED_WORD!r} has its text selected"
+    assert not any("selected" in u.text for u in said), f"Orca heard a selection: {texts(said)}"
+    step(f"  heard {heard.text!r}")
