@@ -463,7 +463,6 @@ void ExerciseWindow::announce(const SpokenText& text)
 
 bool ExerciseWindow::event(QEvent* event)
 {
-
     if (event->type() == QEvent::WindowActivate && !dueAnnouncements_.isEmpty())
         Announcer::of(this)->announce(std::exchange(dueAnnouncements_, {}));
     return Form::event(event);

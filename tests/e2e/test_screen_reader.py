@@ -735,9 +735,11 @@ def test_backspace_in_exercise_1_says_the_letter_it_erased(program, orca):
 def test_the_about_box_is_heard_and_its_picture_reached_by_keys(program, orca):
     s = program
     menu, _ = menu_up(s)
-    step("Help, About...: Orca says the box's texts as it opens")
-    mark = orca.mark()
-    tour.open_about(s)
+    step("Alt+H, A (Help, About...): Orca says the box's texts as it opens")
+    press(s, orca, "alt+h", menu)
+    s.find_control(s.find_window(checks.MENU_TITLE), "menu item", "About...", timeout=10, showing_only=True)
+    mark = press(s, orca, "a", menu)
+    s.find_control(s.find_window(checks.ABOUT_TITLE), "push button", "OK", timeout=10, showing_only=True)
     for text in ABOUT_TEXTS:
         orca.wait_said(mark, text, "the About box's texts as it opens")
     about = s.find_window(checks.ABOUT_TITLE)
