@@ -20,6 +20,14 @@
 
 namespace {
 
+// The interface by which a control tells screen readers its locale, from Qt
+// 6.10 on; before, none tells one.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
+using AccessibleWithLocale = QAccessibleWidgetV2;
+#else
+using AccessibleWithLocale = QAccessibleWidget;
+#endif
+
 QAccessibleInterface* programInterface(const QString&, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -37,8 +45,9 @@ QAccessibleInterface* programInterface(const QString&, QObject* object)
     // which screen readers skip.
     if (qobject_cast<PictureBox*>(widget))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
+    // A notification is read in the voice of its locale's language.
     if (qobject_cast<AnnouncementNotice*>(widget))
-        return new QAccessibleWidget(widget, QAccessible::Notification);
+        return new AccessibleWithLocale(widget, QAccessible::Notification);
     if (auto* box = qobject_cast<QLineEdit*>(widget))
         return new LineEditAccessible(box);
     if (auto* box = qobject_cast<QPlainTextEdit*>(widget))
