@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QStringList>
+#include <algorithm>
 
 AnnouncementNotice::AnnouncementNotice(QWidget* window) : QWidget(window)
 {
@@ -42,25 +43,34 @@ void Announcer::announce(const SpokenText& text)
         QMetaObject::invokeMethod(this, [this] { passOpen_ = false; }, Qt::QueuedConnection);
     }
     for (const SpokenText::Run& run : text.runs())
-        show(nextNotice(), run);
+        show(run);
 }
 
-// The notice shown longest ago, unless it has shown in this pass already, as
-// all have then.
-AnnouncementNotice* Announcer::nextNotice()
+// The notice of the run's language shown longest ago, unless it has shown in
+// this pass already. A notice keeps the locale it was made with: screen
+// readers keep an object's locale once they have read it.
+AnnouncementNotice* Announcer::nextNotice(const QLocale& locale)
 {
-    AnnouncementNotice* notice = notices_.isEmpty() || shownThisPass_.contains(notices_.first())
-        ? new AnnouncementNotice(window_)
-        : notices_.takeFirst();
+    const auto free = std::find_if(notices_.begin(), notices_.end(), [&](const AnnouncementNotice* notice) {
+        return notice->locale() == locale && !shownThisPass_.contains(notice);
+    });
+    AnnouncementNotice* notice = nullptr;
+    if (free != notices_.end()) {
+        notice = *free;
+        notices_.erase(free);
+    } else {
+        notice = new AnnouncementNotice(window_);
+        notice->setLocale(locale);
+    }
     notices_.append(notice);
     return notice;
 }
 
 // The interface's runs take the program's locale, the others their language's.
-void Announcer::show(AnnouncementNotice* notice, const SpokenText::Run& run)
+void Announcer::show(const SpokenText::Run& run)
 {
+    AnnouncementNotice* notice = nextNotice(run.language == QLocale::AnyLanguage ? QLocale() : QLocale(run.language));
     notice->hide();
-    notice->setLocale(run.language == QLocale::AnyLanguage ? QLocale() : QLocale(run.language));
     notice->setAccessibleName(run.text);
     notice->show();
     shownThisPass_.append(notice);

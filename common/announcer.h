@@ -19,13 +19,13 @@ public:
 // Has the screen reader speak a text without moving the focus. Qt 6.4 has no
 // announcement event, and screen readers pass over a description that changes
 // under the focus; a notification that appears is read out at once. So each
-// run of a text shows anew as a notification. A screen reader reads a
-// notification's name only once it comes to the event, so two runs told
-// before it does must not share one: the runs take the window's
-// notifications in turn, with a new one where all have shown in this pass of
-// the event loop. A notification shown again is read out again, so each is
-// hidden for good when its window hides: showing the window anew (as keeping
-// it on top does) says nothing already said.
+// run of a text shows anew as a notification of its language. A screen
+// reader reads a notification's name only once it comes to the event, so two
+// runs told before it does must not share one: the runs take the window's
+// notifications of their language in turn, with a new one where all have
+// shown in this pass of the event loop. A notification shown again is read
+// out again, so each is hidden for good when its window hides: showing the
+// window anew (as keeping it on top does) says nothing already said.
 class Announcer : public QObject {
     Q_OBJECT
 public:
@@ -44,11 +44,11 @@ protected:
 
 private:
     explicit Announcer(QWidget* window);
-    AnnouncementNotice* nextNotice();
-    void show(AnnouncementNotice* notice, const SpokenText::Run& run);
+    AnnouncementNotice* nextNotice(const QLocale& locale);
+    void show(const SpokenText::Run& run);
 
     QWidget* window_;
-    // From the one shown longest ago to the one shown last.
+    // Of every language, from the one shown longest ago to the one shown last.
     QList<AnnouncementNotice*> notices_;
     // The notices shown in this pass of the event loop, in order.
     QList<AnnouncementNotice*> shownThisPass_;

@@ -513,8 +513,8 @@ void TestScreenReader::thePersonBoxIsNamedAndTheWayThereIsTold()
 
 // Each run goes to a notification of its own, in its language, as the
 // screen reader reads a notification's name only when it comes to it; the
-// next pass takes the one shown longest ago, and the window's hiding hides
-// them all for good.
+// next pass takes the one of that language shown longest ago, and the
+// window's hiding hides them all for good.
 void TestScreenReader::anAnnouncementIsToldInRunsOfOneLanguage()
 {
     QWidget window;
@@ -532,11 +532,17 @@ void TestScreenReader::anAnnouncementIsToldInRunsOfOneLanguage()
     QVERIFY(notices[0]->isVisible() && notices[1]->isVisible());
     QCOMPARE(announcer->shownText(), QString::fromUtf8("Right. Kávét iszik."));
 
+    // A screen reader keeps the locale it has read of an object: each notice
+    // keeps its language.
     QCoreApplication::processEvents();
+    announcer->announce(SpokenText::hungarian(QString::fromUtf8("Kávét ihat.")));
     announcer->announce(QStringLiteral("Alt+R restarts the exercise."));
     QCOMPARE(window.findChildren<AnnouncementNotice*>().size(), 2);
     QCOMPARE(notices[0]->accessibleName(), "Alt+R restarts the exercise.");
-    QCOMPARE(announcer->shownText(), "Alt+R restarts the exercise.");
+    QCOMPARE(notices[0]->locale(), QLocale());
+    QCOMPARE(notices[1]->accessibleName(), QString::fromUtf8("Kávét ihat."));
+    QCOMPARE(notices[1]->locale().language(), QLocale::Hungarian);
+    QCOMPARE(announcer->shownText(), QString::fromUtf8("Kávét ihat. Alt+R restarts the exercise."));
     window.hide();
     QVERIFY(!notices[0]->isVisible() && !notices[1]->isVisible());
     QCOMPARE(announcer->shownText(), QString());
