@@ -169,7 +169,7 @@ void TestAboutWindow::theInformationPictureIsReachedAndOpenedByKeys()
     QFETCH(Qt::Key, key);
     AboutWindow* about = openFromMenu();
     QVERIFY(activate(about));
-    QTRY_COMPARE(QApplication::focusWidget(), okButtonOf(about));
+    WAIT_COMPARE(QApplication::focusWidget(), okButtonOf(about));
     QTest::keyClick(okButtonOf(about), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), informationPictureOf(about));
     QTest::keyClick(informationPictureOf(about), key);
