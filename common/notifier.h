@@ -10,6 +10,9 @@
 // tests can record them instead of waiting on a dialog.
 class Notifier {
 public:
+    // A service the program and its windows share by reference: never copied.
+    Notifier() = default;
+    Q_DISABLE_COPY_MOVE(Notifier)
     virtual ~Notifier() = default;
     // Shows a modal message with a single OK button and returns after OK.
     virtual void message(const QString& text, MessageStyle style, const QString& title) = 0;

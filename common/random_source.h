@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include <cstdint>
 
 // Source of the random draws. Tests give a seeded or scripted one.
 class RandomSource {
 public:
+    // A service the program and its windows share by reference: never copied.
+    RandomSource() = default;
+    Q_DISABLE_COPY_MOVE(RandomSource)
     virtual ~RandomSource() = default;
     // A number uniform in [0, 1).
     virtual double uniform() = 0;

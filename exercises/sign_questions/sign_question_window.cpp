@@ -104,7 +104,7 @@ SignQuestionWindow::SignQuestionWindow(
         const QString name = QStringLiteral("Image1_%1").arg(i);
         signPictures_[i] = new PictureBox(form, qPrintable(name),
             permission ? twips(840, 3240, 630, 645) : twips(1680, 3240, 630, 645),
-            loadPicture(QStringLiteral(":/pictures/%1.svg").arg(signPictures[i].file)));
+            loadPicture(QStringLiteral(":/pictures/%1.svg").arg(QLatin1StringView(signPictures[i].file))));
         signPictures_[i]->setSingleBorder(true);
         signPictures_[i]->setAccessibleName(tr(signPictures[i].meaning));
         signPictures_[i]->hide();
