@@ -83,9 +83,12 @@ Form* Program::build(WindowId id)
         return new GapTextWindow(gapText_, state_, notifier_);
     case WindowId::background:
     case WindowId::about:
-        break;  // shown by showBackground() and showAbout(), never by navigation
+        break;
     }
-    Q_UNREACHABLE();
+    // Those two are shown by showBackground() and showAbout(), never by
+    // navigation: asking show() for them is a fault of the program, which
+    // stops it in every build, as navigation's faults do.
+    qFatal("Program: window %d is not one that show() builds", int(id));
 }
 
 void Program::connectNavigation(WindowId source, Form* window)

@@ -65,16 +65,17 @@ void passSeenChanges(QAccessibleEvent* event);
 QPointer<QObject> focusTold;
 
 // Qt hands an event to the bridge only while no handler is installed, so the
-// program's stands aside for the event and comes back.
+// handler installed stands aside for the event and comes back: the program's,
+// or one installed after it that hands events on to it.
 void passOn(QAccessibleEvent* event)
 {
     if (handlerBefore) {
         handlerBefore(event);
         return;
     }
-    QAccessible::installUpdateHandler(nullptr);
+    const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(passSeenChanges);
+    QAccessible::installUpdateHandler(installed);
 }
 
 // The controls with the focus whose description changed in this pass of the

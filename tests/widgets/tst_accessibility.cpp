@@ -79,6 +79,7 @@ class TestAccessibility : public QObject {
 private slots:
     void initTestCase() { installWindowAccessibility(); }
     void theHandlerStaysInstalledAfterPassingAnEventOn();
+    void aHandlerInstalledLaterStaysInstalled();
     void changesReachScreenReadersOnceTheWindowShows_data();
     void changesReachScreenReadersOnceTheWindowShows();
     void theFocusedBoxsNewDescriptionComesAfterWhatIsSaid();
@@ -242,6 +243,31 @@ void TestAccessibility::theHandlerStaysInstalledAfterPassingAnEventOn()
     QVERIFY(reachesScreenReaders(seen));
     installed(&seen);
     QVERIFY(installedHandler() == installed);
+}
+
+// A handler installed after the program's, which hands each event on to it
+// (as a second accessibility tool would), keeps seeing every event.
+void TestAccessibility::aHandlerInstalledLaterStaysInstalled()
+{
+    static QAccessible::UpdateHandler program = nullptr;
+    static int seenLater = 0;
+    program = installedHandler();
+    seenLater = 0;
+    const auto later = [](QAccessibleEvent* event) {
+        ++seenLater;
+        program(event);
+    };
+    QAccessible::installUpdateHandler(later);
+    QWidget window;
+    auto* box = new QLineEdit(&window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAccessibleEvent named(box, QAccessible::NameChanged);
+    for (int event = 0; event < 2; ++event)
+        installedHandler()(&named);
+    QCOMPARE(seenLater, 2);
+    QVERIFY(installedHandler() == +later);
+    QAccessible::installUpdateHandler(program);
 }
 
 void TestAccessibility::aSingleLineBoxIsReadWhole_data()
