@@ -21,9 +21,9 @@ std::vector<ControlChange> intoExercise1()
 {
     return {
         { Role::exercise1Button, Kind::disable },
-        { Role::exerciseNumberLabel, Kind::caption, ModalFormWindow::numberCaption() },
+        { Role::exerciseNumberLabel, Kind::caption, ModalFormWindow::numberCaption },
         { Role::suffixLabel, Kind::show },
-        { Role::suffixLabel, Kind::caption, ModalFormWindow::suffixCaption() },
+        { Role::suffixLabel, Kind::caption, ModalFormWindow::suffixCaption },
     };
 }
 
@@ -49,9 +49,11 @@ std::vector<ControlChange> intoExercise2FromExercise1()
     return {
         { Role::exercise2Button, Kind::disable },
         { Role::taskLabel, Kind::caption,
-            //: The heading of exercise 2 as another exercise opens it (one line of about 440 pixels). The singular
-            //: "question" is the program's own, kept on purpose.
-            QCoreApplication::translate("Navigation", "2. Answer the question according to the signs.") },
+            [] {
+                //: The heading of exercise 2 as another exercise opens it (one line of about 440 pixels). The
+                //: singular "question" is the program's own, kept on purpose.
+                return QCoreApplication::translate("Navigation", "2. Answer the question according to the signs.");
+            } },
     };
 }
 
@@ -59,7 +61,7 @@ std::vector<ControlChange> intoExercise3FromExercise1()
 {
     return {
         { Role::exercise3Button, Kind::disable },
-        { Role::taskLabel, Kind::caption, SignQuestionWindow::taskCaption(3) },
+        { Role::taskLabel, Kind::caption, [] { return SignQuestionWindow::taskCaption(3); } },
     };
 }
 
@@ -150,7 +152,7 @@ void applyChanges(Form* target, const std::vector<ControlChange>& changes)
             control->show();
             break;
         case Kind::caption:
-            setCaption(control, change.caption);
+            setCaption(control, change.caption());
             break;
         }
     }

@@ -24,7 +24,9 @@ struct ControlChange {
     enum class Kind { disable, show, caption };
     ControlRole control;
     Kind kind;
-    QString caption = {};
+    // The caption, made as the change is made: in the language of the
+    // translation then in force, though the table lasts the whole run.
+    QString (*caption)() = nullptr;
 };
 
 // A button that leaves a window: set the exercise, show the target (its load

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 using Role = ControlRole;
 
@@ -74,6 +75,7 @@ private slots:
     void exitLoadsTheMenuAnew();
     void captionBuiltOnceAfterManyRoundTrips();
     void closeBoxClosesOnlyTheExerciseWindow();
+    void aJumpsCaptionIsInTheLanguageInForce();
 
 private:
     Form* openSource(WindowId id);
@@ -134,7 +136,7 @@ void TestNavigation::everyRow()
             QVERIFY2(control->isVisible(), name);
             break;
         case ControlChange::Kind::caption:
-            QCOMPARE(qobject_cast<QLabel*>(control)->text(), change.caption);
+            QCOMPARE(qobject_cast<QLabel*>(control)->text(), change.caption());
             break;
         }
     }
@@ -278,6 +280,28 @@ void TestNavigation::closeBoxClosesOnlyTheExerciseWindow()
     QVERIFY(!f->program->window<MainMenu>());
     QVERIFY(f->program->window<BackgroundWindow>()->isVisible());
     QCOMPARE(ended.size(), 0);
+}
+
+// The table lasts the whole run; its captions are made as a jump makes its
+// changes, so that they come in the translation then in force.
+void TestNavigation::aJumpsCaptionIsInTheLanguageInForce()
+{
+    const auto jumpToExercise2 = [this] {
+        auto* signs = qobject_cast<ExerciseWindow*>(f->program->window(WindowId::signQuestions));
+        if (signs)
+            signs->jumpButton(1)->click();
+        auto* from = qobject_cast<ExerciseWindow*>(
+            signs ? f->program->window(WindowId::modalForm) : openSource(WindowId::modalForm));
+        from->jumpButton(2)->click();
+        return f->program->window(WindowId::signQuestions)->findChild<QLabel*>("Label2")->text();
+    };
+    QCOMPARE(jumpToExercise2(), "2. Answer the question according to the signs.");
+    QTranslator german;
+    QVERIFY(german.load("vemsa_de", ":/i18n"));
+    QCoreApplication::installTranslator(&german);
+    const QString shown = jumpToExercise2();
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(shown, "2. Beantworte die Frage anhand der Bildzeichen.");
 }
 
 QTEST_MAIN(TestNavigation)
