@@ -41,12 +41,6 @@ QString spokenPreFill(const QString& held)
     return ExerciseWindow::tr("Already in the box: %1.").arg(held);
 }
 
-QString spokenExercise(int exercise)
-{
-    //: Spoken to a screen reader before the task. %1 is the exercise's number.
-    return ExerciseWindow::tr("Exercise %1: ").arg(exercise);
-}
-
 QString spokenReturnKeySentence()
 {
     //: Spoken to a screen reader after the key table.
@@ -408,7 +402,9 @@ void ExerciseWindow::announceRestartKey()
 
 QString ExerciseWindow::spokenTaskOf(int exercise, const QString& task, const QString& howTo)
 {
-    return spokenExercise(exercise) + task + QLatin1Char(' ') + (howTo.isEmpty() ? spokenHowToAnswer() : howTo);
+    //: Spoken to a screen reader as an exercise window opens and on F1. %1 is the exercise's number, %2 its task,
+    //: %3 how to work through it.
+    return tr("Exercise %1: %2 %3").arg(exercise).arg(task, howTo.isEmpty() ? spokenHowToAnswer() : howTo);
 }
 
 void ExerciseWindow::announceItem()

@@ -91,11 +91,6 @@ Budapest, 2026</translation>
         <translation>Schon im Feld: %1.</translation>
     </message>
     <message>
-        <source>Exercise %1: </source>
-        <extracomment>Spoken to a screen reader before the task. %1 is the exercise&apos;s number.</extracomment>
-        <translation>Übung %1: </translation>
-    </message>
-    <message>
         <source>Alt+S starts; type each answer and press Enter.</source>
         <translation>Alt+S startet; gib jede Antwort ein und drücke die Eingabetaste.</translation>
     </message>
@@ -205,6 +200,11 @@ Budapest, 2026</translation>
         <source>The extended variant is chosen; %1 starts it.</source>
         <extracomment>Spoken to a screen reader after &quot;Plus&quot;. %1 is the access key of Start, such as &quot;Alt+S&quot;.</extracomment>
         <translation>Die erweiterte Variante ist gewählt; %1 startet sie.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: %2 %3</source>
+        <extracomment>Spoken to a screen reader as an exercise window opens and on F1. %1 is the exercise&apos;s number, %2 its task, %3 how to work through it.</extracomment>
+        <translation>Übung %1: %2 %3</translation>
     </message>
 </context>
 <context>
@@ -434,8 +434,9 @@ Budapest, 2026</translation>
         <translation>3. Ergänze das fehlende Wort oder Suffix.</translation>
     </message>
     <message>
-        <source> Signs: </source>
-        <translation> Bildzeichen: </translation>
+        <source>Signs: %1</source>
+        <extracomment>Spoken to a screen reader after exercise 2&apos;s question. %1 lists the signs on screen, such as &quot;second person singular (te); permission refused&quot;.</extracomment>
+        <translation>Bildzeichen: %1</translation>
     </message>
 </context>
 </TS>

@@ -299,6 +299,8 @@ SpokenText SignQuestionWindow::questionWithSigns(const QString& question) const
     const QString asked = question.trimmed();
     SpokenText spoken = SpokenText::hungarian(asked);
     if (!asked.isEmpty() && !signs.isEmpty())
-        spoken.add(tr(" Signs: ") + signs.join(QStringLiteral("; ")));
+        //: Spoken to a screen reader after exercise 2's question. %1 lists the signs on screen, such as "second
+        //: person singular (te); permission refused".
+        spoken.add(tr("Signs: %1").arg(signs.join(QStringLiteral("; "))));
     return spoken;
 }
