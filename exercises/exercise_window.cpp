@@ -49,7 +49,8 @@ QString spokenReturnKeySentence()
 
 QString spokenHowToAnswer()
 {
-    return ExerciseWindow::tr("Alt+S starts; type each answer and press Enter.");
+    //: Spoken to a screen reader after the task. %1 is the access key of Start, such as "Alt+S".
+    return ExerciseWindow::tr("%1 starts; type each answer and press Enter.");
 }
 
 // A button's access key as a screen reader says it ("Alt+S"), and its caption
@@ -141,7 +142,7 @@ ExerciseWindow::ExerciseWindow(const ExerciseWindowDesign& design, const Program
     connect(solutionButton_, &QPushButton::clicked, this, &ExerciseWindow::showSolution);
     connect(helpButton_, &QPushButton::clicked, this, &ExerciseWindow::showHelp);
     connect(
-        new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this] { announce(spokenTask_); });
+        new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this] { announce(spokenTask()); });
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
         &ExerciseWindow::returnToTyping);
 }
@@ -373,10 +374,20 @@ void ExerciseWindow::beep()
     notifier_.beep();
 }
 
-void ExerciseWindow::setSpokenTask(const QString& task)
+void ExerciseWindow::setSpokenTask(int exercise, const QString& task, const QString& howTo)
 {
-    spokenTask_ = task + QLatin1Char(' ') + spokenAccessKeys();
-    announce(spokenTask_);
+    taskExercise_ = exercise;
+    task_ = task;
+    howTo_ = howTo.isEmpty() ? spokenHowToAnswer() : howTo;
+    announce(spokenTask());
+}
+
+QString ExerciseWindow::spokenTask() const
+{
+    //: Spoken to a screen reader as an exercise window opens and on F1. %1 is the exercise's number, %2 its task,
+    //: %3 how to work through it.
+    const QString task = tr("Exercise %1: %2 %3").arg(taskExercise_).arg(task_, howTo_.arg(spokenKey(startButton_)));
+    return task + QLatin1Char(' ') + spokenAccessKeys();
 }
 
 QString ExerciseWindow::spokenAccessKeys() const
@@ -398,13 +409,6 @@ void ExerciseWindow::announceRestartKey()
 {
     //: Spoken to a screen reader at the end of a run. %1 is the access key of the Restart button, such as "Alt+R".
     announce(tr("%1 restarts the exercise.").arg(spokenKey(startButton_)));
-}
-
-QString ExerciseWindow::spokenTaskOf(int exercise, const QString& task, const QString& howTo)
-{
-    //: Spoken to a screen reader as an exercise window opens and on F1. %1 is the exercise's number, %2 its task,
-    //: %3 how to work through it.
-    return tr("Exercise %1: %2 %3").arg(exercise).arg(task, howTo.isEmpty() ? spokenHowToAnswer() : howTo);
 }
 
 void ExerciseWindow::announceItem()

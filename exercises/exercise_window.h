@@ -127,8 +127,9 @@ public:
     QPushButton* jumpButton(int exercise) const;
     // The control in this role; null where the window has none.
     virtual QWidget* control(ControlRole role) const;
-    // The window's task as a screen reader tells it, with the window's keys.
-    QString spokenTask() const { return spokenTask_; }
+    // The window's task as a screen reader tells it, with the window's keys
+    // as they are now.
+    QString spokenTask() const;
 
 protected:
     ExerciseWindow(const ExerciseWindowDesign& design, const ProgramState& program, Notifier& notifier);
@@ -173,10 +174,12 @@ protected:
     // again whenever it changes while the window is active, and on F1. It is
     // not the window's description, which a screen reader reads again each
     // time the window becomes active, after every message box.
-    void setSpokenTask(const QString& task);
-    // The task of an exercise with how to work through it; where `howTo` is
-    // empty, as in exercises 1 to 3.
-    static QString spokenTaskOf(int exercise, const QString& task, const QString& howTo = {});
+    // The keys are those of the moment it is told: a run's end makes Start
+    // "&Restart", and exercise 3 after 2 makes it "&Start" again. `howTo` says
+    // how to work through the exercise, "%1" standing for Start's key; where
+    // it is empty, as in exercises 1 to 3, each answer is typed and Enter
+    // pressed.
+    void setSpokenTask(int exercise, const QString& task, const QString& howTo = {});
     // "Right." for an answer that the window accepts as the focus arrives
     // elsewhere, before the screen reader reads the control it arrives in;
     // the reaction to that answer then says it no more.
@@ -272,7 +275,9 @@ private:
     Notifier& notifier_;
     QSet<const QObject*> caretAtEndBoxes_;
     QSet<const QObject*> caretKeepingBoxes_;
-    QString spokenTask_;
+    int taskExercise_ = 0;
+    QString task_;
+    QString howTo_;
     SpokenText spokenPrompt_;
     SpokenText dueAnnouncements_;
     bool rightAnswerToldAhead_ = false;

@@ -91,10 +91,6 @@ Budapest, 2026</translation>
         <translation>Schon im Feld: %1.</translation>
     </message>
     <message>
-        <source>Alt+S starts; type each answer and press Enter.</source>
-        <translation>Alt+S startet; gib jede Antwort ein und drücke die Eingabetaste.</translation>
-    </message>
-    <message>
         <source>&amp;Start</source>
         <translation>&amp;Start</translation>
     </message>
@@ -206,6 +202,11 @@ Budapest, 2026</translation>
         <extracomment>Spoken to a screen reader as an exercise window opens and on F1. %1 is the exercise&apos;s number, %2 its task, %3 how to work through it.</extracomment>
         <translation>Übung %1: %2 %3</translation>
     </message>
+    <message>
+        <source>%1 starts; type each answer and press Enter.</source>
+        <extracomment>Spoken to a screen reader after the task. %1 is the access key of Start, such as &quot;Alt+S&quot;.</extracomment>
+        <translation>%1 startet; gib jede Antwort ein und drücke die Eingabetaste.</translation>
+    </message>
 </context>
 <context>
     <name>GapTextDrill</name>
@@ -223,10 +224,6 @@ Budapest, 2026</translation>
     <message>
         <source>Put in the missing words and suffixes.</source>
         <translation>Ergänze fehlende Wörter und Suffixe.</translation>
-    </message>
-    <message>
-        <source>First choose the person in the list &quot;Ki?&quot;: from the first gap, press Shift+Tab six times, then pick with the arrow keys. Alt+S starts; fill each gap and press Enter.</source>
-        <translation>Wähle zuerst die Person in der Liste „Ki?“: Drücke von der ersten Lücke aus sechsmal Umschalt+Tab und wähle dann mit den Pfeiltasten. Alt+S startet; fülle jede Lücke aus und drücke die Eingabetaste.</translation>
     </message>
     <message>
         <source>Person</source>
@@ -265,6 +262,11 @@ Budapest, 2026</translation>
         <source>5. Put in the missing words and suffexes.</source>
         <extracomment>The heading of exercise 5 once started: one line of 345 pixels, with the person list right after it. &quot;suffexes&quot; is the program&apos;s own misspelling, kept on purpose.</extracomment>
         <translation>5. Ergänze fehlende Wörter und Suffixe.</translation>
+    </message>
+    <message>
+        <source>First choose the person in the list &quot;Ki?&quot;: from the first gap, press Shift+Tab six times, then pick with the arrow keys. %1 starts; fill each gap and press Enter.</source>
+        <extracomment>Spoken to a screen reader after exercise 5&apos;s task. %1 is the access key of Start, such as &quot;Alt+S&quot;.</extracomment>
+        <translation>Wähle zuerst die Person in der Liste „Ki?“: Drücke von der ersten Lücke aus sechsmal Umschalt+Tab und wähle dann mit den Pfeiltasten. %1 startet; fülle jede Lücke aus und drücke die Eingabetaste.</translation>
     </message>
 </context>
 <context>

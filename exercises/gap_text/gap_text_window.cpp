@@ -136,10 +136,12 @@ QString spokenExerciseTask()
     return GapTextWindow::tr("Put in the missing words and suffixes.");
 }
 
+// "%1" stands for Start's key.
 QString spokenHowTo()
 {
+    //: Spoken to a screen reader after exercise 5's task. %1 is the access key of Start, such as "Alt+S".
     return GapTextWindow::tr("First choose the person in the list \"Ki?\": from the first gap, press Shift+Tab six "
-                             "times, then pick with the arrow keys. Alt+S starts; fill each gap and press Enter.");
+                             "times, then pick with the arrow keys. %1 starts; fill each gap and press Enter.");
 }
 
 QString spokenPersonBox()
@@ -264,7 +266,7 @@ void GapTextWindow::orderTabStops()
 
 void GapTextWindow::loadDrill()
 {
-    setSpokenTask(spokenTaskOf(5, spokenExerciseTask(), spokenHowTo()));
+    setSpokenTask(5, spokenExerciseTask(), spokenHowTo());
     showReaction(drill_.load());
 }
 

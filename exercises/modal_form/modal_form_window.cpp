@@ -102,7 +102,7 @@ ModalFormWindow::ModalFormWindow(ModalFormState& state, ProgramState& program, N
 void ModalFormWindow::loadDrill()
 {
     showExerciseTitle(1);
-    setSpokenTask(spokenTaskOf(1, taskCaption()));
+    setSpokenTask(1, taskCaption());
     drill_.load();
 }
 

@@ -222,7 +222,7 @@ void SignQuestionWindow::showReaction(const SignQuestionReaction& reaction)
 void SignQuestionWindow::showChanges(const SignQuestionChanges& changes)
 {
     if (changes.chosenExercise) {
-        setSpokenTask(spokenTaskOf(*changes.chosenExercise, task(*changes.chosenExercise)));
+        setSpokenTask(*changes.chosenExercise, task(*changes.chosenExercise));
         taskLabel()->setText(taskCaption(*changes.chosenExercise));
     }
     if (changes.titledExercise)

@@ -83,6 +83,8 @@ private slots:
     void aGapsSentenceFollowsThePersonAndTheGapsDone();
     void thePersonBoxIsNamedAndTheWayThereIsTold();
     void anAnnouncementIsToldInRunsOfOneLanguage();
+    void f1TellsTheKeysAsTheyAreNow_data();
+    void f1TellsTheKeysAsTheyAreNow();
     void plusTellsTheVariantItChose_data();
     void plusTellsTheVariantItChose();
 };
@@ -572,6 +574,45 @@ void TestScreenReader::plusTellsTheVariantItChose()
     QCoreApplication::processEvents();
     QTest::mouseClick(plus, Qt::LeftButton);
     QCOMPARE(announced(window), "The extended variant is chosen; Alt+S starts it.");
+}
+
+void TestScreenReader::f1TellsTheKeysAsTheyAreNow_data()
+{
+    QTest::addColumn<int>("exercise");
+    QTest::addColumn<bool>("switchAfter");  // Alt+3 once the run of exercise 2 is over
+    QTest::addColumn<QString>("howTo");
+    QTest::addColumn<QString>("startKey");
+    QTest::addRow("exercise 1 at a run's end") << 1 << false << "Alt+R starts;" << "Alt+R Restart";
+    QTest::addRow("exercise 5 at a run's end") << 5 << false << "Alt+R starts;" << "Alt+R Restart";
+    QTest::addRow("exercise 3 after a run of exercise 2") << 2 << true << "Alt+S starts;" << "Alt+S Start";
+}
+
+// F1 says the task with the keys of the buttons as they read when it is
+// pressed: a run's end makes Start "&Restart".
+void TestScreenReader::f1TellsTheKeysAsTheyAreNow()
+{
+    QFETCH(int, exercise);
+    QFETCH(bool, switchAfter);
+    QFETCH(QString, howTo);
+    QFETCH(QString, startKey);
+    ProgramFixture f;
+    Form* window = openActive(f, exercise);
+    QVERIFY(window);
+    click(window, "Command1");
+    auto* start = window->findChild<QPushButton*>("Command1");
+    for (int answers = 0; start->text() != "&Restart" && answers < 80; ++answers) {
+        QWidget* box = QApplication::focusWidget();
+        setBoxText(box, f.rightAnswer(exercise));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(start->text(), "&Restart");
+    if (switchAfter)
+        click(window, "Command7");
+    QCoreApplication::processEvents();
+    QTest::keyClick(window, Qt::Key_F1);
+    const QString said = announced(window);
+    QVERIFY2(said.contains(howTo) && said.contains("Keys: " + startKey + ","), qPrintable(said));
 }
 
 QTEST_MAIN(TestScreenReader)
