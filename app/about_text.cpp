@@ -1,7 +1,7 @@
 #include "app/about_text.h"
 
 #include "build_settings.h"
-#include "common/drill_texts.h"
+#include "drills/drill_texts.h"
 
 #include <QCoreApplication>
 

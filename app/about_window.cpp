@@ -7,8 +7,8 @@
 #include "common/fonts.h"
 #include "common/notifier.h"
 #include "common/placement.h"
-#include "common/program_state.h"
 #include "common/twips.h"
+#include "drills/program_state.h"
 
 #include <QCloseEvent>
 #include <QLabel>

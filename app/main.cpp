@@ -4,7 +4,7 @@
 #include "app/program.h"
 #include "app/translations.h"
 #include "common/notifier.h"
-#include "common/random_source.h"
+#include "drills/random_source.h"
 
 #include <QApplication>
 #include <QLocale>

@@ -3,11 +3,11 @@
 #include "common/animated_button.h"
 #include "common/bevel_panel.h"
 #include "common/controls.h"
-#include "common/drill_texts.h"
 #include "common/fonts.h"
 #include "common/placement.h"
-#include "common/program_state.h"
 #include "common/twips.h"
+#include "drills/drill_texts.h"
+#include "drills/program_state.h"
 #include "exercises/modal_form/modal_form_window.h"
 #include "exercises/sign_questions/sign_question_window.h"
 

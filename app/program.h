@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/navigation.h"
-#include "common/program_state.h"
+#include "drills/program_state.h"
 #include "exercises/gap_text/gap_text_state.h"
 #include "exercises/modal_form/modal_form_state.h"
 #include "exercises/sign_questions/sign_question_state.h"

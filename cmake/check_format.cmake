@@ -7,6 +7,7 @@ find_test_tool(CLANG_FORMAT clang-format-19 clang-format-19)
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR}
     ${SOURCE_DIR}/app/*.cpp ${SOURCE_DIR}/app/*.h
     ${SOURCE_DIR}/common/*.cpp ${SOURCE_DIR}/common/*.h
+    ${SOURCE_DIR}/drills/*.cpp ${SOURCE_DIR}/drills/*.h
     ${SOURCE_DIR}/exercises/*.cpp ${SOURCE_DIR}/exercises/*.h
     ${SOURCE_DIR}/tests/*.cpp ${SOURCE_DIR}/tests/*.h
     ${SOURCE_DIR}/bench/*.cpp ${SOURCE_DIR}/bench/*.h)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/spoken_text.h"
+#include "drills/spoken_text.h"
 
 #include <QList>
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/message_style.h"
+#include "drills/message_style.h"
 
 #include <QPointer>
 #include <QString>

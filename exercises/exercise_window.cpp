@@ -5,8 +5,8 @@
 #include "common/hungarian_keys.h"
 #include "common/notifier.h"
 #include "common/placement.h"
-#include "common/program_state.h"
 #include "common/twips.h"
+#include "drills/program_state.h"
 
 #include <QAction>
 #include <QApplication>

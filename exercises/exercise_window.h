@@ -2,8 +2,8 @@
 
 #include "common/fonts.h"
 #include "common/form.h"
-#include "common/message_style.h"
-#include "common/spoken_text.h"
+#include "drills/message_style.h"
+#include "drills/spoken_text.h"
 #include "exercises/exercise_reaction.h"
 
 #include <QRect>

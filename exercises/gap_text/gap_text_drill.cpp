@@ -1,8 +1,8 @@
 #include "exercises/gap_text/gap_text_drill.h"
 
-#include "common/answer_text.h"
-#include "common/drill_texts.h"
-#include "common/program_state.h"
+#include "drills/answer_text.h"
+#include "drills/drill_texts.h"
+#include "drills/program_state.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "exercises/modal_form/modal_form_drill.h"
 
-#include "common/answer_text.h"
-#include "common/drill_texts.h"
-#include "common/program_state.h"
-#include "common/random_draw.h"
+#include "drills/answer_text.h"
+#include "drills/drill_texts.h"
+#include "drills/program_state.h"
+#include "drills/random_draw.h"
 
 ModalFormDrill::ModalFormDrill(ModalFormState& state, ProgramState& program, RandomSource& random)
     : state_(state), program_(program), random_(random)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/program_state.h"
+#include "drills/program_state.h"
 #include "exercises/modal_form/verb_table.h"
 
 #include <QString>

@@ -1,10 +1,10 @@
 #include "exercises/sign_questions/sign_question_drill.h"
 
-#include "common/answer_text.h"
-#include "common/drill_texts.h"
-#include "common/program_state.h"
-#include "common/random_draw.h"
-#include "common/random_source.h"
+#include "drills/answer_text.h"
+#include "drills/drill_texts.h"
+#include "drills/program_state.h"
+#include "drills/random_draw.h"
+#include "drills/random_source.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/program_state.h"
+#include "drills/program_state.h"
 #include "exercises/sign_questions/sign_tables.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "text_properties.h"
 
-#include "common/answer_text.h"
 #include "common/hungarian_keys.h"
+#include "drills/answer_text.h"
 
 #include <QStringList>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/random_source.h"
+#include "drills/random_source.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "common/answer_text.h"
+#include "drills/answer_text.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "common/drill_texts.h"
-#include "common/message_style.h"
-#include "common/program_state.h"
+#include "drills/drill_texts.h"
+#include "drills/message_style.h"
+#include "drills/program_state.h"
 #include "exercises/gap_text/gap_text_drill.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "common/drill_texts.h"
-#include "common/program_state.h"
 #include "common/twips.h"
+#include "drills/drill_texts.h"
+#include "drills/program_state.h"
 
 #include <QTest>
 

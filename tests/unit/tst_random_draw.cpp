@@ -1,4 +1,4 @@
-#include "common/random_draw.h"
+#include "drills/random_draw.h"
 #include "scripted_random_source.h"
 
 #include <QSet>

@@ -1,5 +1,5 @@
 #include "common/animated_button.h"
-#include "common/answer_text.h"
+#include "drills/answer_text.h"
 #include "exercises/modal_form/modal_form_window.h"
 #include "program_fixture.h"
 #include "scripted_random_source.h"

@@ -1,4 +1,4 @@
-#include "common/spoken_text.h"
+#include "drills/spoken_text.h"
 
 #include <QStringList>
 

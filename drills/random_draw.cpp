@@ -1,6 +1,6 @@
-#include "common/random_draw.h"
+#include "drills/random_draw.h"
 
-#include "common/random_source.h"
+#include "drills/random_source.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "common/random_source.h"
+#include "drills/random_source.h"
 
 #include <chrono>
 
