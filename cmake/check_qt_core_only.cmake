@@ -1,0 +1,46 @@
+cmake_minimum_required(VERSION 3.21)
+# Fails when code of the drills' library includes anything of Qt but Qt Core,
+# by any spelling (<QLabel>, <QtWidgets/QLabel>, <qlabel.h>, <QtGui>): a
+# header that the library's compiler would also find, since Qt Core's include
+# path holds Qt's whole include folder. It reads each source in FILES and,
+# through each "quoted" include found under SOURCE_DIR, every project header
+# it includes. An <angled> include passes where it is one of Qt Core's (in
+# QT_CORE_INCLUDE_DIR, with or without "QtCore/"), or a standard header (no
+# folder, not Qt's).
+set(pending ${FILES})
+set(seen)
+set(faults)
+while(pending)
+    list(POP_FRONT pending file)
+    if(file IN_LIST seen)
+        continue()
+    endif()
+    list(APPEND seen ${file})
+    file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include")
+    foreach(line IN LISTS lines)
+        if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
+            set(included ${CMAKE_MATCH_1})
+            get_filename_component(beside ${file} DIRECTORY)
+            if(EXISTS ${SOURCE_DIR}/${included})
+                list(APPEND pending ${SOURCE_DIR}/${included})
+            elseif(EXISTS ${beside}/${included})
+                list(APPEND pending ${beside}/${included})
+            endif()
+        elseif(line MATCHES "#[ \t]*include[ \t]*<([^>]+)>")
+            set(included ${CMAKE_MATCH_1})
+            string(REGEX REPLACE "^QtCore/" "" in_core ${included})
+            if(EXISTS ${QT_CORE_INCLUDE_DIR}/${in_core})
+                continue()
+            endif()
+            if(NOT included MATCHES "/" AND NOT included MATCHES "^[Qq]")
+                continue()
+            endif()
+            file(RELATIVE_PATH shown ${SOURCE_DIR} ${file})
+            list(APPEND faults "${shown}: <${included}>")
+        endif()
+    endforeach()
+endwhile()
+if(faults)
+    list(JOIN faults "\n  " listed)
+    message(FATAL_ERROR "The drills' library is on Qt Core alone; these are not Qt Core's:\n  ${listed}")
+endif()
