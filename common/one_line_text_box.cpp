@@ -32,12 +32,15 @@ constexpr LineKey lineKeys[] = {
     { QKeySequence::SelectEndOfDocument, LineMove::toEnd, true },
 };
 
-// The frame of a multi-line box and its text's margin inside it. A
-// single-line box keeps margins of its own (2 pixels at the sides, 1 above)
-// inside its text margins.
+// The frame of a multi-line box and its text's margin inside it. QLineEdit
+// keeps margins of its own inside the text margins it is given (its
+// horizontalMargin and verticalMargin, which it does not expose).
 constexpr int frameWidth = 1;
 constexpr int documentMargin = 2;
-constexpr QMargins textMarginsInFrame(documentMargin - 2, documentMargin - 1, documentMargin - 2, 0);
+constexpr int lineEditSideMargin = 2;
+constexpr int lineEditTopMargin = 1;
+constexpr QMargins textMarginsInFrame(
+    documentMargin - lineEditSideMargin, documentMargin - lineEditTopMargin, documentMargin - lineEditSideMargin, 0);
 
 // A single-line box centres its text together with the pixel of the caret
 // after it, and halves what is left over in whole pixels: half a pixel to a

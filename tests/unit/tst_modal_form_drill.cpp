@@ -75,7 +75,8 @@ bool changesNothingOnScreen(const ModalFormReaction& r, FocusTarget focusAfter =
     const ModalFormChanges& own = r.beforeMessage.own;
     return !own.clearLog && own.logEntry.isEmpty() && !own.showHeading && !own.clearItem && !own.item
         && changesNothing(r.beforeMessage.shared) && !r.beep && !r.message
-        && changesNothing(r.afterMessage.shared, focusAfter) && !r.answeredRight;
+        && changesNothing(r.afterMessage.shared, focusAfter) && !r.answeredRight && !r.comesAgain && !r.newItem
+        && r.tidying.empty();
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ QFont textFont()
     return exerciseFont(ExerciseFace::serif, 12);
 }
 
-// A multi-line box as the program builds one, one line high.
+// A multi-line box one line high, with the margin of the document: the box
+// whose look, keys and reading exercise 5's boxes keep.
 std::unique_ptr<QPlainTextEdit> multiLineBox(
     int width, Qt::Alignment alignment, const QString& text, QWidget* parent = nullptr)
 {
