@@ -3,6 +3,7 @@
 #include "common/text_language.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -215,12 +216,19 @@ void TestAccessibility::aBoxTakingTheFocusMovesItsCaretUnheard()
     before->setFocus();
     QAccessibleEvent beforeTold(before, QAccessible::Focus);
     handler(&beforeTold);
-    box->setFocus();
-    QVERIFY(box->hasFocus());
     const auto caret = makeEvent(box, QAccessible::TextCaretMoved);
     const auto selection = makeEvent(box, QAccessible::TextSelectionChanged);
-    QVERIFY(!reachesScreenReaders(*caret));
-    QVERIFY(!reachesScreenReaders(*selection));
+    // The box has the focus and places its caret before Qt tells of the
+    // focus (Qt 6.8 tells it through the handler even with no screen reader).
+    bool reachedWhileTakingTheFocus = true;
+    QObject watch;
+    connect(qApp, &QApplication::focusChanged, &watch, [&](QWidget*, QWidget* now) {
+        if (now == box)
+            reachedWhileTakingTheFocus = reachesScreenReaders(*caret) || reachesScreenReaders(*selection);
+    });
+    box->setFocus();
+    QVERIFY(box->hasFocus());
+    QVERIFY(!reachedWhileTakingTheFocus);
     QAccessibleEvent boxTold(box, QAccessible::Focus);
     handler(&boxTold);
     QVERIFY(reachesScreenReaders(*caret));
@@ -250,16 +258,21 @@ void TestAccessibility::theHandlerStaysInstalledAfterPassingAnEventOn()
 void TestAccessibility::aHandlerInstalledLaterStaysInstalled()
 {
     static QAccessible::UpdateHandler program = nullptr;
+    static QObject* watched = nullptr;
     static int seenLater = 0;
     program = installedHandler();
     seenLater = 0;
+    // Qt 6.8 hands the handler the window's own events too: only the box's
+    // name is counted.
     const auto later = [](QAccessibleEvent* event) {
-        ++seenLater;
+        if (event->object() == watched && event->type() == QAccessible::NameChanged)
+            ++seenLater;
         program(event);
     };
     QAccessible::installUpdateHandler(later);
     QWidget window;
     auto* box = new QLineEdit(&window);
+    watched = box;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QAccessibleEvent named(box, QAccessible::NameChanged);
@@ -268,6 +281,7 @@ void TestAccessibility::aHandlerInstalledLaterStaysInstalled()
     QCOMPARE(seenLater, 2);
     QVERIFY(installedHandler() == +later);
     QAccessible::installUpdateHandler(program);
+    watched = nullptr;
 }
 
 void TestAccessibility::aSingleLineBoxIsReadWhole_data()
