@@ -19,8 +19,8 @@ public:
     };
 
     SpokenText() = default;
-    // A text in the interface's language.
-    // Implicit: most of what is told is a text of the interface.
+    // A text in the interface's language; implicit, as most of what is told
+    // is a text of the interface.
     SpokenText(const QString& text) { add(text); }
 
     static SpokenText hungarian(const QString& text);
@@ -31,8 +31,6 @@ public:
     bool isEmpty() const { return runs_.isEmpty(); }
     // All of it as one text, the runs a blank apart.
     QString joined() const;
-
-    bool operator==(const SpokenText&) const = default;
 
 private:
     QList<Run> runs_;

@@ -22,14 +22,31 @@ void fill(std::array<QString, size>& list, const std::array<Item, size>& table, 
 // share and asks them; they work on the state alone.
 class SignQuestionDrill::Exercise {
 public:
-    explicit Exercise(SignQuestionState& state) : state_(state) { }
+    // What sets an exercise apart and never changes.
+    struct Traits {
+        int number;
+        bool showsSigns;
+        int listSize;
+        // The last item of the standard variant.
+        int standardLastItem;
+        bool extendedStartClearsLog;
+        // How the answer is tidied before it is compared: the double spaces
+        // made one, the full stop put at its end.
+        bool collapsesDoubleSpaces;
+        bool wantsFullStop;
+    };
+
+    Exercise(SignQuestionState& state, const Traits& traits) : state_(state), traits_(traits) { }
     virtual ~Exercise() = default;
 
-    virtual int number() const = 0;
-    virtual bool showsSigns() const = 0;
-    virtual int listSize() const = 0;
+    int number() const { return traits_.number; }
+    bool showsSigns() const { return traits_.showsSigns; }
+    int listSize() const { return traits_.listSize; }
+    bool extendedStartClearsLog() const { return traits_.extendedStartClearsLog; }
+    bool collapsesDoubleSpaces() const { return traits_.collapsesDoubleSpaces; }
+    bool wantsFullStop() const { return traits_.wantsFullStop; }
+
     virtual void fillLists() = 0;
-    virtual bool extendedStartClearsLog() const = 0;
     // Whether an item is still to be answered in the current drill.
     virtual bool isOpen(int item) const = 0;
     // Counts the item just drawn, where the exercise counts items as they
@@ -40,11 +57,9 @@ public:
     // The signs that come with the item drawn, once the message is closed,
     // and its question; `random` chooses the permission sign.
     virtual void showSigns(RandomSource& random, SignQuestionReaction& reaction) = 0;
-    // How the answer is tidied before it is compared: the double spaces made
-    // one, a small first letter made capital, the full stop put at its end.
-    virtual bool collapsesDoubleSpaces() const = 0;
+    // Whether a small first letter is made capital before the answer is
+    // compared.
     virtual bool wantsCapital(const QString& headText) const = 0;
-    virtual bool wantsFullStop() const = 0;
     virtual bool isRight(const QString& answer) const = 0;
     // Whether a right answer ends the drill before it is logged: with no
     // drill under way.
@@ -58,26 +73,32 @@ public:
     virtual QString expectedAnswer() const = 0;
 
     // The last item of the variant in force; the draw takes items from 0.
-    int lastItem() const { return state_.variant == Variant::standard ? standardLastItem() : listSize() - 1; }
+    int lastItem() const { return state_.variant == Variant::standard ? traits_.standardLastItem : listSize() - 1; }
 
 protected:
-    virtual int standardLastItem() const = 0;
-
     std::size_t currentItem() const { return static_cast<std::size_t>(state_.itemIndex); }
 
     SignQuestionState& state_;
+
+private:
+    Traits traits_;
 };
 
 // Exercise 2: a question asking for permission, answered in the person of the
 // person sign; in the extended variant a second sign grants or refuses it.
 class SignQuestionDrill::PermissionAnswers final : public SignQuestionDrill::Exercise {
 public:
-    using Exercise::Exercise;
-
-    int number() const override { return 2; }
-    bool showsSigns() const override { return true; }
-    int listSize() const override { return int(permissionItemCount); }
-    bool extendedStartClearsLog() const override { return false; }
+    explicit PermissionAnswers(SignQuestionState& state)
+        : Exercise(state,
+              { .number = 2,
+                  .showsSigns = true,
+                  .listSize = int(permissionItemCount),
+                  .standardLastItem = permissionStandardLast,
+                  .extendedStartClearsLog = false,
+                  .collapsesDoubleSpaces = true,
+                  .wantsFullStop = true })
+    {
+    }
 
     void fillLists() override
     {
@@ -110,9 +131,7 @@ public:
 
     // A missing capital or full stop is put right, with a warning, and does
     // not by itself make the answer wrong.
-    bool collapsesDoubleSpaces() const override { return true; }
     bool wantsCapital(const QString&) const override { return true; }
-    bool wantsFullStop() const override { return true; }
 
     bool isRight(const QString& answer) const override { return sameAnswer(answer, expectedAnswer()); }
 
@@ -139,8 +158,6 @@ public:
     }
 
 protected:
-    int standardLastItem() const override { return permissionStandardLast; }
-
 private:
     bool hasItem() const { return state_.itemIndex >= 0 && state_.itemIndex < listSize(); }
 };
@@ -148,12 +165,17 @@ private:
 // Exercise 3: a sentence with one gap for a possessive form or a person word.
 class SignQuestionDrill::GapSentences final : public SignQuestionDrill::Exercise {
 public:
-    using Exercise::Exercise;
-
-    int number() const override { return 3; }
-    bool showsSigns() const override { return false; }
-    int listSize() const override { return int(gapSentenceCount); }
-    bool extendedStartClearsLog() const override { return true; }
+    explicit GapSentences(SignQuestionState& state)
+        : Exercise(state,
+              { .number = 3,
+                  .showsSigns = false,
+                  .listSize = int(gapSentenceCount),
+                  .standardLastItem = gapStandardLast,
+                  .extendedStartClearsLog = true,
+                  .collapsesDoubleSpaces = false,
+                  .wantsFullStop = false })
+    {
+    }
 
     void fillLists() override
     {
@@ -181,9 +203,7 @@ public:
 
     // Only a gap that starts the sentence wants a capital; otherwise the
     // answer is compared as typed.
-    bool collapsesDoubleSpaces() const override { return false; }
     bool wantsCapital(const QString& headText) const override { return headText.isEmpty(); }
-    bool wantsFullStop() const override { return false; }
 
     bool isRight(const QString& answer) const override
     {
@@ -211,7 +231,6 @@ public:
     QString expectedAnswer() const override { return state_.gapAnswers[currentItem()]; }
 
 protected:
-    int standardLastItem() const override { return gapStandardLast; }
 };
 
 SignQuestionDrill::SignQuestionDrill(SignQuestionState& state, ProgramState& program, RandomSource& random)
