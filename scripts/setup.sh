@@ -47,37 +47,34 @@ install_missing_packages() {
     fi
 }
 
-# configure DIR [CMAKE_ARGUMENTS...]: configures DIR every time, so that the
-# options set here always reach the build (an unchanged configuration takes a
-# second or two). A cache that cannot be configured again, such as one left by
-# an interrupted run or made with another generator, is thrown away and DIR is
-# configured afresh.
+# configure PRESET DIR: configures DIR with the preset of CMakePresets.json
+# every time, so that the options set there always reach the build (an
+# unchanged configuration takes a second or two). A cache that cannot be
+# configured again, such as one left by an interrupted run or made with
+# another generator, is thrown away and DIR is configured afresh.
 configure() {
-    local dir=$1
-    shift
-    local arguments=(-S "$project_dir" -B "$dir" -G Ninja -DVEMSA_WERROR=ON -DBUILD_TESTING=ON "$@")
-    cmake "${arguments[@]}" >&2 && return 0
+    local preset=$1 dir=$2
+    (cd "$project_dir" && cmake --preset "$preset") >&2 && return 0
     [ -f "$dir/CMakeCache.txt" ] || return 1
     echo "Configuring $dir again from scratch" >&2
     rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
-    cmake "${arguments[@]}" >&2
+    (cd "$project_dir" && cmake --preset "$preset") >&2
 }
 
-# The program as it is shipped; arguments name the targets to build (all when
-# none).
+# The program as it is shipped (the preset "shipped", in build/); arguments
+# name the targets to build (all when none).
 build_program() {
-    configure "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ \
-        -DVEMSA_SANITIZE=OFF -DVEMSA_FUZZ=OFF
+    configure shipped "$build_dir"
     local targets=()
     (($#)) && targets=(--target "$@")
     cmake --build "$build_dir" "${targets[@]}" >&2
 }
 
-# The checked build: clang with AddressSanitizer, LeakSanitizer and
-# UndefinedBehaviorSanitizer, and the fuzz targets.
+# The checked build (the preset "checked", in build-checked/): clang with
+# AddressSanitizer, LeakSanitizer and UndefinedBehaviorSanitizer, and the fuzz
+# targets.
 checked_build_dir="$project_dir/build-checked"
 build_checked() {
-    configure "$checked_build_dir" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang \
-        -DCMAKE_CXX_COMPILER=clang++ -DVEMSA_SANITIZE=ON -DVEMSA_FUZZ=ON
+    configure checked "$checked_build_dir"
     cmake --build "$checked_build_dir" >&2
 }
