@@ -52,9 +52,9 @@ struct TidyingStep {
 // what is on screen while the message box is open; the beep and the message;
 // what follows once the learner has closed the box. `Before` and `After` are
 // the window's own changes in the first and the last phase. What a screen
-// reader is told besides follows from the reaction: "Right." for a right
-// answer, the new item with what the answer box holds, and at the end of a
-// run the key that starts it again.
+// reader is told besides follows from the facts the reaction states: "Right."
+// for a right answer, the new item with what the answer box holds, and at the
+// end of a run the key that starts it again.
 template <class Before, class After> struct ExerciseReaction {
     std::vector<TidyingStep> tidying;
     ReactionPhase<Before> beforeMessage;
@@ -64,4 +64,5 @@ template <class Before, class After> struct ExerciseReaction {
     bool answeredRight = false;
     bool comesAgain = false;  // right after a wrong attempt: the item stays in play
     bool newItem = false;  // an item drawn, in the answer box once the reaction is over
+    bool runEnded = false;  // the run is over: Start, now "&Restart", starts another
 };

@@ -223,7 +223,7 @@ protected:
         showOwnAfter(reaction.afterMessage.own);
         if (itemTold)
             announceItem();
-        if (reaction.afterMessage.shared.startCaption == StartCaption::restart)
+        if (reaction.runEnded)
             announceRestartKey();
     }
     // The window's title: the program's title and the exercise's number.

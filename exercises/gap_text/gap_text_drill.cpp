@@ -162,6 +162,7 @@ void GapTextDrill::acceptAnswer(GapTextReaction& reaction)
             = message(tr("You have completed the exercise. If you want to restart it, click the \"Restart\" button."),
                 MessageStyle::stop);
         reaction.afterMessage.shared.startCaption = StartCaption::restart;
+        reaction.runEnded = true;
         return;
     }
     moveToNextOpenGap(reaction);

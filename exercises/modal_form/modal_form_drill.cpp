@@ -103,6 +103,7 @@ void ModalFormDrill::finishDrill(ModalFormReaction& reaction)
     state_.endRun();
     reaction.afterMessage.shared.startEnabled = true;
     reaction.afterMessage.shared.startCaption = StartCaption::restart;
+    reaction.runEnded = true;
     reaction.afterMessage.shared.focus = FocusTarget::startButton;
 }
 

@@ -406,6 +406,7 @@ void SignQuestionDrill::endByDraw(SignQuestionReaction& reaction)
     state_.endRun();
     reaction.afterMessage.shared.startEnabled = true;
     reaction.afterMessage.shared.startCaption = StartCaption::restart;
+    reaction.runEnded = true;
     reaction.afterMessage.shared.focus = FocusTarget::startButton;
 }
 
@@ -423,6 +424,7 @@ void SignQuestionDrill::finishDrill(SignQuestionReaction& reaction)
     reaction.message = message(accomplished, MessageStyle::stop);
     reaction.afterMessage.shared.startEnabled = true;
     reaction.afterMessage.shared.startCaption = StartCaption::restart;
+    reaction.runEnded = true;
     reaction.afterMessage.own.clearSentence = true;
     reaction.afterMessage.shared.focus = FocusTarget::startButton;
 }

@@ -279,6 +279,7 @@ void TestGapTextDrill::wholeRunForEachPerson()
             QCOMPARE(r.message->style, MessageStyle::stop);
             QCOMPARE(r.message->title, f.program.appTitle);
             QCOMPARE(r.afterMessage.shared.startCaption, StartCaption::restart);
+            QVERIFY(r.runEnded);
             QVERIFY(!focus);
         }
     }

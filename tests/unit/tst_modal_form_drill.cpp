@@ -76,7 +76,7 @@ bool changesNothingOnScreen(const ModalFormReaction& r, FocusTarget focusAfter =
     return !own.clearLog && own.logEntry.isEmpty() && !own.showHeading && !own.clearItem && !own.item
         && changesNothing(r.beforeMessage.shared) && !r.beep && !r.message
         && changesNothing(r.afterMessage.shared, focusAfter) && !r.answeredRight && !r.comesAgain && !r.newItem
-        && r.tidying.empty();
+        && !r.runEnded && r.tidying.empty();
 }
 
 }  // namespace
@@ -168,6 +168,7 @@ void TestModalFormDrill::wholeRunTakesEveryItemOfItsSetOnce()
     QCOMPARE(r.afterMessage.shared.nextEnabled, false);
     QCOMPARE(r.afterMessage.shared.startEnabled, true);
     QCOMPARE(r.afterMessage.shared.startCaption, StartCaption::restart);
+    QVERIFY(r.runEnded);
     // The focus ends in the answer box, as after every Next.
     QCOMPARE(r.afterMessage.shared.focus, FocusTarget::answerBox);
     QCOMPARE(f.state.doneCount, 0);
@@ -183,6 +184,7 @@ void TestModalFormDrill::restartPutsEveryRowBackInPlay()
     while (r.beforeMessage.own.item)
         r = f.answerRight(*r.beforeMessage.own.item);
     QCOMPARE(r.afterMessage.shared.startCaption, StartCaption::restart);
+    QVERIFY(r.runEnded);
 
     r = f.drill.start();
     QVERIFY(r.beforeMessage.own.clearLog && r.beforeMessage.own.item);
@@ -331,6 +333,7 @@ void TestModalFormDrill::reopenedUnfinishedRunEndsWhenNoRowIsLeft()
     QVERIFY(!r.beforeMessage.own.item);
     QCOMPARE(r.message->text, accomplished);
     QCOMPARE(r.afterMessage.shared.startCaption, StartCaption::restart);
+    QVERIFY(r.runEnded);
     QCOMPARE(f.state.itemTotal, 0);
     QCOMPARE(f.state.doneCount, 0);
 }
@@ -346,6 +349,7 @@ void TestModalFormDrill::nextBeforeAnyStartEndsTheRunAtOnce()
     QCOMPARE(r.afterMessage.shared.nextEnabled, false);
     QCOMPARE(r.afterMessage.shared.startEnabled, true);
     QCOMPARE(r.afterMessage.shared.startCaption, StartCaption::restart);
+    QVERIFY(r.runEnded);
     QCOMPARE(f.state.itemTotal, 0);
     QCOMPARE(f.state.doneCount, 0);
 }
@@ -363,6 +367,7 @@ void TestModalFormDrill::rightAnswerWithNoRunUnderWayEndsAtOnce()
     QVERIFY(!r.beforeMessage.own.item);
     QCOMPARE(r.message->text, accomplished);
     QCOMPARE(r.afterMessage.shared.startCaption, StartCaption::restart);
+    QVERIFY(r.runEnded);
     QCOMPARE(f.state.itemTotal, 0);
 }
 

@@ -371,6 +371,7 @@ void TestSignQuestionDrill::exercise2LastAnswerEndsInTheDraw()
     QCOMPARE(r.afterMessage.shared.nextEnabled, std::optional(false));
     QCOMPARE(r.afterMessage.shared.startEnabled, std::optional(true));
     QCOMPARE(r.afterMessage.shared.startCaption, StartCaption::restart);
+    QVERIFY(r.runEnded);
     QCOMPARE(r.afterMessage.shared.focus, FocusTarget::startButton);
     QVERIFY(!r.afterMessage.own.clearSentence);
     QCOMPARE(r.afterMessage.own.shownPictures, std::vector<int> { int(permissionItems[last].sign) });
@@ -721,6 +722,7 @@ void TestSignQuestionDrill::rightAnswerWithNoDrillUnderWayEnds()
     QCOMPARE(r.beforeMessage.shared.nextEnabled, std::optional(false));
     QCOMPARE(r.beforeMessage.shared.enterClicksNext, std::optional(false));
     QCOMPARE(r.afterMessage.shared.startCaption, StartCaption::restart);
+    QVERIFY(r.runEnded);
 }
 
 void TestSignQuestionDrill::switchBetweenTheExercises()
@@ -776,6 +778,7 @@ void TestSignQuestionDrill::nextAfterASwitchBeforeStartEnds()
     QCOMPARE(r.message->text, accomplished);
     QCOMPARE(f.state.itemTotal, 0);
     QCOMPARE(r.afterMessage.shared.startCaption, StartCaption::restart);
+    QVERIFY(r.runEnded);
     QCOMPARE(r.afterMessage.shared.nextEnabled, std::optional(false));
 }
 
