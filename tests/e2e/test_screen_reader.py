@@ -375,12 +375,20 @@ def test_main_menu_buttons_are_heard_with_their_tasks(program, orca):
         heard_in_order(orca, mark, parts, f"Tab to button {name!r}")
 
 
+def exercise_1_started(s, orca):
+    """Exercise 1 opened from the menu and started with Alt+S: its X id,
+    accessible, answer box (focused, with its prompt) and the mark in Orca's
+    speech taken before Alt+S."""
+    wid, window, _ = open_exercise(s, orca, 1)
+    answer = s.find_control(window, "text", "Modal form", showing_only=True)
+    mark = press(s, orca, "alt+s", wid)
+    wait_focused(s, window, "text", "Modal form", "the answer box after Start", described=True)
+    return wid, window, answer, mark
+
+
 def test_start_in_exercise_1_speaks_the_prompt_and_what_the_box_holds(program, orca):
-    wid, window, _ = open_exercise(program, orca, 1)
     step("Alt+S (Start): Orca says the form to turn into its modal form and the verb already in the box")
-    answer = program.find_control(window, "text", "Modal form", showing_only=True)
-    mark = press(program, orca, "alt+s", wid)
-    wait_focused(program, window, "text", "Modal form", "the answer box after Start", described=True)
+    wid, window, answer, mark = exercise_1_started(program, orca)
     held = program.wait(lambda: tree.text_of(answer).strip(), 5, "Start to put the verb in the answer box")
     prompt = answer.description
     heard = orca.wait_said(mark, prompt, "the prompt at Start in exercise 1")
@@ -719,10 +727,7 @@ def test_a_lone_alt_after_a_message_of_an_access_key_opens_the_menu(program, orc
 
 def test_backspace_in_exercise_1_says_the_letter_it_erased(program, orca):
     s = program
-    wid, window, _ = open_exercise(s, orca, 1)
-    answer = s.find_control(window, "text", "Modal form", showing_only=True)
-    press(s, orca, "alt+s", wid)
-    wait_focused(s, window, "text", "Modal form", "the answer box after Start", described=True)
+    wid, window, answer, _ = exercise_1_started(s, orca)
     held = s.wait(lambda: tree.text_of(answer).rstrip(), 5, "Start to put the verb in the answer box")
     s.wait(lambda: tree.caret_offset(answer) == len(tree.text_of(answer)), 5, "the caret at the end")
     erased = tree.text_of(answer)[-1]
@@ -767,10 +772,7 @@ def test_plus_says_the_variant_it_chose(program, orca):
 
 def test_right_is_heard_before_the_new_item_and_a_second_try_comes_again(program, orca):
     s = program
-    wid, window, _ = open_exercise(s, orca, 1)
-    answer = s.find_control(window, "text", "Modal form", showing_only=True)
-    press(s, orca, "alt+s", wid)
-    wait_focused(s, window, "text", "Modal form", "the answer box after Start", described=True)
+    wid, window, answer, _ = exercise_1_started(s, orca)
     prompt = answer.description
     step("a wrong answer, its message; then the right one: Orca says it comes again, before the next item")
     s.key("ctrl+a", window=wid)
