@@ -1,7 +1,9 @@
 #pragma once
 
 #include "drills/message_style.h"
+#include "exercises/reaction_speech.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -52,9 +54,8 @@ struct TidyingStep {
 // what is on screen while the message box is open; the beep and the message;
 // what follows once the learner has closed the box. `Before` and `After` are
 // the window's own changes in the first and the last phase. What a screen
-// reader is told besides follows from the facts the reaction states: "Right."
-// for a right answer, the new item with what the answer box holds, and at the
-// end of a run the key that starts it again.
+// reader is told besides follows from the facts the reaction states (see
+// heardOf()).
 template <class Before, class After> struct ExerciseReaction {
     std::vector<TidyingStep> tidying;
     ReactionPhase<Before> beforeMessage;
@@ -63,6 +64,14 @@ template <class Before, class After> struct ExerciseReaction {
     ReactionPhase<After> afterMessage;
     bool answeredRight = false;
     bool comesAgain = false;  // right after a wrong attempt: the item stays in play
+    bool newTask = false;  // the window's task has changed
     bool newItem = false;  // an item drawn, in the answer box once the reaction is over
     bool runEnded = false;  // the run is over: Start, now "&Restart", starts another
+
+    ReactionFacts facts() const
+    {
+        const auto warnings = std::count_if(
+            tidying.begin(), tidying.end(), [](const TidyingStep& step) { return step.warning.has_value(); });
+        return { answeredRight, comesAgain, int(warnings), newTask, message.has_value(), newItem, runEnded };
+    }
 };

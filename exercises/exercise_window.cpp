@@ -1,12 +1,12 @@
 #include "exercises/exercise_window.h"
 
-#include "common/announcer.h"
 #include "common/controls.h"
 #include "common/hungarian_keys.h"
 #include "common/notifier.h"
 #include "common/placement.h"
 #include "common/twips.h"
 #include "drills/program_state.h"
+#include "exercises/exercise_voice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -21,48 +21,10 @@
 
 namespace {
 
-// What a screen reader hears besides what the window shows.
-QString spokenRightAnswer(bool comesAgain)
-{
-    if (comesAgain)
-        //: Spoken to a screen reader after a right answer to an item answered wrong before, which is asked again
-        //: later.
-        return ExerciseWindow::tr("Right. It comes again later.");
-    //: Spoken to a screen reader after a right answer.
-    return ExerciseWindow::tr("Right.");
-}
-
-// One utterance in the interface's voice: each utterance of its own costs the
-// learner the word "notification" besides, and the box reads its text in its
-// own language as the learner moves in it.
-QString spokenPreFill(const QString& held)
-{
-    //: Spoken to a screen reader after a new item. %1 is what the answer box already holds: Hungarian.
-    return ExerciseWindow::tr("Already in the box: %1.").arg(held);
-}
-
 QString spokenReturnKeySentence()
 {
     //: Spoken to a screen reader after the key table.
     return ExerciseWindow::tr("Escape goes back to where you type.");
-}
-
-QString spokenHowToAnswer()
-{
-    //: Spoken to a screen reader after the task. %1 is the access key of Start, such as "Alt+S".
-    return ExerciseWindow::tr("%1 starts; type each answer and press Enter.");
-}
-
-// A button's access key as a screen reader says it ("Alt+S"), and its caption
-// without the "&".
-QString spokenKey(const QPushButton* button)
-{
-    return QKeySequence::mnemonic(button->text()).toString(QKeySequence::NativeText);
-}
-
-QString spokenCaption(const QPushButton* button)
-{
-    return QString(button->text()).remove(QLatin1Char('&'));
 }
 
 QString startCaption(StartCaption caption)
@@ -121,6 +83,10 @@ QRect jumpButtonPlace(std::size_t index, int top)
 ExerciseWindow::ExerciseWindow(const ExerciseWindowDesign& design, const ProgramState& program, Notifier& notifier)
     : Form(design.name, design.size), program_(program), notifier_(notifier)
 {
+    voice_ = new ExerciseVoice(this, [this] {
+        return std::vector<const QPushButton*> { startButton_, solutionButton_, helpButton_, nextButton_,
+            keyTableButton_, exitButton_ };
+    });
     if (design.title)
         setWindowTitle(QString::fromLatin1(design.title));
     setBackColour(this, QColor(design.backColour));
@@ -142,7 +108,7 @@ ExerciseWindow::ExerciseWindow(const ExerciseWindowDesign& design, const Program
     connect(solutionButton_, &QPushButton::clicked, this, &ExerciseWindow::showSolution);
     connect(helpButton_, &QPushButton::clicked, this, &ExerciseWindow::showHelp);
     connect(
-        new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, [this] { announce(spokenTask()); });
+        new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &ExerciseWindow::tellSpokenTask);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
         &ExerciseWindow::returnToTyping);
 }
@@ -236,7 +202,7 @@ void ExerciseWindow::addPlusButton(const PlusOfferDesign& design)
     connect(plusButton_, &QPushButton::clicked, this, [this] {
         chooseExtendedSet();
         //: Spoken to a screen reader after "Plus". %1 is the access key of Start, such as "Alt+S".
-        announce(tr("The extended variant is chosen; %1 starts it.").arg(spokenKey(startButton_)));
+        announce(tr("The extended variant is chosen; %1 starts it.").arg(voice_->startKey()));
     });
 }
 
@@ -364,11 +330,6 @@ void ExerciseWindow::showExerciseTitle(int exercise)
     setWindowTitle(program_.appTitle + QStringLiteral(": %1.").arg(exercise));
 }
 
-void ExerciseWindow::showMessage(const DrillMessage& message)
-{
-    notifier_.message(message.text, message.style, message.title);
-}
-
 void ExerciseWindow::beep()
 {
     notifier_.beep();
@@ -376,96 +337,85 @@ void ExerciseWindow::beep()
 
 void ExerciseWindow::setSpokenTask(int exercise, const QString& task, const QString& howTo)
 {
-    taskExercise_ = exercise;
-    task_ = task;
-    howTo_ = howTo.isEmpty() ? spokenHowToAnswer() : howTo;
-    announce(spokenTask());
+    voice_->setTask(exercise, task, howTo);
+}
+
+void ExerciseWindow::tellSpokenTask()
+{
+    voice_->say(voice_->task());
 }
 
 QString ExerciseWindow::spokenTask() const
 {
-    //: Spoken to a screen reader as an exercise window opens and on F1. %1 is the exercise's number, %2 its task,
-    //: %3 how to work through it.
-    const QString task = tr("Exercise %1: %2 %3").arg(taskExercise_).arg(task_, howTo_.arg(spokenKey(startButton_)));
-    return task + QLatin1Char(' ') + spokenAccessKeys();
+    return voice_->task();
 }
 
-QString ExerciseWindow::spokenAccessKeys() const
+void ExerciseWindow::announce(const SpokenText& text)
 {
-    QStringList keys;
-    for (const QPushButton* button :
-        { startButton_, solutionButton_, helpButton_, nextButton_, keyTableButton_, exitButton_ }) {
-        if (button && button->isVisibleTo(this) && !spokenKey(button).isEmpty())
-            //: Spoken to a screen reader. %1 is an access key such as "Alt+S", %2 the caption of its button.
-            keys << tr("%1 %2").arg(spokenKey(button), spokenCaption(button));
-    }
-    //: Spoken to a screen reader as the last of the window's keys.
-    keys << tr("Escape back to where you type");
-    //: Spoken to a screen reader after the task. %1 is the list of the window's keys with their buttons.
-    return tr("Keys: %1. F1 says this again.").arg(keys.join(QStringLiteral(", ")));
-}
-
-void ExerciseWindow::announceRestartKey()
-{
-    //: Spoken to a screen reader at the end of a run. %1 is the access key of the Restart button, such as "Alt+R".
-    announce(tr("%1 restarts the exercise.").arg(spokenKey(startButton_)));
-}
-
-void ExerciseWindow::announceItem()
-{
-    const QWidget* box = control(ControlRole::answerBox);
-    if (!box)
-        return;
-    SpokenText spoken = spokenPrompt_;
-    const QString held = boxText(box).trimmed();
-    if (!held.isEmpty())
-        spoken.add(spokenPreFill(held));
-    announce(spoken);
-}
-
-void ExerciseWindow::announceRightAnswer(bool comesAgain)
-{
-    announce(spokenRightAnswer(comesAgain));
+    voice_->say(text);
 }
 
 void ExerciseWindow::showPrompt(QLabel* prompt, const QString& shown, const SpokenText& spoken)
 {
-    spokenPrompt_ = spoken.isEmpty() ? SpokenText(shown.trimmed()) : spoken;
-    setPrompt(prompt, control(ControlRole::answerBox), shown, spokenPrompt_.joined());
+    voice_->setItem(spoken.isEmpty() ? SpokenText(shown.trimmed()) : spoken);
+    setPrompt(prompt, control(ControlRole::answerBox), shown, voice_->item().joined());
 }
 
-void ExerciseWindow::announceRightAnswerAhead()
+namespace {
+
+bool isBox(Heard heard)
 {
-    announceRightAnswer();
-    rightAnswerToldAhead_ = true;
+    return heard == Heard::warningBox || heard == Heard::messageBox;
 }
 
-void ExerciseWindow::showTidyingStep(const TidyingStep& step)
+}  // namespace
+
+// The verdict on the answer is told before anything changes; the task once
+// the window shows it; the item once it is in the answer box, and the restart
+// key once Start has its caption.
+void ExerciseWindow::tellReady(HeardQueue& heard, ReactionStage stage)
+{
+    const auto readyAt = [](Heard what) {
+        switch (what) {
+        case Heard::rightAnswer:
+        case Heard::rightAnswerComesAgain:
+            return ReactionStage::started;
+        case Heard::task:
+            return ReactionStage::changesMade;
+        case Heard::item:
+        case Heard::restartKey:
+        case Heard::warningBox:
+        case Heard::messageBox:
+            return ReactionStage::over;
+        }
+        Q_UNREACHABLE();
+    };
+    while (!heard.empty() && !isBox(heard.front().what) && readyAt(heard.front().what) <= stage) {
+        const QWidget* box = control(ControlRole::answerBox);
+        // Exercise 5 has no answer box, and no item that is told.
+        if (heard.front().what != Heard::item || box)
+            voice_->tell(heard.front().what, box ? boxText(box) : QString());
+        heard.pop_front();
+    }
+}
+
+void ExerciseWindow::showBox(const DrillMessage& message, HeardQueue& heard)
+{
+    tellReady(heard, ReactionStage::over);
+    Q_ASSERT(!heard.empty() && isBox(heard.front().what));
+    if (!heard.empty())
+        heard.pop_front();
+    notifier_.message(message.text, message.style, message.title);
+}
+
+void ExerciseWindow::showTidyingStep(const TidyingStep& step, HeardQueue& heard)
 {
     if (step.answerText)
         setBoxText(control(ControlRole::answerBox), *step.answerText);
     if (step.beep)
         beep();
     if (step.warning)
-        showMessage(*step.warning);
-}
-
-// What is said while another window is active (a message box that has just
-// closed, before the window manager has made this one active again) waits
-// until this window is active.
-void ExerciseWindow::announce(const SpokenText& text)
-{
-    if (isActiveWindow())
-        Announcer::of(this)->announce(text);
-    else
-        dueAnnouncements_.add(text);
-}
-
-bool ExerciseWindow::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate && !dueAnnouncements_.isEmpty())
-        Announcer::of(this)->announce(std::exchange(dueAnnouncements_, {}));
-    return Form::event(event);
+        showBox(*step.warning, heard);
 }
 
 bool ExerciseWindow::eventFilter(QObject* watched, QEvent* event)

@@ -5,14 +5,15 @@
 #include "drills/message_style.h"
 #include "drills/spoken_text.h"
 #include "exercises/exercise_reaction.h"
+#include "exercises/reaction_speech.h"
 
 #include <QRect>
 #include <QSet>
 #include <QStringList>
-#include <algorithm>
 #include <array>
-#include <utility>
+#include <deque>
 
+class ExerciseVoice;
 class Notifier;
 class QAction;
 class QLabel;
@@ -169,21 +170,10 @@ protected:
     QPushButton* plusButton() const { return plusButton_; }
     QPushButton* keyTableButton() const { return keyTableButton_; }
 
-    // The window's task as a screen reader tells it, followed by the access
-    // keys of the window's buttons: spoken as the window first becomes active,
-    // again whenever it changes while the window is active, and on F1. It is
-    // not the window's description, which a screen reader reads again each
-    // time the window becomes active, after every message box.
-    // The keys are those of the moment it is told: a run's end makes Start
-    // "&Restart", and exercise 3 after 2 makes it "&Start" again. `howTo` says
-    // how to work through the exercise, "%1" standing for Start's key; where
-    // it is empty, as in exercises 1 to 3, each answer is typed and Enter
-    // pressed.
+    // The window's task as the screen reader tells it as the window opens, on
+    // F1 and as a reaction changes it; see ExerciseVoice::setTask().
     void setSpokenTask(int exercise, const QString& task, const QString& howTo = {});
-    // "Right." for an answer that the window accepts as the focus arrives
-    // elsewhere, before the screen reader reads the control it arrives in;
-    // the reaction to that answer then says it no more.
-    void announceRightAnswerAhead();
+    void tellSpokenTask();
     // Speaks a text without moving the focus: at once where the window is
     // active, else as it becomes active.
     void announce(const SpokenText& text);
@@ -191,63 +181,66 @@ protected:
     // screen reader says of it, which is told as the item is drawn.
     void showPrompt(QLabel* prompt, const QString& shown, const SpokenText& spoken);
 
+    // What a screen reader is still to hear of a reaction, in its order.
+    using HeardQueue = std::deque<HeardEntry>;
+    template <class Before, class After> static HeardQueue heardQueueOf(const ExerciseReaction<Before, After>& reaction)
+    {
+        const std::vector<HeardEntry> heard = heardOf(reaction.facts());
+        return HeardQueue(heard.begin(), heard.end());
+    }
+    // Tells what a reaction says before it changes anything ("Right."), ahead
+    // of the reaction itself.
+    void tellAhead(HeardQueue& heard) { tellReady(heard, ReactionStage::started); }
+
     // Makes a reaction's changes and says what it says, in its order. The
     // shared changes stand next to the message: before it they follow the
     // window's own changes, which `showOwnBefore` makes; after it they come
-    // first, and `showOwnAfter` makes the window's own.
-    //
-    // "Right." comes first, before anything the reaction changes: a screen
-    // reader reads a message box, a move of the focus or a new text in the
-    // answer box before a later notification. A new item is told last, and
-    // only where no message box was shown: once a box has closed, the screen
-    // reader reads the focused answer box with its item itself.
+    // first, and `showOwnAfter` makes the window's own. Each text a screen
+    // reader is told comes as soon as what it tells is on screen.
     template <class Before, class After, class ShowBefore, class ShowAfter>
     void showReaction(
         const ExerciseReaction<Before, After>& reaction, ShowBefore&& showOwnBefore, ShowAfter&& showOwnAfter)
     {
-        const bool boxShown = reaction.message
-            || std::any_of(reaction.tidying.begin(), reaction.tidying.end(),
-                [](const TidyingStep& step) { return step.warning.has_value(); });
-        const bool itemTold = reaction.newItem && !boxShown;
-        if (reaction.answeredRight && !std::exchange(rightAnswerToldAhead_, false))
-            announceRightAnswer(reaction.comesAgain);
+        HeardQueue heard = heardQueueOf(reaction);
+        showReaction(reaction, heard, showOwnBefore, showOwnAfter);
+    }
+    // The same, with what is still to be heard of it: less than all where
+    // some was told ahead.
+    template <class Before, class After, class ShowBefore, class ShowAfter>
+    void showReaction(const ExerciseReaction<Before, After>& reaction, HeardQueue& heard, ShowBefore&& showOwnBefore,
+        ShowAfter&& showOwnAfter)
+    {
+        tellReady(heard, ReactionStage::started);
         for (const TidyingStep& step : reaction.tidying)
-            showTidyingStep(step);
+            showTidyingStep(step, heard);
         showOwnBefore(reaction.beforeMessage.own);
         showSharedChanges(reaction.beforeMessage.shared);
+        tellReady(heard, ReactionStage::changesMade);
         if (reaction.beep)
             beep();
         if (reaction.message)
-            showMessage(*reaction.message);
+            showBox(*reaction.message, heard);
         showSharedChanges(reaction.afterMessage.shared);
         showOwnAfter(reaction.afterMessage.own);
-        if (itemTold)
-            announceItem();
-        if (reaction.runEnded)
-            announceRestartKey();
+        tellReady(heard, ReactionStage::over);
+        Q_ASSERT(heard.empty());
     }
     // The window's title: the program's title and the exercise's number.
     void showExerciseTitle(int exercise);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     void addHeaderBar(const ExerciseWindowDesign& design);
-    void showTidyingStep(const TidyingStep& step);
+    // How far a reaction has come: what a screen reader is told of it can
+    // be told once what it tells is on screen.
+    enum class ReactionStage { started, changesMade, over };
+    void tellReady(HeardQueue& heard, ReactionStage stage);
+    void showTidyingStep(const TidyingStep& step, HeardQueue& heard);
     void showSharedChanges(const SharedChanges& changes);
-    void showMessage(const DrillMessage& message);
+    // A box is heard as it shows.
+    void showBox(const DrillMessage& message, HeardQueue& heard);
     void beep();
-    // "Right."; for an item that comes again later, that too.
-    void announceRightAnswer(bool comesAgain = false);
-    // The new item as a screen reader hears it: what the answer box is
-    // described with (what the learner must answer), and what it already
-    // holds.
-    void announceItem();
-    // At the end of a run: which key starts it again.
-    void announceRestartKey();
-    // "Keys: Alt+S Start, ..." for the buttons on show.
-    QString spokenAccessKeys() const;
     // Shows or hides the Plus button with its invitation.
     void offerPlus(bool offered);
     // Enables every jump button but the window's own.
@@ -273,12 +266,7 @@ private:
     QAction* onTopAction_ = nullptr;
 
     Notifier& notifier_;
+    ExerciseVoice* voice_;
     QSet<const QObject*> caretAtEndBoxes_;
     QSet<const QObject*> caretKeepingBoxes_;
-    int taskExercise_ = 0;
-    QString task_;
-    QString howTo_;
-    SpokenText spokenPrompt_;
-    SpokenText dueAnnouncements_;
-    bool rightAnswerToldAhead_ = false;
 };

@@ -79,17 +79,55 @@ Budapest, 2026</translation>
     </message>
 </context>
 <context>
-    <name>ExerciseWindow</name>
+    <name>ExerciseVoice</name>
     <message>
-        <source>Right.</source>
-        <extracomment>Spoken to a screen reader after a right answer.</extracomment>
-        <translation>Richtig.</translation>
+        <source>%1 starts; type each answer and press Enter.</source>
+        <extracomment>Spoken to a screen reader after the task. %1 is the access key of Start, such as &quot;Alt+S&quot;.</extracomment>
+        <translation>%1 startet; gib jede Antwort ein und drücke die Eingabetaste.</translation>
+    </message>
+    <message>
+        <source>Exercise %1: %2 %3</source>
+        <extracomment>Spoken to a screen reader as an exercise window opens and on F1. %1 is the exercise&apos;s number, %2 its task, %3 how to work through it.</extracomment>
+        <translation>Übung %1: %2 %3</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Spoken to a screen reader. %1 is an access key such as &quot;Alt+S&quot;, %2 the caption of its button.</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Escape back to where you type</source>
+        <extracomment>Spoken to a screen reader as the last of the window&apos;s keys.</extracomment>
+        <translation>Escape zurück dorthin, wo du schreibst</translation>
+    </message>
+    <message>
+        <source>Keys: %1. F1 says this again.</source>
+        <extracomment>Spoken to a screen reader after the task. %1 is the list of the window&apos;s keys with their buttons.</extracomment>
+        <translation>Tasten: %1. F1 sagt dies noch einmal.</translation>
     </message>
     <message>
         <source>Already in the box: %1.</source>
         <extracomment>Spoken to a screen reader after a new item. %1 is what the answer box already holds: Hungarian.</extracomment>
         <translation>Schon im Feld: %1.</translation>
     </message>
+    <message>
+        <source>Right.</source>
+        <extracomment>Spoken to a screen reader after a right answer.</extracomment>
+        <translation>Richtig.</translation>
+    </message>
+    <message>
+        <source>Right. It comes again later.</source>
+        <extracomment>Spoken to a screen reader after a right answer to an item answered wrong before, which is asked again later.</extracomment>
+        <translation>Richtig. Das kommt später noch einmal.</translation>
+    </message>
+    <message>
+        <source>%1 restarts the exercise.</source>
+        <extracomment>Spoken to a screen reader at the end of a run. %1 is the access key of the Restart button, such as &quot;Alt+R&quot;.</extracomment>
+        <translation>%1 startet die Übung neu.</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseWindow</name>
     <message>
         <source>&amp;Start</source>
         <translation>&amp;Start</translation>
@@ -153,34 +191,9 @@ Budapest, 2026</translation>
         <translation>Wenn du eine erweiterte Variante der gewählten Übung machen willst, klicke auf „Plus“.</translation>
     </message>
     <message>
-        <source>Keys: %1. F1 says this again.</source>
-        <extracomment>Spoken to a screen reader after the task. %1 is the list of the window&apos;s keys with their buttons.</extracomment>
-        <translation>Tasten: %1. F1 sagt dies noch einmal.</translation>
-    </message>
-    <message>
-        <source>%1 restarts the exercise.</source>
-        <extracomment>Spoken to a screen reader at the end of a run. %1 is the access key of the Restart button, such as &quot;Alt+R&quot;.</extracomment>
-        <translation>%1 startet die Übung neu.</translation>
-    </message>
-    <message>
-        <source>%1 %2</source>
-        <extracomment>Spoken to a screen reader. %1 is an access key such as &quot;Alt+S&quot;, %2 the caption of its button.</extracomment>
-        <translation>%1 %2</translation>
-    </message>
-    <message>
         <source>Escape goes back to where you type.</source>
         <extracomment>Spoken to a screen reader after the key table.</extracomment>
         <translation>Escape führt zurück dorthin, wo du schreibst.</translation>
-    </message>
-    <message>
-        <source>Escape back to where you type</source>
-        <extracomment>Spoken to a screen reader as the last of the window&apos;s keys.</extracomment>
-        <translation>Escape zurück dorthin, wo du schreibst</translation>
-    </message>
-    <message>
-        <source>Right. It comes again later.</source>
-        <extracomment>Spoken to a screen reader after a right answer to an item answered wrong before, which is asked again later.</extracomment>
-        <translation>Richtig. Das kommt später noch einmal.</translation>
     </message>
     <message>
         <source>Kept on top of other windows.</source>
@@ -196,16 +209,6 @@ Budapest, 2026</translation>
         <source>The extended variant is chosen; %1 starts it.</source>
         <extracomment>Spoken to a screen reader after &quot;Plus&quot;. %1 is the access key of Start, such as &quot;Alt+S&quot;.</extracomment>
         <translation>Die erweiterte Variante ist gewählt; %1 startet sie.</translation>
-    </message>
-    <message>
-        <source>Exercise %1: %2 %3</source>
-        <extracomment>Spoken to a screen reader as an exercise window opens and on F1. %1 is the exercise&apos;s number, %2 its task, %3 how to work through it.</extracomment>
-        <translation>Übung %1: %2 %3</translation>
-    </message>
-    <message>
-        <source>%1 starts; type each answer and press Enter.</source>
-        <extracomment>Spoken to a screen reader after the task. %1 is the access key of Start, such as &quot;Alt+S&quot;.</extracomment>
-        <translation>%1 startet; gib jede Antwort ein und drücke die Eingabetaste.</translation>
     </message>
 </context>
 <context>

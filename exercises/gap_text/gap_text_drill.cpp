@@ -230,12 +230,6 @@ GapTextReaction GapTextDrill::gapEntered(const QString& textOfGapLeft)
     return {};
 }
 
-bool GapTextDrill::acceptsOnEntering(const QString& textOfGapLeft) const
-{
-    return state_.typedInGap && !state_.gapDone[state_.gapIndex]
-        && isRightForCurrentGap(withoutDoubleSpaces(textOfGapLeft));
-}
-
 GapTextReaction GapTextDrill::focusSettledIn(int gap)
 {
     GapTextReaction reaction;

@@ -95,8 +95,6 @@ public:
     // what was typed in the gap left (the current gap, whose text this is) is
     // tested first.
     GapTextReaction gapEntered(const QString& textOfGapLeft);
-    // Whether gapEntered() with this text would accept the gap left.
-    bool acceptsOnEntering(const QString& textOfGapLeft) const;
     // Once the move and its test are over, the gap with the focus becomes the
     // current one.
     GapTextReaction focusSettledIn(int gap);

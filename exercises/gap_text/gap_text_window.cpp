@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <utility>
 
 namespace {
 
@@ -267,6 +268,7 @@ void GapTextWindow::orderTabStops()
 void GapTextWindow::loadDrill()
 {
     setSpokenTask(5, spokenExerciseTask(), spokenHowTo());
+    tellSpokenTask();
     showReaction(drill_.load());
 }
 
@@ -333,7 +335,7 @@ bool GapTextWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         if (!returningUntested_ && movedWithinTheWindow(reason)) {
-            tellRightAnswerAhead();
+            decideGapEntry();
             queueGapFocus();
         }
         describeGap(int(gap - gapBoxes_.begin()));
@@ -362,20 +364,28 @@ void GapTextWindow::queueGapFocus()
         Qt::QueuedConnection);
 }
 
-// The gap left by Tab or a click is tested once the focus has arrived in
-// another gap, which the screen reader reads at once. So a right answer there
-// is told as the focus arrives, before the screen reader hears of the move.
-void GapTextWindow::tellRightAnswerAhead()
+// The gap left by Tab or a click is tested as the focus arrives in another
+// gap, which the screen reader reads at once. So a right answer there is told
+// at once, before the screen reader hears of the move; the rest of the
+// reaction is shown once the reaction that moved the focus is over. The test
+// is made once, however many ways the move was noticed.
+void GapTextWindow::decideGapEntry()
 {
-    if (!gapFocusQueued_ && drill_.acceptsOnEntering(gapBoxes_[drill_.currentGap()]->toPlainText()))
-        announceRightAnswerAhead();
+    if (gapEntry_)
+        return;
+    GapTextReaction reaction = drill_.gapEntered(gapBoxes_[drill_.currentGap()]->toPlainText());
+    HeardQueue heard = heardQueueOf(reaction);
+    tellAhead(heard);
+    gapEntry_ = { std::move(reaction), std::move(heard) };
 }
 
 // The test of the gap left may move the focus again; the gap that has it once
 // the test is over becomes the current one.
 void GapTextWindow::settleGapFocus()
 {
-    showReaction(drill_.gapEntered(gapBoxes_[drill_.currentGap()]->toPlainText()));
+    decideGapEntry();
+    auto [reaction, heard] = *std::exchange(gapEntry_, std::nullopt);
+    showReaction(reaction, heard);
     const auto focused = std::find(gapBoxes_.begin(), gapBoxes_.end(), QApplication::focusWidget());
     // Where the focus has left the gaps meanwhile, the current gap stays.
     if (focused == gapBoxes_.end())
@@ -385,8 +395,14 @@ void GapTextWindow::settleGapFocus()
 
 void GapTextWindow::showReaction(const GapTextReaction& reaction)
 {
+    HeardQueue heard = heardQueueOf(reaction);
+    showReaction(reaction, heard);
+}
+
+void GapTextWindow::showReaction(const GapTextReaction& reaction, HeardQueue& heard)
+{
     ExerciseWindow::showReaction(
-        reaction, [this](const GapTextChanges& changes) { showChanges(changes); },
+        reaction, heard, [this](const GapTextChanges& changes) { showChanges(changes); },
         [this](const GapTextChangesAfter& changes) { showChanges(changes); });
 }
 

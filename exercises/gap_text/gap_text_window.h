@@ -42,12 +42,13 @@ private:
     void addFixedWord(const TextPlace& place);
     void orderTabStops();
     void showReaction(const GapTextReaction& reaction);
+    void showReaction(const GapTextReaction& reaction, HeardQueue& heard);
     void showChanges(const GapTextChanges& changes);
     void showChanges(const GapTextChangesAfter& changes);
     void showGapChange(const GapTextChanges::GapChange& change);
     void describeGap(int gap);
     void moveFocus(const GapTextChangesAfter::Focus& focus);
-    void tellRightAnswerAhead();
+    void decideGapEntry();
     void queueGapFocus();
     void settleGapFocus();
     void putCaretAtEnd(int gap);
@@ -66,6 +67,13 @@ private:
     // or by Escape).
     bool returningUntested_ = false;
     bool gapFocusQueued_ = false;
+    // The reaction to the focus arriving in a gap, decided as it arrived,
+    // with what is still to be heard of it.
+    struct GapEntry {
+        GapTextReaction reaction;
+        HeardQueue heard;
+    };
+    std::optional<GapEntry> gapEntry_;
     // The gap the focus has just left for the button of an access key.
     std::optional<int> gapLeftForAccessKey_;
 };

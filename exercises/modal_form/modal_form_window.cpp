@@ -103,6 +103,7 @@ void ModalFormWindow::loadDrill()
 {
     showExerciseTitle(1);
     setSpokenTask(1, taskCaption());
+    tellSpokenTask();
     drill_.load();
 }
 

@@ -258,6 +258,7 @@ SignQuestionReaction SignQuestionDrill::load()
     SignQuestionReaction reaction;
     if (const Exercise* current = exercise()) {
         reaction.beforeMessage.own.chosenExercise = current->number();
+        reaction.newTask = true;
         reaction.beforeMessage.own.titledExercise = current->number();
     }
     program_.wrongMessageInForce = tr("It's wrong. Try again. Pay attention to the spelling too.");
@@ -486,6 +487,7 @@ SignQuestionReaction SignQuestionDrill::switchTo(Exercise& chosen)
     SignQuestionReaction reaction;
     program_.exerciseNo = chosen.number();
     reaction.beforeMessage.own.chosenExercise = chosen.number();
+    reaction.newTask = true;
     reaction.beforeMessage.shared.ownExercise = chosen.number();
     reaction.beforeMessage.own.showPrompt = true;
     reaction.beforeMessage.own.clearLog = true;

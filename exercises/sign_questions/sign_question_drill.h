@@ -29,7 +29,7 @@ struct SignQuestionChanges {
     };
 
     // The exercise chosen in the window (as it opens or by "&2" / "&3"): its
-    // task shown, and told by a screen reader.
+    // task shown; the reaction tells it (newTask).
     std::optional<int> chosenExercise;
     std::optional<int> titledExercise;  // the window's title names it
     bool showPrompt = false;
