@@ -43,6 +43,9 @@ QString mappedText(const QString& text)
 
 QString spokenHungarianKeyTable()
 {
+    //: Spoken to a screen reader as the key table shows. The keys are those of an English keyboard, which the
+    //: program maps to the letters; where the learners' own keyboard types the letters its own way, tell that way
+    //: first and say which advice is for an English keyboard.
     return HungarianKeyFilter::tr(
         "Keys for the accented letters: á apostrophe, é semicolon, í backquote, ó equals sign, ö zero, "
         "ő left square bracket, ú right square bracket, ü minus, ű backslash. With Shift, the capital letters.");

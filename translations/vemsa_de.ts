@@ -5,12 +5,12 @@
     <name>AboutText</name>
     <message>
         <source>This program is the first, trial version of one component of a larger multimedia software package now being developed on the basis of a Hungarian textbook for foreigners. It follows the textbook&apos;s lesson 10.</source>
-        <translation>Dieses Programm ist die erste Fassung einer Komponente eines größeren Multimedia-Softwarepakets, das zurzeit auf der Grundlage eines Ungarisch-Lehrbuchs für Ausländer entwickelt wird. Es gehört zu Lektion 10 des Lehrbuchs.</translation>
+        <translation>Dieses Programm ist die erste Fassung einer Komponente eines größeren Multimedia-Softwarepakets, das zurzeit auf der Grundlage eines Ungarischlehrbuchs für Ausländer entwickelt wird. Es gehört zu Lektion 10 des Lehrbuchs.</translation>
     </message>
     <message>
         <source>This program, like our other programs, is freeware available on the Internet at %1. It may be downloaded, copied and passed on freely, provided it is passed on unchanged and free of charge. It is a small desktop application that needs no installation of its own and keeps no files.</source>
         <extracomment>%1 is the address of the download page.</extracomment>
-        <translation>Dieses Programm ist, wie unsere anderen Programme auch, Freeware und im Internet unter %1 erhältlich. Es darf frei heruntergeladen, kopiert und weitergegeben werden, sofern es unverändert und kostenlos weitergegeben wird. Es ist eine kleine Desktop-Anwendung, die keine eigene Installation benötigt und keine Dateien anlegt.</translation>
+        <translation>Dieses Programm ist, wie unsere anderen Programme auch, Freeware und im Internet unter %1 erhältlich. Es darf frei heruntergeladen, kopiert und weitergegeben werden, solange das unverändert und kostenlos geschieht. Es ist eine kleine Desktop-Anwendung, die ohne Installation auskommt und keine Dateien anlegt.</translation>
     </message>
     <message>
         <source>If you have a remark or a suggestion, or if you simply want to tell us that you use the program, please get in touch:  </source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Based on a Hungarian textbook for foreigners</source>
-        <translation>Auf Grundlage eines Ungarisch-Lehrbuchs für Ausländer</translation>
+        <translation>Auf der Grundlage eines Ungarischlehrbuchs für Ausländer</translation>
     </message>
     <message>
         <source>Programmed in
@@ -71,7 +71,7 @@ Budapest, 2026</translation>
     <message>
         <source>If you want to see how to type the special Hungarian characters (á, é etc.) on an English keyboard, click the &quot;Char&quot; button. If you want that information to desappear, click again.</source>
         <extracomment>The second paragraph of every Help message. &quot;desappear&quot; is the program&apos;s own misspelling, kept on purpose; &quot;Char&quot; is the caption of the button that shows the key table.</extracomment>
-        <translation>Wenn du sehen willst, wie du die ungarischen Sonderzeichen (á, é usw.) auf einer englischen Tastatur eingibst, klicke auf die Schaltfläche „Tasten“. Wenn diese Information wieder verschwinden soll, klicke noch einmal darauf. Auf einer deutschen Tastatur tippst du ö und ü direkt, á, é, í, ó und ú mit der Akzenttaste ´ (erst ´, dann den Buchstaben), ő und ű mit AltGr+8 und AltGr+ß, die „[“ und „\“ schreiben (Ő und Ű mit AltGr+7 und AltGr+&lt;).</translation>
+        <translation>Wenn du sehen willst, wie du die ungarischen Buchstaben mit Akzent (á,&#xa0;é&#xa0;usw.) auf einer englischen Tastatur eingibst, klicke auf die Schaltfläche „Tasten“. Wenn diese Information wieder verschwinden soll, klicke noch einmal darauf. Auf einer deutschen Tastatur tippst du ö und ü direkt. Für á, é, í, ó und ú drückst du erst die Akzenttaste ´ (rechts neben ß), dann den Buchstaben. ő und ű bekommst du mit AltGr+8 und AltGr+ß, Ő und Ű mit AltGr+7 und AltGr+&lt;.</translation>
     </message>
     <message>
         <source>Sorry, it&apos;s wrong. Try again. Pay attention to the spelling too.</source>
@@ -83,7 +83,7 @@ Budapest, 2026</translation>
     <message>
         <source>%1 starts; type each answer and press Enter.</source>
         <extracomment>Spoken to a screen reader after the task. %1 is the access key of Start, such as &quot;Alt+S&quot;.</extracomment>
-        <translation>%1 startet; gib jede Antwort ein und drücke die Eingabetaste.</translation>
+        <translation>Mit %1 startest du; gib jede Antwort ein und drücke die Eingabetaste.</translation>
     </message>
     <message>
         <source>Exercise %1: %2 %3</source>
@@ -103,7 +103,7 @@ Budapest, 2026</translation>
     <message>
         <source>Keys: %1. F1 says this again.</source>
         <extracomment>Spoken to a screen reader after the task. %1 is the list of the window&apos;s keys with their buttons.</extracomment>
-        <translation>Tasten: %1. F1 sagt dies noch einmal.</translation>
+        <translation>Tastenkürzel: %1. Mit F1 hörst du das noch einmal.</translation>
     </message>
     <message>
         <source>Already in the box: %1.</source>
@@ -219,7 +219,7 @@ Budapest, 2026</translation>
     </message>
     <message>
         <source>Click the &quot;Start&quot; button and put your solution in any of the gaps. Then press the &quot;Enter&quot; key. Go on.</source>
-        <translation>Klicke auf die Schaltfläche „Start“ und trage deine Antwort in eine beliebige Lücke ein. Drücke dann die Eingabetaste. Fahre so fort.</translation>
+        <translation>Klicke auf die Schaltfläche „Start“ und trage deine Antwort in eine beliebige Lücke ein. Drücke dann die Eingabetaste und mach mit der nächsten Lücke weiter.</translation>
     </message>
 </context>
 <context>
@@ -269,14 +269,15 @@ Budapest, 2026</translation>
     <message>
         <source>First choose the person in the list &quot;Ki?&quot;: from the first gap, press Shift+Tab six times, then pick with the arrow keys. %1 starts; fill each gap and press Enter.</source>
         <extracomment>Spoken to a screen reader after exercise 5&apos;s task. %1 is the access key of Start, such as &quot;Alt+S&quot;.</extracomment>
-        <translation>Wähle zuerst die Person in der Liste „Ki?“: Drücke von der ersten Lücke aus sechsmal Umschalt+Tab und wähle dann mit den Pfeiltasten. %1 startet; fülle jede Lücke aus und drücke die Eingabetaste.</translation>
+        <translation>Wähle zuerst die Person in der Liste „Ki?“: Drücke von der ersten Lücke aus sechsmal Umschalt+Tab und wähle dann mit den Pfeiltasten. Mit %1 startest du; fülle jede Lücke aus und drücke die Eingabetaste.</translation>
     </message>
 </context>
 <context>
     <name>HungarianKeyFilter</name>
     <message>
         <source>Keys for the accented letters: á apostrophe, é semicolon, í backquote, ó equals sign, ö zero, ő left square bracket, ú right square bracket, ü minus, ű backslash. With Shift, the capital letters.</source>
-        <translation>Tasten für die Buchstaben mit Akzent: á Apostroph, é Semikolon, í Gravis, ó Gleichheitszeichen, ö Null, ő linke eckige Klammer, ú rechte eckige Klammer, ü Minus, ű Backslash. Mit der Umschalttaste die Großbuchstaben.</translation>
+        <extracomment>Spoken to a screen reader as the key table shows. The keys are those of an English keyboard, which the program maps to the letters; where the learners&apos; own keyboard types the letters its own way, tell that way first and say which advice is for an English keyboard.</extracomment>
+        <translation>Buchstaben mit Akzent auf einer deutschen Tastatur: ö und ü tippst du direkt. Für á, é, í, ó und ú drückst du erst die Akzenttaste rechts neben ß, dann den Buchstaben. ő und ű bekommst du mit AltGr+8 und AltGr+ß, Ő und Ű mit AltGr+7 und AltGr+&lt;. Auf einer englischen Tastatur: á Apostroph, é Semikolon, í Gravis, ó Gleichheitszeichen, ö Null, ő linke eckige Klammer, ú rechte eckige Klammer, ü Minus, ű Backslash, und mit der Umschalttaste die Großbuchstaben.</translation>
     </message>
 </context>
 <context>
@@ -305,14 +306,14 @@ Budapest, 2026</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation>Ü&amp;ber...</translation>
+        <translation>Ü&amp;ber Vemsa …</translation>
     </message>
 </context>
 <context>
     <name>ModalFormDrill</name>
     <message>
         <source>Click on the &quot;Start&quot; button and write your solution in the white text field. Then press the &quot;Enter&quot; key or click on the &quot;Next&quot; button. Go on.</source>
-        <translation>Klicke auf die Schaltfläche „Start“ und schreibe deine Antwort in das weiße Textfeld. Drücke dann die Eingabetaste oder klicke auf die Schaltfläche „Weiter“. Fahre so fort.</translation>
+        <translation>Klicke auf die Schaltfläche „Start“ und schreibe deine Antwort in das Feld unter der vorgegebenen Form, in dem schon die Grundform des Verbs steht. Drücke dann die Eingabetaste oder klicke auf die Schaltfläche „Weiter“; dann kommt das nächste Verb.</translation>
     </message>
 </context>
 <context>
@@ -369,7 +370,7 @@ Budapest, 2026</translation>
     <message>
         <source>Click the on &quot;Start&quot; button and write your solution in the white text field.. Then press the &quot;Enter&quot; key or click on the &quot;Next&quot; button. Go on.</source>
         <extracomment>The first paragraph of Help in exercises 2 and 3. &quot;Click the on&quot; and &quot;field..&quot; are the program&apos;s own, kept on purpose. The answer goes into the middle of the three white boxes.</extracomment>
-        <translation>Klicke auf die Schaltfläche „Start“ und schreibe deine Antwort in das mittlere der drei weißen Felder. Drücke dann die Eingabetaste oder klicke auf die Schaltfläche „Weiter“. Fahre so fort.</translation>
+        <translation>Klicke auf die Schaltfläche „Start“ und schreibe deine Antwort in das mittlere der drei weißen Felder. Drücke dann die Eingabetaste oder klicke auf die Schaltfläche „Weiter“; dann kommt die nächste Aufgabe.</translation>
     </message>
 </context>
 <context>

@@ -18,7 +18,7 @@ from screen_reader import Orca, said_text
 from test_modal_form import EXERCISE_TITLE, ROWS
 from test_screen_reader import press, menu_up, wait_pre_filled_heard
 
-TASK = "Übung 1: Bilde die „-hat/-het“-Form der Verben. Alt+S startet; gib jede Antwort ein und drücke die Eingabetaste."
+TASK = "Übung 1: Bilde die „-hat/-het“-Form der Verben. Mit Alt+S startest du; gib jede Antwort ein und drücke die Eingabetaste."
 MENU_TASK = "Bilde die „-hat/-het“-Form der Verben."
 ANSWER_BOX = "Modalform"
 PRE_FILLED = "Schon im Feld: "

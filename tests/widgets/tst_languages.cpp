@@ -226,8 +226,10 @@ void TestLanguages::germanLeavesNoEnglishText()
 
 // In German one word names one thing: the key is the "Eingabetaste" in
 // every help and spoken text, never "Eingabe" alone; the signs of exercise 2
-// are "Bildzeichen", apart from the "Sonderzeichen" that "&Tasten" explains.
-// The help on those letters names the keys of a German keyboard too.
+// are "Bildzeichen", and the letters that "&Tasten" explains "Buchstaben mit
+// Akzent", never "Zeichen" or "Sonderzeichen". The help on those letters and
+// the key table a screen reader hears name the keys of a German keyboard
+// too, and the English keyboard's as such.
 void TestLanguages::germanNamesEachThingOneWay()
 {
     QTranslator german;
@@ -243,9 +245,11 @@ void TestLanguages::germanNamesEachThingOneWay()
     });
     for (const RecordingNotifier::Message& message : f.notifier.messages)
         shown.append({ "message", message.text });
+    const QString spokenKeyTable = spokenHungarianKeyTable();
+    shown.append({ "spoken key table", spokenKeyTable });
     QCoreApplication::removeTranslator(&german);
 
-    const QRegularExpression twoMeanings(QStringLiteral("\\b(Eingabe|Zeichen)\\b"));
+    const QRegularExpression twoMeanings(QStringLiteral("\\b(Eingabe|Zeichen|Sonderzeichen)\\b"));
     QStringList wrong;
     int enterKeys = 0;
     int germanKeyboard = 0;
@@ -259,6 +263,8 @@ void TestLanguages::germanNamesEachThingOneWay()
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("\n")));
     QVERIFY(enterKeys > 0);
     QVERIFY(germanKeyboard > 0);
+    QVERIFY2(spokenKeyTable.contains(QStringLiteral("AltGr+8")), qPrintable(spokenKeyTable));
+    QVERIFY2(spokenKeyTable.contains(QStringLiteral("englischen Tastatur")), qPrintable(spokenKeyTable));
 }
 
 void TestLanguages::accessKeysStayApart_data()
