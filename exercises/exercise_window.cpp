@@ -372,7 +372,8 @@ bool isBox(Heard heard)
 
 // The verdict on the answer is told before anything changes; the task once
 // the window shows it; the item once it is in the answer box, and the restart
-// key once Start has its caption.
+// key once Start has its caption. A box stops the telling: it is passed as it
+// shows.
 void ExerciseWindow::tellReady(HeardQueue& heard, ReactionStage stage)
 {
     const auto readyAt = [](Heard what) {
@@ -401,7 +402,6 @@ void ExerciseWindow::tellReady(HeardQueue& heard, ReactionStage stage)
 
 void ExerciseWindow::showBox(const DrillMessage& message, HeardQueue& heard)
 {
-    tellReady(heard, ReactionStage::over);
     Q_ASSERT(!heard.empty() && isBox(heard.front().what));
     if (!heard.empty())
         heard.pop_front();
