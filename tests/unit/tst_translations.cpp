@@ -1,8 +1,123 @@
 #include "app/translations.h"
+#include "exercises/gap_text/gap_text_tables.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTranslator>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+
+namespace {
+
+// The catalogues' sources, built into the test under this folder.
+const QString catalogueFolder = QStringLiteral(":/catalogue_sources");
+
+// One entry of a catalogue: its source text and its translation, or the
+// translation's numerus forms.
+struct CatalogueEntry {
+    QString context;
+    QString source;
+    QString comment;
+    QString type;  // "unfinished", "vanished", "obsolete" or empty
+    QStringList translations;
+};
+
+CatalogueEntry readMessage(QXmlStreamReader& xml, const QString& context)
+{
+    CatalogueEntry entry { context, {}, {}, {}, {} };
+    const bool numerus = xml.attributes().value(QStringLiteral("numerus")) == QStringLiteral("yes");
+    while (xml.readNextStartElement()) {
+        if (xml.name() == QStringLiteral("source")) {
+            entry.source = xml.readElementText();
+        } else if (xml.name() == QStringLiteral("comment")) {
+            entry.comment = xml.readElementText();
+        } else if (xml.name() == QStringLiteral("translation")) {
+            entry.type = xml.attributes().value(QStringLiteral("type")).toString();
+            if (!numerus) {
+                entry.translations << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                continue;
+            }
+            while (xml.readNextStartElement()) {
+                if (xml.name() == QStringLiteral("numerusform"))
+                    entry.translations << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                else
+                    xml.skipCurrentElement();
+            }
+        } else {
+            xml.skipCurrentElement();
+        }
+    }
+    return entry;
+}
+
+// The entries of a .ts file, or an empty list and what went wrong.
+QList<CatalogueEntry> readCatalogue(const QString& path, QString& error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("cannot read %1").arg(path);
+        return {};
+    }
+    QList<CatalogueEntry> entries;
+    QXmlStreamReader xml(&file);
+    if (xml.readNextStartElement() && xml.name() == QStringLiteral("TS")) {
+        while (xml.readNextStartElement()) {
+            if (xml.name() != QStringLiteral("context")) {
+                xml.skipCurrentElement();
+                continue;
+            }
+            QString context;
+            while (xml.readNextStartElement()) {
+                if (xml.name() == QStringLiteral("name"))
+                    context = xml.readElementText();
+                else if (xml.name() == QStringLiteral("message"))
+                    entries << readMessage(xml, context);
+                else
+                    xml.skipCurrentElement();
+            }
+        }
+    }
+    if (xml.hasError() || entries.isEmpty()) {
+        error = QStringLiteral("%1, line %2: %3")
+                    .arg(path, QString::number(xml.lineNumber()),
+                        xml.hasError() ? xml.errorString() : QStringLiteral("no entries"));
+        return {};
+    }
+    return entries;
+}
+
+// The places QString::arg() fills in a text (%1 to %99, also as %L1) and the
+// count of a numerus form (%n, %Ln), each once, sorted.
+QStringList placeholdersOf(const QString& text)
+{
+    static const QRegularExpression mark(QStringLiteral("%L?([1-9][0-9]?|n)"));
+    QStringList marks;
+    for (const QRegularExpressionMatch& match : mark.globalMatch(text))
+        marks << QLatin1Char('%') + match.captured(1);
+    marks.removeDuplicates();
+    marks.sort();
+    return marks;
+}
+
+QString listed(const QStringList& marks)
+{
+    return marks.isEmpty() ? QStringLiteral("none") : marks.join(QStringLiteral(" "));
+}
+
+// The text the program shows for an entry: its translation, or the source
+// where the translation is empty.
+QString shownText(const CatalogueEntry& entry)
+{
+    const QString translation = entry.translations.value(0);
+    return translation.isEmpty() ? entry.source : translation;
+}
+
+}  // namespace
 
 class TestTranslations : public QObject {
     Q_OBJECT
@@ -16,6 +131,10 @@ private slots:
     void noLanguageLeavesTheSourceTexts();
     void theObjectsTellTheLanguageOfTheTexts_data();
     void theObjectsTellTheLanguageOfTheTexts();
+    void aTranslationKeepsThePlaceholdersOfItsSource_data();
+    void aTranslationKeepsThePlaceholdersOfItsSource();
+    void namesToldApartStayApart_data();
+    void namesToldApartStayApart();
 };
 
 void TestTranslations::theObjectsTellTheLanguageOfTheTexts_data()
@@ -162,6 +281,113 @@ void TestTranslations::noLanguageLeavesTheSourceTexts()
     QVERIFY(application.findChildren<QTranslator*>().isEmpty());
     QCOMPARE(QCoreApplication::translate("ExerciseWindow", "&Help"), "&Help");
     QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), "&Undo");
+}
+
+void TestTranslations::aTranslationKeepsThePlaceholdersOfItsSource_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    const QStringList names = QDir(catalogueFolder).entryList({ QStringLiteral("*.ts") });
+    QVERIFY(!names.isEmpty());
+    for (const QString& name : names)
+        QTest::newRow(qPrintable(name)) << catalogueFolder + QLatin1Char('/') + name;
+}
+
+// Each %1, %2... of a source text is where the program puts a number or a
+// name: a translation without it loses what the learner is told ("Lücke" for
+// each of the 24 gaps), one with a placeholder too many shows it as is. Each
+// numerus form keeps the count. An empty translation is left to the check of
+// unfinished entries: the program shows the source for it.
+void TestTranslations::aTranslationKeepsThePlaceholdersOfItsSource()
+{
+    QFETCH(QString, catalogue);
+    QString error;
+    const QList<CatalogueEntry> entries = readCatalogue(catalogue, error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QStringList faults;
+    for (const CatalogueEntry& entry : entries) {
+        if (entry.type == QStringLiteral("vanished") || entry.type == QStringLiteral("obsolete"))
+            continue;
+        const QStringList wanted = placeholdersOf(entry.source);
+        for (const QString& translation : entry.translations) {
+            const QStringList found = placeholdersOf(translation);
+            if (!translation.isEmpty() && found != wanted)
+                faults << QStringLiteral("%1: \"%2\" has %3, its translation \"%4\" has %5")
+                              .arg(entry.context, entry.source, listed(wanted), translation, listed(found));
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void TestTranslations::namesToldApartStayApart_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QStringList>("sources");
+    // For each source text in turn, how many numbers the program fills its %1
+    // with, from 1 on; none for a text without.
+    QTest::addColumn<QList<int>>("numbers");
+    const struct {
+        const char* what;
+        const char* context;
+        QStringList sources;
+        QList<int> numbers;
+    } groups[] = {
+        // The accessible names of exercise 2's and 3's sign pictures, which a
+        // screen reader also lists after a question.
+        { "sign pictures", "SignQuestionWindow",
+            { "first person singular (én)", "second person singular (te)", "polite singular (Ön)",
+                "first person plural (mi)", "second person plural (ti)", "polite plural (Önök)", "permission granted",
+                "permission refused" },
+            {} },
+        // The accessible names of exercise 5's gaps and fixed words, by number.
+        { "parts of the gap text", "GapTextWindow", { "Gap %1", "Text part %1" },
+            { int(gapCount), int(fixedWordCount) } },
+    };
+    const QStringList names = QDir(catalogueFolder).entryList({ QStringLiteral("*.ts") });
+    QVERIFY(!names.isEmpty());
+    for (const QString& name : names) {
+        for (const auto& group : groups) {
+            QTest::addRow("%s, %s", qPrintable(name), group.what)
+                << catalogueFolder + QLatin1Char('/') + name << group.context << group.sources << group.numbers;
+        }
+    }
+}
+
+// Names a learner tells things apart by, by ear with a screen reader, stay
+// apart in every language: no two of a group, with their numbers filled in,
+// are the same text, whatever the case of their letters.
+void TestTranslations::namesToldApartStayApart()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(QString, context);
+    QFETCH(QStringList, sources);
+    QFETCH(QList<int>, numbers);
+    QString error;
+    const QList<CatalogueEntry> entries = readCatalogue(catalogue, error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QHash<QString, QString> shown;
+    for (const CatalogueEntry& entry : entries) {
+        if (entry.context == context && entry.comment.isEmpty())
+            shown.insert(entry.source, shownText(entry));
+    }
+
+    QHash<QString, QString> namedBy;  // a name, as told, and where it comes from
+    for (qsizetype i = 0; i < sources.size(); ++i) {
+        const QString& source = sources[i];
+        QVERIFY2(shown.contains(source), qPrintable(QStringLiteral("no entry \"%1\" in %2").arg(source, context)));
+        const QString text = shown.value(source);
+        const bool numbered = numbers.value(i) > 0;
+        for (int number = 1; number <= std::max(numbers.value(i), 1); ++number) {
+            const QString name = numbered && !placeholdersOf(text).isEmpty() ? text.arg(number) : text;
+            const QString told = name.simplified().toCaseFolded();
+            const QString from = numbered ? QStringLiteral("\"%1\" with %2").arg(source, QString::number(number))
+                                          : QStringLiteral("\"%1\"").arg(source);
+            QVERIFY2(!namedBy.contains(told),
+                qPrintable(
+                    QStringLiteral("%1: %2 and %3 are both \"%4\"").arg(context, namedBy.value(told), from, name)));
+            namedBy.insert(told, from);
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestTranslations)
