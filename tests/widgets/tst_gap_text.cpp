@@ -1,3 +1,4 @@
+#include "close_box.h"
 #include "common/animated_button.h"
 #include "common/notifier.h"
 #include "exercises/gap_text/gap_text_window.h"
@@ -13,10 +14,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 
 using Role = ControlRole;
@@ -415,6 +414,8 @@ void TestGapText::wrongAnswerWithRealMessageBoxesIsReportedOnce()
     MessageBoxNotifier notifier;
     SeededRandomSource random;
     Program program(notifier, random);
+    // One box is expected, for the wrong answer; each is answered as it shows.
+    MessageBoxAnswerer answerer(1);
     program.start();
     program.window<AboutWindow>()->endSplash();
     QTest::mouseClick(program.window<MainMenu>()->exerciseButton(5), Qt::LeftButton);
@@ -425,28 +426,16 @@ void TestGapText::wrongAnswerWithRealMessageBoxesIsReportedOnce()
     // The reaction to the focus arriving in gap 0 runs before the learner types.
     QCoreApplication::processEvents();
 
-    QList<QPointer<QWidget>> boxes;
-    QTimer closer;
-    closer.setInterval(20);
-    connect(&closer, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box && !boxes.contains(box)) {
-            boxes << box;
-            box->accept();
-        }
-    });
-    closer.start();
     QTest::keyClicks(gapBox(window, 0), "x");
     QTest::keyClick(gapBox(window, 0), byTab ? Qt::Key_Tab : Qt::Key_Return);
-    WAIT_COMPARE(boxes.size(), 1);
-    WAIT_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY2(answerer.waitForBoxes(), qPrintable(answerer.account()));
     // The window is active again and the focus back in the gap: the return
     // of the focus tests nothing.
     QVERIFY(activate(window));
     WAIT_COMPARE(QApplication::focusWidget(), gapBox(window, 0));
     for (int round = 0; round < 5; ++round)
         QCoreApplication::processEvents();
-    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(answerer.texts() == QStringList { sorryWrong }, qPrintable(answerer.account()));
     QCOMPARE(program.gapTextState().gapIndex, 0);
 }
 
@@ -618,14 +607,16 @@ void TestGapText::reopenedGapTextCountsEachGapOnce()
     QVERIFY(w);
     QVERIFY(activate(w));
     settle();
-    // The count and the gaps shown done agree (here: 20 and 0).
+    // The count and the gaps shown done agree (the fault kept the count at 20
+    // with no gap shown done).
     QCOMPARE(state().doneCount, doneGaps());
     f->notifier.messages.clear();
     for (int answers = 0; answers < 5 && doneGaps() < 24; ++answers) {
         answerCurrentGap(state().answers[state().gapIndex]);
-        // "completed" only once every gap is done (here: after 4 answers, 20 gaps open).
+        // "completed" only once every gap is done (the fault said it after 4
+        // answers, with 20 gaps open).
         QVERIFY(f->notifier.messages.isEmpty() || doneGaps() == 24);
-        // Here: 25 after the fifth answer.
+        // The fault counted 25 after the fifth answer.
         QVERIFY(state().doneCount <= 24);
     }
 }

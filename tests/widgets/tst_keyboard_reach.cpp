@@ -25,24 +25,45 @@ QStringList focusStops(const QWidget* window)
     return stops;
 }
 
-// Presses Tab from the focused control until the focus comes back to it and
-// names the controls it passed, in order; stops early after `bound` presses.
-QStringList tabCycle(QWidget* window, int bound = 100)
+// Where Tab takes the focus from the focused control: the controls it
+// passes, in order, up to the press that brings it back to the first. Where
+// that press never comes, the cycle ends with the first press that shows it:
+// the focus stays where it is, comes to a control passed already, or leaves
+// the window; `stray` then tells where it went.
+struct TabCycle {
+    QStringList passed;
+    QString stray;
+};
+
+TabCycle tabCycle(QWidget* window)
 {
-    QStringList visited;
+    TabCycle cycle;
     const QWidget* first = QApplication::focusWidget();
     if (!first)
-        return visited;
-    visited << first->objectName();
-    for (int press = 0; press < bound; ++press) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        return { {}, QStringLiteral("no control has the focus") };
+    QList<const QWidget*> passed { first };
+    cycle.passed << first->objectName();
+    for (;;) {
+        QWidget* from = QApplication::focusWidget();
+        QTest::keyClick(from, Qt::Key_Tab);
         QApplication::processEvents();
         const QWidget* now = QApplication::focusWidget();
-        if (!now || now == first || now->window() != window)
-            break;
-        visited << now->objectName();
+        if (now == first)
+            return cycle;
+        if (!now || now->window() != window) {
+            cycle.stray = QStringLiteral("Tab from %1 takes the focus out of the window, to %2")
+                              .arg(from->objectName(), now ? now->objectName() : QStringLiteral("nothing"));
+            return cycle;
+        }
+        if (passed.contains(now)) {
+            cycle.stray = now == from ? QStringLiteral("Tab leaves the focus on %1").arg(now->objectName())
+                                      : QStringLiteral("Tab from %1 goes back to %2, not on to %3")
+                                            .arg(from->objectName(), now->objectName(), first->objectName());
+            return cycle;
+        }
+        passed << now;
+        cycle.passed << now->objectName();
     }
-    return visited;
 }
 
 QStringList sequence(const QString& prefix, int from, int to)
@@ -141,14 +162,17 @@ void TestKeyboardReach::tabReachesEveryControl()
     Form* window = f.openFromMenu(exercise);
     QVERIFY(window);
     QVERIFY(activate(window));
+    QVERIFY2(!focusStops(window).isEmpty(), "no control of the window takes the focus by Tab");
     WAIT_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == window);
 
-    const QStringList cycle = tabCycle(window);
-    QStringList reached = cycle;
+    const TabCycle cycle = tabCycle(window);
+    QVERIFY2(cycle.stray.isEmpty(),
+        qPrintable(QStringLiteral("%1, after %2").arg(cycle.stray, cycle.passed.join(QStringLiteral(", ")))));
+    QStringList reached = cycle.passed;
     reached.sort();
     QCOMPARE(reached, focusStops(window));
     if (!designedOrder.isEmpty())
-        QCOMPARE(cycle, designedOrder);
+        QCOMPARE(cycle.passed, designedOrder);
 }
 
 // Return, keypad Enter and Ctrl+Return in any box of a window, locked or not,

@@ -4,6 +4,7 @@
 #include "app/about_window.h"
 #include "app/main_menu.h"
 #include "app/program.h"
+#include "close_box.h"
 #include "common/animated_button.h"
 #include "common/fonts.h"
 #include "common/notifier.h"
@@ -13,18 +14,15 @@
 #include "waiting_checks.h"
 #include "window_controls.h"
 
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 
 Q_DECLARE_METATYPE(MessageStyle)
@@ -51,55 +49,6 @@ bool rowsOf(int exercise)
     const QByteArray only = qgetenv("VEMSA_TEST_EXERCISE");
     return only.isEmpty() || only.toInt() == exercise;
 }
-
-void postKey(QWindow* window, Qt::Key key)
-{
-    QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
-    QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
-}
-
-// Watches for the message boxes that open, and answers each with Return once
-// it has been open for a while; before that, runs a probe inside the box's
-// loop.
-class BoxAnswerer : public QObject {
-    Q_OBJECT
-public:
-    explicit BoxAnswerer(std::function<void()> whileOpen = {}) : whileOpen_(std::move(whileOpen))
-    {
-        connect(&poll_, &QTimer::timeout, this, &BoxAnswerer::look);
-        poll_.start(10);
-    }
-
-    QStringList texts;
-
-private:
-    void look()
-    {
-        if (probing_)
-            return;
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        if (box != current_) {
-            current_ = box;
-            texts << box->text();
-            openFor_.start();
-            if (whileOpen_) {
-                probing_ = true;
-                whileOpen_();
-                probing_ = false;
-            }
-        } else if (openFor_.elapsed() >= pendingClickMs && box->windowHandle()) {
-            postKey(box->windowHandle(), Qt::Key_Return);
-        }
-    }
-
-    std::function<void()> whileOpen_;
-    QTimer poll_;
-    QPointer<QMessageBox> current_;
-    QElapsedTimer openFor_;
-    bool probing_ = false;
-};
 
 // The least width a title bar needs to show a title whole: the title in a
 // window manager's font, which is bold and no smaller than GNOME's 11 pt, and
@@ -224,6 +173,8 @@ void TestMessageBoxes::aKeyPressedAsABoxOpensIsDropped()
     QFETCH(int, exercise);
     QFETCH(Qt::Key, opener);
     QFETCH(Qt::Key, follower);
+    QStringList shownWhileOpen;
+    MessageBoxAnswerer answerer(1, [&] { shownWhileOpen = openWindows(); }, pendingClickMs);
     QPointer<Form> window = openExercise(exercise);
     QVERIFY(window);
     QVERIFY(activate(window));
@@ -232,15 +183,12 @@ void TestMessageBoxes::aKeyPressedAsABoxOpensIsDropped()
     QCoreApplication::processEvents();
     const QStringList before = openWindows();
 
-    QStringList shownWhileOpen;
-    BoxAnswerer answerer([&] { shownWhileOpen = openWindows(); });
     postAccessKey(window->windowHandle(), opener);
     postAccessKey(window->windowHandle(), follower);
-    WAIT_COMPARE(answerer.texts.size(), 1);
-    WAIT_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY2(answerer.waitForBoxes(), qPrintable(answerer.account()));
     QCoreApplication::processEvents();
 
-    QCOMPARE(answerer.texts.size(), 1);
+    QVERIFY2(answerer.texts().size() == 1, qPrintable(answerer.account()));
     QCOMPARE(shownWhileOpen, before);
     QVERIFY(window);
     QCOMPARE(openWindows(), before);
@@ -260,13 +208,13 @@ void TestMessageBoxes::aWindowDoesNotCloseUnderItsBox_data()
 void TestMessageBoxes::aWindowDoesNotCloseUnderItsBox()
 {
     QFETCH(int, exercise);
-    QPointer<Form> window = openExercise(exercise);
-    QVERIFY(activate(window));
+    QPointer<Form> window;
     bool closedUnderTheBox = true;
-    BoxAnswerer answerer([&] { closedUnderTheBox = window->close(); });
+    MessageBoxAnswerer answerer(1, [&] { closedUnderTheBox = window && window->close(); }, pendingClickMs);
+    window = openExercise(exercise);
+    QVERIFY(activate(window));
     postAccessKey(window->windowHandle(), Qt::Key_H);
-    WAIT_COMPARE(answerer.texts.size(), 1);
-    WAIT_VERIFY(!QApplication::activeModalWidget());
+    QVERIFY2(answerer.waitForBoxes(), qPrintable(answerer.account()));
     QVERIFY(!closedUnderTheBox);
     QVERIFY(window && window->isVisible());
     QVERIFY(window->close());
@@ -277,22 +225,27 @@ void TestMessageBoxes::aWindowDoesNotCloseUnderItsBox()
 // after it is answered, and the splash's picture goes on moving under it.
 void TestMessageBoxes::theSplashWaitsForItsInformationMessage()
 {
-    program->start();
-    QPointer<AboutWindow> about = program->window<AboutWindow>();
-    QVERIFY(QTest::qWaitForWindowExposed(about));
+    QPointer<AboutWindow> about;
     bool menuWhileOpen = true;
     bool splashWhileOpen = false;
     bool animated = false;
-    BoxAnswerer answerer([&] {
-        const Picture before = animatedPictureOf(about)->picture();
-        about->endSplash();
-        animated = QTest::qWaitFor([&] { return animatedPictureOf(about)->picture() != before; }, 5000);
-        menuWhileOpen = program->window<MainMenu>() != nullptr;
-        splashWhileOpen = about && about->isVisible();
-    });
+    MessageBoxAnswerer answerer(
+        1,
+        [&] {
+            if (!about)
+                return;
+            const Picture before = animatedPictureOf(about)->picture();
+            about->endSplash();
+            animated = QTest::qWaitFor([&] { return animatedPictureOf(about)->picture() != before; }, 5000);
+            menuWhileOpen = program->window<MainMenu>() != nullptr;
+            splashWhileOpen = about && about->isVisible();
+        },
+        pendingClickMs);
+    program->start();
+    about = program->window<AboutWindow>();
+    QVERIFY(QTest::qWaitForWindowExposed(about));
     QTest::mouseClick(informationPictureOf(about), Qt::LeftButton);
-    WAIT_VERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(answerer.texts.size(), 1);
+    QVERIFY2(answerer.waitForBoxes(), qPrintable(answerer.account()));
     QVERIFY(animated);
     QVERIFY(!menuWhileOpen);
     QVERIFY(splashWhileOpen);
@@ -320,27 +273,21 @@ void TestMessageBoxes::aBoxIsWideEnoughForItsTitle()
     int textHeight = 0;
     int lineHeight = 0;
     qreal scale = 0;
-    BoxAnswerer answerer([&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-        QVERIFY(text);
-        width = box->width();
-        textHeight = text->height();
-        lineHeight = text->fontMetrics().lineSpacing();
-        scale = box->devicePixelRatio();
-    });
-    // Should Return not close the box, this does, and the test fails instead
-    // of waiting for ever.
-    QTimer giveUp;
-    giveUp.setSingleShot(true);
-    connect(&giveUp, &QTimer::timeout, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            box->reject();
-    });
-    giveUp.start(10000);
+    MessageBoxAnswerer answerer(
+        1,
+        [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            auto* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(text);
+            width = box->width();
+            textHeight = text->height();
+            lineHeight = text->fontMetrics().lineSpacing();
+            scale = box->devicePixelRatio();
+        },
+        pendingClickMs);
     notifier->message(QStringLiteral("Attention to capital letters!"), style, title);
-    QVERIFY(giveUp.isActive());
-    QCOMPARE(answerer.texts.size(), 1);
+    QVERIFY2(answerer.waitForBoxes(), qPrintable(answerer.account()));
+    QCOMPARE(answerer.forced(), 0);
     QCOMPARE(scale, askedScale());
     QCOMPARE_GE(width, leastTitleBarWidth(title));
     QCOMPARE_LT(textHeight, 2 * lineHeight);
