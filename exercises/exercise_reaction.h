@@ -56,22 +56,17 @@ struct TidyingStep {
 // the window's own changes in the first and the last phase. What a screen
 // reader is told besides follows from the facts the reaction states (see
 // heardOf()).
-template <class Before, class After> struct ExerciseReaction {
+template <class Before, class After> struct ExerciseReaction : StatedFacts {
     std::vector<TidyingStep> tidying;
     ReactionPhase<Before> beforeMessage;
     bool beep = false;
     std::optional<DrillMessage> message;
     ReactionPhase<After> afterMessage;
-    bool answeredRight = false;
-    bool comesAgain = false;  // right after a wrong attempt: the item stays in play
-    bool newTask = false;  // the window's task has changed
-    bool newItem = false;  // an item drawn, in the answer box once the reaction is over
-    bool runEnded = false;  // the run is over: Start, now "&Restart", starts another
 
     ReactionFacts facts() const
     {
         const auto warnings = std::count_if(
             tidying.begin(), tidying.end(), [](const TidyingStep& step) { return step.warning.has_value(); });
-        return { answeredRight, comesAgain, int(warnings), newTask, message.has_value(), newItem, runEnded };
+        return { { *this }, int(warnings), message.has_value() };
     }
 };

@@ -3,16 +3,21 @@
 #include <QLocale>
 #include <vector>
 
-// What a reaction to one action of the learner states of itself, as far as
-// it decides what a screen reader hears.
-struct ReactionFacts {
+// What a reaction to one action of the learner states of itself besides
+// what it changes and shows.
+struct StatedFacts {
     bool answeredRight = false;
     bool comesAgain = false;  // right after a wrong attempt: the item stays in play
-    int warningBoxes = 0;  // from putting the typed answer right
     bool newTask = false;  // the window's task has changed
-    bool messageBox = false;  // the reaction's own message, after the warnings
     bool newItem = false;  // an item drawn, in the answer box once the reaction is over
     bool runEnded = false;  // the run is over: Start, now "&Restart", starts another
+};
+
+// All that decides what a screen reader hears of a reaction: what it states,
+// and which boxes it shows.
+struct ReactionFacts : StatedFacts {
+    int warningBoxes = 0;  // from putting the typed answer right
+    bool messageBox = false;  // the reaction's own message, after the warnings
 };
 
 // One thing a screen reader hears of a reaction. The window tells each text
